@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for a few seconds on a copy of its corpus.
+set -euo pipefail
+bau=$1
+sekunden=${2:-40}
+gefunden=0
+for ziel in "$bau"/bin/fuzz_*; do
+  [ -x "$ziel" ] || continue
+  name=$(basename "$ziel")
+  korpus=fuzz/corpus/${name#fuzz_}
+  arbeit=$(mktemp -d)
+  [ -d "$korpus" ] && cp -r "$korpus"/. "$arbeit"/
+  echo "== $name ($sekunden s)"
+  "$ziel" -max_total_time="$sekunden" -max_len=65536 -rss_limit_mb=4096 -print_final_stats=0 "$arbeit" 2>&1 | tail -n 3
+  rm -rf "$arbeit"
+  gefunden=$((gefunden + 1))
+done
+echo "$gefunden Fuzz-Ziele gelaufen"

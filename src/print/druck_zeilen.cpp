@@ -1,0 +1,3 @@
+#include "print/druck_zeilen.h"
+
+int32_t druck_zeilen_gesamt = 0;
