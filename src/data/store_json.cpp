@@ -1,0 +1,436 @@
+#include "data/store_json.h"
+
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "data/text_feld.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Each block and record names its fields once; the writer and the reader
+// below walk the same description, so the two directions cannot drift apart.
+
+template <class V, class T>
+void felder_leiter(V& v, T& l) {
+  v.text("name", l.name);
+  v.text("zusatz1", l.zusatz1);
+  v.text("zusatz2", l.zusatz2);
+  v.text("zusatz3", l.zusatz3);
+  v.text("fax", l.fax);
+  v.text("mail", l.mail);
+}
+
+template <class V, class T>
+void felder_kopfdaten(V& v, T& k) {
+  v.text("bezeichnung", k.bezeichnung);
+  v.texte("disziplin_name", k.disziplin_name);
+  v.zahl("akt_disziplin", k.akt_disziplin);
+  v.zahl("anz_disziplinen", k.anz_disziplinen);
+  v.zahlen("akt_kampf", k.akt_kampf);
+  v.zahlen("akt_klasse", k.akt_klasse);
+  v.zahlen("akt_jahrgangsklasse", k.akt_jahrgangsklasse);
+  v.zahlen("akt_verein", k.akt_verein);
+  v.zahlen("anz_ergebnisse", k.anz_ergebnisse);
+  v.zahl("anz_jahrgangsklassen", k.anz_jahrgangsklassen);
+  v.texte("jahrgangsklasse_name", k.jahrgangsklasse_name);
+  v.objekte("wettkampfleiter", k.wettkampfleiter, [](auto& w, auto& l) { felder_leiter(w, l); });
+}
+
+template <class V, class T>
+void felder_termine(V& v, T& t) {
+  v.texte("saison", t.saison);
+  v.texte("kampf_datum", t.kampf_datum);
+}
+
+template <class V, class T>
+void felder_seiten(V& v, T& s) {
+  v.text("seite_tabelle", s.seite_tabelle);
+  v.text("seite_begegnungen", s.seite_begegnungen);
+  v.text("seite_mannschaften_schnitt", s.seite_mannschaften_schnitt);
+  v.text("seite_einzel_kampf", s.seite_einzel_kampf);
+  v.text("seite_einzel_schnitt", s.seite_einzel_schnitt);
+  v.text("datendatei", s.datendatei);
+}
+
+template <class V, class T>
+void felder_einstellungen(V& v, T& e) {
+  v.text("download_url", e.download_url);
+  v.objekte("seiten", e.seiten, [](auto& w, auto& s) { felder_seiten(w, s); });
+  v.zahlen("schalter", e.schalter);
+  v.zahlen("kennzahl", e.kennzahl);
+  v.texte("programmpfad", e.programmpfad);
+}
+
+template <class V, class T>
+void felder_verein(V& v, T& s) {
+  v.zahl("vereins_nr", s.vereins_nr);
+  v.text("vereins_name", s.vereins_name);
+}
+
+template <class V, class T>
+void felder_klasse(V& v, T& s) {
+  v.zahl("klassen_nr", s.klassen_nr);
+  v.text("klassen_name", s.klassen_name);
+  v.zahlen("mannschaft_nr", s.mannschaft_nr);
+}
+
+template <class V, class T>
+void felder_mannschaft(V& v, T& s) {
+  v.zahl("mannschaft_nr", s.mannschaft_nr);
+  v.zahl("klassen_nr", s.klassen_nr);
+  v.zahlen("ringe", s.ringe);
+  v.zahlen("pluspunkte", s.pluspunkte);
+  v.zahlen("minuspunkte", s.minuspunkte);
+  v.zahlen("schuetzen_nr", s.schuetzen_nr);
+}
+
+template <class V, class T>
+void felder_gegner(V& v, T& s) {
+  v.begegnungen("begegnung", s.begegnung);
+}
+
+template <class V, class T>
+void felder_schuetze(V& v, T& s) {
+  v.zahl("schuetzen_nr", s.schuetzen_nr);
+  v.text("name", s.name);
+  v.zahl("jahrgangsklasse", s.jahrgangsklasse);
+  v.zahl("zusatz_nr", s.zusatz_nr);
+}
+
+template <class V, class T>
+void felder_schuetz_erg(V& v, T& s) {
+  v.zahl("schuetzen_nr", s.schuetzen_nr);
+  v.zahlen("ringe", s.ringe);
+  v.texte("klassen_name", s.klassen_name);
+  v.zahlen("mannschaft", s.mannschaft);
+  v.zahlen("reserve", s.reserve);
+}
+
+// ---------------------------------------------------------------- writing
+
+struct Schreiber {
+  Json& j;
+
+  template <class I>
+  void zahl(const char* k, const I& wert) {
+    j[k] = static_cast<long long>(wert);
+  }
+  template <class I, std::size_t N>
+  static Json reihe(const I (&a)[N]) {
+    Json r = Json::array();
+    for (const auto& x : a) r.push_back(static_cast<long long>(x));
+    return r;
+  }
+  template <class I, std::size_t N>
+  void zahlen(const char* k, const I (&a)[N]) {
+    j[k] = reihe(a);
+  }
+  template <class I, std::size_t N, std::size_t M>
+  void zahlen(const char* k, const I (&a)[N][M]) {
+    Json r = Json::array();
+    for (const auto& zeile : a) r.push_back(reihe(zeile));
+    j[k] = r;
+  }
+  template <std::size_t W>
+  void text(const char* k, const char (&f)[W]) {
+    j[k] = feld_utf8(f);
+  }
+  template <std::size_t N, std::size_t W>
+  static Json textreihe(const char (&a)[N][W]) {
+    Json r = Json::array();
+    for (const auto& f : a) r.push_back(feld_utf8(f));
+    return r;
+  }
+  template <std::size_t N, std::size_t W>
+  void texte(const char* k, const char (&a)[N][W]) {
+    j[k] = textreihe(a);
+  }
+  template <std::size_t N, std::size_t M, std::size_t W>
+  void texte(const char* k, const char (&a)[N][M][W]) {
+    Json r = Json::array();
+    for (const auto& zeile : a) r.push_back(textreihe(zeile));
+    j[k] = r;
+  }
+  template <class T, std::size_t N, class F>
+  void objekte(const char* k, const T (&a)[N], F felder) {
+    Json r = Json::array();
+    for (const auto& x : a) {
+      Json o = Json::object();
+      Schreiber s{o};
+      felder(s, x);
+      r.push_back(o);
+    }
+    j[k] = r;
+  }
+  void begegnungen(const char* k, const tav_win_begegnung (&a)[10][3]) {
+    Json r = Json::array();
+    for (const auto& runde : a) {
+      Json rr = Json::array();
+      for (const auto& b : runde) rr.push_back(Json::array({b.heim_nr, b.gast_nr}));
+      r.push_back(rr);
+    }
+    j[k] = r;
+  }
+};
+
+template <class T, class F>
+Json liste_als_json(const tav_liste<T>& liste, F felder) {
+  Json r = Json::array();
+  for (const auto& satz : liste) {
+    Json o = Json::object();
+    Schreiber s{o};
+    felder(s, satz);
+    r.push_back(o);
+  }
+  return r;
+}
+
+template <class T, class F>
+Json listen_als_json(const tav_liste<T> (&listen)[3], F felder) {
+  Json r = Json::array();
+  for (const auto& l : listen) r.push_back(liste_als_json(l, felder));
+  return r;
+}
+
+template <class T, class F>
+Json block_als_json(const T& block, F felder) {
+  Json o = Json::object();
+  Schreiber s{o};
+  felder(s, block);
+  return o;
+}
+
+// ---------------------------------------------------------------- reading
+
+struct JsonFehler {
+  std::string text;
+};
+
+[[noreturn]] void fehler(const std::string& pfad, const std::string& was) {
+  throw JsonFehler{"JSON-Fehler bei " + pfad + ": " + was};
+}
+
+template <class I>
+I als_zahl(const Json& x, const std::string& pfad) {
+  if (!x.is_number_integer()) fehler(pfad, "ganze Zahl erwartet");
+  if (x.is_number_unsigned()) {
+    const auto u = x.get<unsigned long long>();
+    if (u > static_cast<unsigned long long>(std::numeric_limits<I>::max()))
+      fehler(pfad, "Zahl außerhalb des Bereichs");
+    return static_cast<I>(u);
+  }
+  const auto w = x.get<long long>();
+  if (w < static_cast<long long>(std::numeric_limits<I>::min()) ||
+      w > static_cast<long long>(std::numeric_limits<I>::max()))
+    fehler(pfad, "Zahl außerhalb des Bereichs");
+  return static_cast<I>(w);
+}
+
+void als_text(const Json& x, char* feld, std::size_t breite, const std::string& pfad) {
+  if (!x.is_string()) fehler(pfad, "Text erwartet");
+  const std::string bytes = nach_cp1252(x.get<std::string>());
+  if (bytes.size() > breite)
+    fehler(pfad, "Text länger als " + std::to_string(breite) + " Zeichen");
+  feld_setzen(feld, breite, bytes);
+}
+
+const Json& als_reihe(const Json& x, std::size_t hoechstens, const std::string& pfad) {
+  if (!x.is_array()) fehler(pfad, "Liste erwartet");
+  if (x.size() > hoechstens)
+    fehler(pfad, "mehr als " + std::to_string(hoechstens) + " Einträge");
+  return x;
+}
+
+std::string kind(const std::string& pfad, std::size_t i) {
+  return pfad + "[" + std::to_string(i) + "]";
+}
+
+struct Leser {
+  const Json& j;
+  std::string pfad;
+  std::set<std::string> bekannt;
+
+  const Json* finden(const char* k) {
+    bekannt.insert(k);
+    const auto it = j.find(k);
+    return it == j.end() ? nullptr : &*it;
+  }
+  std::string unter(const char* k) const { return pfad + "." + k; }
+
+  template <class I>
+  void zahl(const char* k, I& ziel) {
+    if (const Json* x = finden(k)) ziel = als_zahl<I>(*x, unter(k));
+  }
+  template <class I, std::size_t N>
+  static void reihe(const Json& x, I (&a)[N], const std::string& p) {
+    als_reihe(x, N, p);
+    for (std::size_t i = 0; i < x.size(); ++i) a[i] = als_zahl<I>(x[i], kind(p, i));
+  }
+  template <class I, std::size_t N>
+  void zahlen(const char* k, I (&a)[N]) {
+    if (const Json* x = finden(k)) reihe(*x, a, unter(k));
+  }
+  template <class I, std::size_t N, std::size_t M>
+  void zahlen(const char* k, I (&a)[N][M]) {
+    if (const Json* x = finden(k)) {
+      als_reihe(*x, N, unter(k));
+      for (std::size_t i = 0; i < x->size(); ++i) reihe((*x)[i], a[i], kind(unter(k), i));
+    }
+  }
+  template <std::size_t W>
+  void text(const char* k, char (&f)[W]) {
+    if (const Json* x = finden(k)) als_text(*x, f, W, unter(k));
+  }
+  template <std::size_t N, std::size_t W>
+  static void textreihe(const Json& x, char (&a)[N][W], const std::string& p) {
+    als_reihe(x, N, p);
+    for (std::size_t i = 0; i < x.size(); ++i) als_text(x[i], a[i], W, kind(p, i));
+  }
+  template <std::size_t N, std::size_t W>
+  void texte(const char* k, char (&a)[N][W]) {
+    if (const Json* x = finden(k)) textreihe(*x, a, unter(k));
+  }
+  template <std::size_t N, std::size_t M, std::size_t W>
+  void texte(const char* k, char (&a)[N][M][W]) {
+    if (const Json* x = finden(k)) {
+      als_reihe(*x, N, unter(k));
+      for (std::size_t i = 0; i < x->size(); ++i) textreihe((*x)[i], a[i], kind(unter(k), i));
+    }
+  }
+  template <class T, std::size_t N, class F>
+  void objekte(const char* k, T (&a)[N], F felder);
+  void begegnungen(const char* k, tav_win_begegnung (&a)[10][3]) {
+    const Json* x = finden(k);
+    if (!x) return;
+    als_reihe(*x, 10, unter(k));
+    for (std::size_t r = 0; r < x->size(); ++r) {
+      const std::string pr = kind(unter(k), r);
+      als_reihe((*x)[r], 3, pr);
+      for (std::size_t p = 0; p < (*x)[r].size(); ++p) {
+        const std::string pp = kind(pr, p);
+        const Json& paar = als_reihe((*x)[r][p], 2, pp);
+        if (paar.size() != 2) fehler(pp, "Paar aus Heim- und Gastmannschaft erwartet");
+        a[r][p].heim_nr = als_zahl<int16_t>(paar[0], kind(pp, 0));
+        a[r][p].gast_nr = als_zahl<int16_t>(paar[1], kind(pp, 1));
+      }
+    }
+  }
+  void abschliessen() const {
+    for (const auto& [schluessel, wert] : j.items())
+      if (!bekannt.count(schluessel)) fehler(pfad, "unbekannter Schlüssel \"" + schluessel + "\"");
+  }
+};
+
+template <class T, class F>
+void objekt_lesen(const Json& x, T& ziel, const std::string& pfad, F felder) {
+  if (!x.is_object()) fehler(pfad, "Objekt erwartet");
+  Leser l{x, pfad, {}};
+  felder(l, ziel);
+  l.abschliessen();
+}
+
+template <class T, std::size_t N, class F>
+void Leser::objekte(const char* k, T (&a)[N], F felder) {
+  if (const Json* x = finden(k)) {
+    als_reihe(*x, N, unter(k));
+    for (std::size_t i = 0; i < x->size(); ++i) objekt_lesen((*x)[i], a[i], kind(unter(k), i), felder);
+  }
+}
+
+template <class T, class F>
+void liste_lesen(const Json& x, tav_liste<T>& liste, const std::string& pfad, F felder) {
+  if (!x.is_array()) fehler(pfad, "Liste erwartet");
+  liste.leeren();
+  liste.reservieren(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    T satz = leerer_satz<T>();
+    objekt_lesen(x[i], satz, kind(pfad, i), felder);
+    liste.anhaengen(satz);
+  }
+}
+
+template <class T, class F>
+void listen_lesen(const Json& x, tav_liste<T> (&listen)[3], const std::string& pfad, F felder) {
+  als_reihe(x, 3, pfad);
+  for (std::size_t d = 0; d < x.size(); ++d) liste_lesen(x[d], listen[d], kind(pfad, d), felder);
+}
+
+const auto f_kopf = [](auto& v, auto& s) { felder_kopfdaten(v, s); };
+const auto f_termine = [](auto& v, auto& s) { felder_termine(v, s); };
+const auto f_einst = [](auto& v, auto& s) { felder_einstellungen(v, s); };
+const auto f_verein = [](auto& v, auto& s) { felder_verein(v, s); };
+const auto f_klasse = [](auto& v, auto& s) { felder_klasse(v, s); };
+const auto f_mannschaft = [](auto& v, auto& s) { felder_mannschaft(v, s); };
+const auto f_gegner = [](auto& v, auto& s) { felder_gegner(v, s); };
+const auto f_schuetze = [](auto& v, auto& s) { felder_schuetze(v, s); };
+const auto f_erg = [](auto& v, auto& s) { felder_schuetz_erg(v, s); };
+
+}  // namespace
+
+std::string store_als_json(const TavWinDaten& store) {
+  Json j = Json::object();
+  j["kopfdaten"] = block_als_json(store.kopfdaten, f_kopf);
+  j["termine"] = block_als_json(store.termine, f_termine);
+  j["einstellungen"] = block_als_json(store.einstellungen, f_einst);
+  j["vereins_liste"] = liste_als_json(store.vereins_liste, f_verein);
+  j["msch_klassen_liste"] = listen_als_json(store.msch_klassen_liste, f_klasse);
+  j["mannschafts_erg_liste"] = listen_als_json(store.mannschafts_erg_liste, f_mannschaft);
+  j["gegner_liste"] = listen_als_json(store.gegner_liste, f_gegner);
+  j["schuetzen_liste"] = liste_als_json(store.schuetzen_liste, f_schuetze);
+  j["schuetz_erg_liste"] = liste_als_json(store.schuetz_erg_liste, f_erg);
+  return j.dump(2) + "\n";
+}
+
+bool store_aus_json(std::string_view json, TavWinDaten& ziel, std::string& fehlertext) {
+  Json j;
+  try {
+    j = Json::parse(json);
+  } catch (const Json::parse_error& e) {
+    fehlertext = std::string("JSON-Fehler: ungültiges JSON (") + e.what() + ")";
+    return false;
+  }
+  // A store is large; build it on the heap and hand it over only when complete.
+  auto neu = std::make_unique<TavWinDaten>();
+  try {
+    if (!j.is_object()) fehler("$", "Objekt erwartet");
+    Leser oben{j, "$", {}};
+    if (const Json* x = oben.finden("kopfdaten")) objekt_lesen(*x, neu->kopfdaten, "$.kopfdaten", f_kopf);
+    if (const Json* x = oben.finden("termine")) objekt_lesen(*x, neu->termine, "$.termine", f_termine);
+    if (const Json* x = oben.finden("einstellungen"))
+      objekt_lesen(*x, neu->einstellungen, "$.einstellungen", f_einst);
+    if (const Json* x = oben.finden("vereins_liste")) liste_lesen(*x, neu->vereins_liste, "$.vereins_liste", f_verein);
+    if (const Json* x = oben.finden("msch_klassen_liste"))
+      listen_lesen(*x, neu->msch_klassen_liste, "$.msch_klassen_liste", f_klasse);
+    if (const Json* x = oben.finden("mannschafts_erg_liste"))
+      listen_lesen(*x, neu->mannschafts_erg_liste, "$.mannschafts_erg_liste", f_mannschaft);
+    if (const Json* x = oben.finden("gegner_liste"))
+      listen_lesen(*x, neu->gegner_liste, "$.gegner_liste", f_gegner);
+    if (const Json* x = oben.finden("schuetzen_liste"))
+      liste_lesen(*x, neu->schuetzen_liste, "$.schuetzen_liste", f_schuetze);
+    if (const Json* x = oben.finden("schuetz_erg_liste"))
+      liste_lesen(*x, neu->schuetz_erg_liste, "$.schuetz_erg_liste", f_erg);
+    oben.abschliessen();
+  } catch (const JsonFehler& e) {
+    fehlertext = e.text;
+    return false;
+  }
+  ziel = std::move(*neu);
+  return true;
+}
+
+bool store_aus_json_datei(const std::string& pfad, TavWinDaten& ziel, std::string& fehlertext) {
+  std::ifstream ein(pfad, std::ios::binary);
+  if (!ein) {
+    fehlertext = "Datei " + pfad + " kann nicht geöffnet werden";
+    return false;
+  }
+  std::ostringstream inhalt;
+  inhalt << ein.rdbuf();
+  return store_aus_json(inhalt.str(), ziel, fehlertext);
+}
