@@ -1,0 +1,250 @@
+#include "views/rangliste.h"
+
+#include <algorithm>
+
+#include "data/text_feld.h"
+#include "views/disziplin.h"
+
+const char* const nummern_zusatz[10] = {"     ", " I   ", " II  ", " III ", " IV  ",
+                                        " V   ", " VI  ", " VII ", " VIII", " IX  "};
+
+std::vector<int32_t> rangfolge;
+
+std::string mannschaftsname(long long mannschaft_nr) {
+  return mannschaftsname(mannschaft_nr, Verzeichnis(aktuelle_disziplin()));
+}
+
+std::string mannschaftsname(long long mannschaft_nr, const Verzeichnis& verzeichnis) {
+  if (mannschaft_nr <= 10) return {};
+  const tav_win_vereins_daten* verein = verzeichnis.verein(mannschaft_nr / 10);
+  if (verein == nullptr) return {};
+  std::string name = feld_text(verein->vereins_name);
+  // The first character stays, so a name of blanks keeps one.
+  while (name.size() > 1 && name.back() == ' ') name.pop_back();
+  return name + nummern_zusatz[mannschaft_nr % 10];
+}
+
+MannschaftSummen mannschaft_summen(const tav_win_mannschafts_erg& mannschaft) {
+  MannschaftSummen s;
+  for (int r = 0; r < 10; ++r) {
+    s.ringe += mannschaft.ringe[r];
+    if (mannschaft.ringe[r] > 0) ++s.kaempfe;
+    s.pluspunkte += mannschaft.pluspunkte[r];
+    s.minuspunkte += mannschaft.minuspunkte[r];
+  }
+  // Negative stored rings can give a sum without a round shot; no division then.
+  if (s.ringe != 0 && s.kaempfe > 0) s.schnitt = static_cast<float>(s.ringe) / static_cast<float>(s.kaempfe);
+  return s;
+}
+
+SchuetzeSummen schuetze_summen(const tav_win_schuetz_erg& ergebnis) {
+  SchuetzeSummen s;
+  const int d = aktuelle_disziplin();
+  if (d < 0) return s;
+  for (int r = 0; r < 10; ++r) {
+    s.ringe += ergebnis.ringe[d][r];
+    if (ergebnis.ringe[d][r] > 0) ++s.kaempfe;
+  }
+  if (s.kaempfe > 0) s.schnitt = static_cast<float>(s.ringe) / static_cast<float>(s.kaempfe);
+  return s;
+}
+
+int64_t schnitt_schluessel(int64_t ringe, int32_t kaempfe) {
+  const long double quotient = static_cast<long double>(ringe) / static_cast<long double>(kaempfe);
+  const long double hundertstel = quotient * 100.0L;
+  return static_cast<int64_t>(hundertstel);
+}
+
+namespace {
+
+// Counts over positions 0..n-1, with prefix sums and "k-th set position".
+class Fenwick {
+ public:
+  explicit Fenwick(std::size_t n) : baum_(n + 1, 0) {}
+  void addieren(std::size_t i, int32_t wert) {
+    for (++i; i < baum_.size(); i += i & (~i + 1)) baum_[i] += wert;
+  }
+  // Sum over positions 0..i-1.
+  int32_t praefix(std::size_t i) const {
+    int32_t summe = 0;
+    for (; i > 0; i -= i & (~i + 1)) summe += baum_[i];
+    return summe;
+  }
+  // The position p with praefix(p) == k and position p counted (k from 0).
+  std::size_t kte(int32_t k) const {
+    std::size_t p = 0;
+    std::size_t schritt = 1;
+    while (schritt * 2 < baum_.size()) schritt *= 2;
+    for (; schritt > 0; schritt /= 2) {
+      if (p + schritt < baum_.size() && baum_[p + schritt] <= k) {
+        p += schritt;
+        k -= baum_[p];
+      }
+    }
+    return p;
+  }
+
+ private:
+  std::vector<int32_t> baum_;
+};
+
+}  // namespace
+
+// How the exchange behaves: after step i the entries 0..i are in descending
+// order. An entry with a greater key, passing through, takes the first entry
+// of every run of equal smaller keys and drops it at that run's end. So each
+// run of equal keys is a queue: entries of that key join at its back, and
+// every later entry with a greater key turns it by one. The queues are
+// computed offline here; the run order is the descending key order.
+void austauschordnung(std::vector<RangEintrag>& eintraege) {
+  const std::size_t m = eintraege.size();
+  if (m < 2) return;
+
+  std::vector<int64_t> schluessel(m);
+  for (std::size_t i = 0; i < m; ++i) schluessel[i] = eintraege[i].schluessel;
+  std::sort(schluessel.begin(), schluessel.end(), std::greater<>());
+  schluessel.erase(std::unique(schluessel.begin(), schluessel.end()), schluessel.end());
+  const std::size_t laeufe = schluessel.size();
+
+  // rang: 0 for the greatest key. groesser_davor: entries before i with a greater key.
+  std::vector<uint32_t> rang(m);
+  std::vector<int32_t> groesser_davor(m);
+  std::vector<std::vector<uint32_t>> mitglieder(laeufe);
+  Fenwick gesehen(laeufe);
+  for (std::size_t i = 0; i < m; ++i) {
+    const auto it = std::lower_bound(schluessel.begin(), schluessel.end(), eintraege[i].schluessel, std::greater<>());
+    rang[i] = static_cast<uint32_t>(it - schluessel.begin());
+    groesser_davor[i] = gesehen.praefix(rang[i]);
+    gesehen.addieren(rang[i], 1);
+    mitglieder[rang[i]].push_back(static_cast<uint32_t>(i));
+  }
+
+  std::vector<RangEintrag> ergebnis;
+  ergebnis.reserve(m);
+  int32_t groesser_gesamt = 0;  // entries with a greater key than the current run
+  std::vector<uint32_t> einfuege_stelle, linear;
+  for (std::size_t l = 0; l < laeufe; ++l) {
+    const auto& lauf = mitglieder[l];
+    const std::size_t t = lauf.size();
+    // The queue kept as a line with a moving front: a joining entry goes
+    // before the front (the queue's back), a turn moves the front on.
+    einfuege_stelle.assign(t, 0);
+    std::size_t vorne = 0;
+    for (std::size_t a = 0; a < t; ++a) {
+      einfuege_stelle[a] = static_cast<uint32_t>(vorne);
+      if (a > 0) ++vorne;
+      const int32_t bis = a + 1 < t ? groesser_davor[lauf[a + 1]] : groesser_gesamt;
+      const auto drehungen = static_cast<std::size_t>(bis - groesser_davor[lauf[a]]);
+      vorne = (vorne + drehungen) % (a + 1);
+    }
+    // Final places of the line: the last insertion keeps its place; each
+    // earlier one takes its free place among those left, counted backwards.
+    linear.assign(t, 0);
+    Fenwick frei(t);
+    for (std::size_t p = 0; p < t; ++p) frei.addieren(p, 1);
+    for (std::size_t a = t; a-- > 0;) {
+      const std::size_t platz = frei.kte(static_cast<int32_t>(einfuege_stelle[a]));
+      linear[platz] = lauf[a];
+      frei.addieren(platz, -1);
+    }
+    for (std::size_t k = 0; k < t; ++k) ergebnis.push_back(eintraege[linear[(vorne + k) % t]]);
+    groesser_gesamt += static_cast<int32_t>(t);
+  }
+  eintraege.swap(ergebnis);
+}
+
+int klassentabelle_ordnen(long long klassen_nr) {
+  return klassentabelle_ordnen(klassen_nr, Verzeichnis(aktuelle_disziplin()));
+}
+
+int klassentabelle_ordnen(long long klassen_nr, const Verzeichnis& verzeichnis) {
+  rangfolge.clear();
+  const tav_win_msch_klassen_daten* klasse = verzeichnis.klasse(klassen_nr);
+  if (klasse == nullptr) return 0;
+
+  struct Team {
+    int32_t nr;
+    MannschaftSummen summen;
+  };
+  std::vector<Team> teams;
+  for (const int16_t nr : klasse->mannschaft_nr) {
+    const tav_win_mannschafts_erg* mannschaft = verzeichnis.mannschaft(nr);
+    if (mannschaft != nullptr) teams.push_back({nr, mannschaft_summen(*mannschaft)});
+  }
+  const auto vor = [](const MannschaftSummen& b, const MannschaftSummen& a) {
+    if (b.pluspunkte != a.pluspunkte) return b.pluspunkte > a.pluspunkte;
+    if (b.minuspunkte != a.minuspunkte) return b.minuspunkte < a.minuspunkte;
+    return b.ringe > a.ringe;
+  };
+  // Neighbour exchange: teams equal in all three keys keep their slot order.
+  for (std::size_t runde = 1; runde < teams.size(); ++runde)
+    for (std::size_t j = 0; j + runde < teams.size(); ++j)
+      if (vor(teams[j + 1].summen, teams[j].summen)) std::swap(teams[j], teams[j + 1]);
+
+  for (const Team& team : teams) rangfolge.push_back(team.nr);
+  return static_cast<int>(rangfolge.size());
+}
+
+namespace {
+
+int ergebnis_uebernehmen(const std::vector<RangEintrag>& eintraege) {
+  rangfolge.clear();
+  rangfolge.reserve(eintraege.size());
+  for (const RangEintrag& e : eintraege) rangfolge.push_back(e.position);
+  return static_cast<int>(rangfolge.size());
+}
+
+}  // namespace
+
+int mannschaften_nach_schnitt_ordnen() {
+  std::vector<RangEintrag> eintraege;
+  const int d = aktuelle_disziplin();
+  if (d >= 0) {
+    const auto& liste = tav_win_daten.mannschafts_erg_liste[d];
+    for (std::size_t p = 0; p < liste.size(); ++p) {
+      const MannschaftSummen s = mannschaft_summen(liste[p]);
+      if (s.kaempfe > 0) eintraege.push_back({static_cast<int32_t>(p), schnitt_schluessel(s.ringe, s.kaempfe)});
+    }
+  }
+  austauschordnung(eintraege);
+  return ergebnis_uebernehmen(eintraege);
+}
+
+int einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl) {
+  return einzelrangliste_ordnen(runde_auswahl, jahrgang_auswahl, mindest_auswahl,
+                                Verzeichnis(aktuelle_disziplin()));
+}
+
+int einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl,
+                           const Verzeichnis& verzeichnis) {
+  std::vector<RangEintrag> eintraege;
+  const int d = aktuelle_disziplin();
+  // A round selection outside the list has no rings to rank by.
+  if (d < 0 || runde_auswahl < 0 || runde_auswahl > 10) return ergebnis_uebernehmen(eintraege);
+
+  const auto& liste = tav_win_daten.schuetz_erg_liste;
+  for (std::size_t p = 0; p < liste.size(); ++p) {
+    const tav_win_schuetz_erg& erg = liste[p];
+    if (erg.schuetzen_nr % 1000 == 0) continue;
+    if (jahrgang_auswahl != 0) {
+      // With no age class selected (-1) no shooter's class matches.
+      const tav_win_schuetzen_daten* schuetze = verzeichnis.schuetze(erg.schuetzen_nr);
+      if (schuetze == nullptr || schuetze->jahrgangsklasse != jahrgang_auswahl - 1) continue;
+    }
+    if (runde_auswahl >= 1) {
+      const int16_t v = erg.ringe[d][runde_auswahl - 1];
+      if (v > 0) eintraege.push_back({static_cast<int32_t>(p), v});
+    } else {
+      int32_t summe = 0, kaempfe = 0;
+      for (int r = 0; r < 10; ++r) {
+        summe += erg.ringe[d][r];
+        if (erg.ringe[d][r] > 0) ++kaempfe;
+      }
+      // No minimum selected (-1) ranks nobody.
+      if (summe != 0 && mindest_auswahl >= 0 && kaempfe > mindest_auswahl)
+        eintraege.push_back({static_cast<int32_t>(p), schnitt_schluessel(summe, kaempfe)});
+    }
+  }
+  austauschordnung(eintraege);
+  return ergebnis_uebernehmen(eintraege);
+}

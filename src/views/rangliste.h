@@ -1,0 +1,74 @@
+#pragma once
+// Team display names, season totals and the three rankings of the league.
+// Views and printouts take their row order from `rangfolge`, so a printout
+// always shows the order of its tab. Everything reads the discipline shown
+// (akt_disziplin) of the global store and changes nothing in it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/tav_win_daten.h"
+#include "views/verzeichnis.h"
+
+// Team numeral suffixes by the last digit of the team id, five characters each.
+extern const char* const nummern_zusatz[10];
+
+// The shared order array: team ids (klassentabelle_ordnen) or list positions
+// (the two other rankings). Each ranking overwrites it; its size is the count.
+// It holds every qualifying entry, however many there are.
+extern std::vector<int32_t> rangfolge;
+
+struct MannschaftSummen {
+  int32_t ringe = 0;        // sum of the ten rounds as stored
+  int32_t kaempfe = 0;      // rounds with more than 0 rings
+  int32_t pluspunkte = 0;
+  int32_t minuspunkte = 0;
+  float schnitt = 0.0f;     // ringe / kaempfe; 0.0 when ringe is 0
+};
+
+struct SchuetzeSummen {
+  int32_t ringe = 0;
+  int32_t kaempfe = 0;
+  float schnitt = 0.0f;
+};
+
+// The team's display name in cp1252: club name without trailing blanks plus
+// the numeral suffix; empty for ids of 10 or less and for unknown clubs.
+std::string mannschaftsname(long long mannschaft_nr);
+std::string mannschaftsname(long long mannschaft_nr, const Verzeichnis& verzeichnis);
+
+MannschaftSummen mannschaft_summen(const tav_win_mannschafts_erg& mannschaft);
+// Totals of the discipline shown; all zero when there is none.
+SchuetzeSummen schuetze_summen(const tav_win_schuetz_erg& ergebnis);
+
+// The average in hundredths, truncated, computed in 80-bit extended precision
+// (quotient first, then times 100): 21 / 5 gives 419. kaempfe must be positive.
+int64_t schnitt_schluessel(int64_t ringe, int32_t kaempfe);
+
+struct RangEintrag {
+  int32_t position;
+  int64_t schluessel;
+};
+
+// Orders the entries by descending key exactly as this exchange does:
+//   for i in 0..m-1: for j in 0..i: if key(e[i]) > key(e[j]) swap(e[i], e[j])
+// including its order among equal keys, but in O(m log m).
+void austauschordnung(std::vector<RangEintrag>& eintraege);
+
+// Standings of one team class; rangfolge holds team ids, best first. 0 to 6.
+int klassentabelle_ordnen(long long klassen_nr);
+int klassentabelle_ordnen(long long klassen_nr, const Verzeichnis& verzeichnis);
+
+// All teams of the discipline with a round shot, best average first;
+// rangfolge holds positions in mannschafts_erg_liste.
+int mannschaften_nach_schnitt_ordnen();
+
+// Shooter results, best first; rangfolge holds positions in schuetz_erg_liste.
+// The inputs are the item indexes of ComboBoxKampNrE (0 by average, 1 to 10
+// that round), ComboBoxJKL (0 all, k the age class k - 1) and ComboBoxAnzErg
+// (m: at least m + 1 rounds shot, for the ranking by average). An index of a
+// list without selection (-1) or outside its list ranks nobody.
+int einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl);
+int einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl,
+                           const Verzeichnis& verzeichnis);

@@ -1,0 +1,72 @@
+#include "views/verzeichnis.h"
+
+namespace {
+
+constexpr int kVersatz = 32768;
+
+template <typename Liste, typename Schluessel>
+void baue_16bit(std::vector<int32_t>& tabelle, const Liste& liste, Schluessel schluessel, int versatz) {
+  tabelle.assign(65536, -1);
+  for (std::size_t p = liste.size(); p-- > 0;) tabelle[schluessel(liste[p]) + versatz] = static_cast<int32_t>(p);
+}
+
+template <typename Liste>
+void baue_32bit(std::unordered_map<int32_t, int32_t>& tabelle, const Liste& liste) {
+  tabelle.reserve(liste.size());
+  for (std::size_t p = 0; p < liste.size(); ++p) tabelle.try_emplace(liste[p].schuetzen_nr, static_cast<int32_t>(p));
+}
+
+int32_t suche_16bit(const std::vector<int32_t>& tabelle, long long schluessel, long long untergrenze) {
+  if (schluessel < untergrenze || schluessel > untergrenze + 65535) return -1;
+  return tabelle[static_cast<std::size_t>(schluessel - untergrenze)];
+}
+
+}  // namespace
+
+Verzeichnis::Verzeichnis(int d) : d_(d >= 0 && d <= 2 ? d : -1) {}
+
+const tav_win_vereins_daten* Verzeichnis::verein(long long vereins_nr) const {
+  const auto& liste = tav_win_daten.vereins_liste;
+  if (vereine_.empty()) baue_16bit(vereine_, liste, [](const auto& s) { return int{s.vereins_nr}; }, kVersatz);
+  const int32_t p = suche_16bit(vereine_, vereins_nr, -kVersatz);
+  return p < 0 ? nullptr : &liste[static_cast<std::size_t>(p)];
+}
+
+const tav_win_mannschafts_erg* Verzeichnis::mannschaft(long long mannschaft_nr) const {
+  if (d_ < 0) return nullptr;
+  const auto& liste = tav_win_daten.mannschafts_erg_liste[d_];
+  if (mannschaften_.empty())
+    baue_16bit(mannschaften_, liste, [](const auto& s) { return int{s.mannschaft_nr}; }, kVersatz);
+  const int32_t p = suche_16bit(mannschaften_, mannschaft_nr, -kVersatz);
+  return p < 0 ? nullptr : &liste[static_cast<std::size_t>(p)];
+}
+
+const tav_win_msch_klassen_daten* Verzeichnis::klasse(long long klassen_nr) const {
+  if (d_ < 0) return nullptr;
+  const auto& liste = tav_win_daten.msch_klassen_liste[d_];
+  if (klassen_.empty()) baue_16bit(klassen_, liste, [](const auto& s) { return int{s.klassen_nr}; }, 0);
+  const int32_t p = suche_16bit(klassen_, klassen_nr, 0);
+  return p < 0 ? nullptr : &liste[static_cast<std::size_t>(p)];
+}
+
+const tav_win_schuetzen_daten* Verzeichnis::schuetze(long long schuetzen_nr) const {
+  const auto& liste = tav_win_daten.schuetzen_liste;
+  if (!schuetzen_gebaut_) {
+    baue_32bit(schuetzen_, liste);
+    schuetzen_gebaut_ = true;
+  }
+  if (schuetzen_nr < INT32_MIN || schuetzen_nr > INT32_MAX) return nullptr;
+  const auto it = schuetzen_.find(static_cast<int32_t>(schuetzen_nr));
+  return it == schuetzen_.end() ? nullptr : &liste[static_cast<std::size_t>(it->second)];
+}
+
+const tav_win_schuetz_erg* Verzeichnis::schuetz_erg(long long schuetzen_nr) const {
+  const auto& liste = tav_win_daten.schuetz_erg_liste;
+  if (!schuetz_erg_gebaut_) {
+    baue_32bit(schuetz_erg_, liste);
+    schuetz_erg_gebaut_ = true;
+  }
+  if (schuetzen_nr < INT32_MIN || schuetzen_nr > INT32_MAX) return nullptr;
+  const auto it = schuetz_erg_.find(static_cast<int32_t>(schuetzen_nr));
+  return it == schuetz_erg_.end() ? nullptr : &liste[static_cast<std::size_t>(it->second)];
+}

@@ -1,0 +1,32 @@
+#pragma once
+// First-match lookups into the store by id, built once and reused inside a
+// loop, so that a view does not rescan a list for every row. Each table is
+// built on first use; the first record in list order wins, as with a scan.
+// Valid only while the store is unchanged.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "data/tav_win_daten.h"
+
+class Verzeichnis {
+ public:
+  // d: the discipline whose team and class lists are looked up (-1: none).
+  explicit Verzeichnis(int d);
+
+  int disziplin() const { return d_; }
+
+  const tav_win_vereins_daten* verein(long long vereins_nr) const;
+  const tav_win_mannschafts_erg* mannschaft(long long mannschaft_nr) const;
+  const tav_win_msch_klassen_daten* klasse(long long klassen_nr) const;
+  const tav_win_schuetzen_daten* schuetze(long long schuetzen_nr) const;
+  const tav_win_schuetz_erg* schuetz_erg(long long schuetzen_nr) const;
+
+ private:
+  int d_;
+  // Positions by 16-bit key (offset by 32768 for signed keys), -1 for none.
+  mutable std::vector<int32_t> vereine_, mannschaften_, klassen_;
+  mutable std::unordered_map<int32_t, int32_t> schuetzen_, schuetz_erg_;
+  mutable bool schuetzen_gebaut_ = false, schuetz_erg_gebaut_ = false;
+};
