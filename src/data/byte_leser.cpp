@@ -1,0 +1,127 @@
+#include "data/byte_leser.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr std::size_t puffer_groesse = 1 << 16;
+}
+
+ByteLeser::ByteLeser(std::string_view speicher)
+    : pos_(reinterpret_cast<const unsigned char*>(speicher.data())), ende_(pos_ + speicher.size()) {}
+
+ByteLeser::ByteLeser(std::FILE* datei) : datei_(datei), puffer_(puffer_groesse) {
+  pos_ = ende_ = puffer_.data();
+}
+
+bool ByteLeser::bereitstellen(std::size_t n) {
+  if (!ok_) return false;
+  if (static_cast<std::size_t>(ende_ - pos_) >= n) return true;
+  if (datei_ == nullptr) return fehlschlag();
+  // Move the unread rest to the front and refill behind it.
+  const std::size_t rest = static_cast<std::size_t>(ende_ - pos_);
+  std::memmove(puffer_.data(), pos_, rest);
+  std::size_t gefuellt = rest;
+  while (gefuellt < n) {
+    const std::size_t gelesen = std::fread(puffer_.data() + gefuellt, 1, puffer_.size() - gefuellt, datei_);
+    gefuellt += gelesen;
+    if (gelesen == 0) break;
+  }
+  pos_ = puffer_.data();
+  ende_ = pos_ + gefuellt;
+  if (gefuellt < n || std::ferror(datei_)) return fehlschlag();
+  return true;
+}
+
+bool ByteLeser::u8(uint8_t& wert) {
+  if (!bereitstellen(1)) return false;
+  wert = *pos_++;
+  return true;
+}
+
+bool ByteLeser::i8(int8_t& wert) {
+  uint8_t b = 0;
+  if (!u8(b)) return false;
+  wert = static_cast<int8_t>(b);
+  return true;
+}
+
+bool ByteLeser::u16(uint16_t& wert) {
+  if (!bereitstellen(2)) return false;
+  wert = static_cast<uint16_t>(pos_[0] | (pos_[1] << 8));
+  pos_ += 2;
+  return true;
+}
+
+bool ByteLeser::i16(int16_t& wert) {
+  uint16_t u = 0;
+  if (!u16(u)) return false;
+  wert = static_cast<int16_t>(u);
+  return true;
+}
+
+bool ByteLeser::i32(int32_t& wert) {
+  if (!bereitstellen(4)) return false;
+  const uint32_t u = static_cast<uint32_t>(pos_[0]) | (static_cast<uint32_t>(pos_[1]) << 8) |
+                     (static_cast<uint32_t>(pos_[2]) << 16) | (static_cast<uint32_t>(pos_[3]) << 24);
+  wert = static_cast<int32_t>(u);
+  pos_ += 4;
+  return true;
+}
+
+bool ByteLeser::bytes(void* ziel, std::size_t n) {
+  auto* z = static_cast<unsigned char*>(ziel);
+  while (n > 0) {
+    const std::size_t stueck = std::min(n, datei_ ? puffer_.size() : n);
+    if (!bereitstellen(stueck)) return false;
+    std::memcpy(z, pos_, stueck);
+    pos_ += stueck;
+    z += stueck;
+    n -= stueck;
+  }
+  return ok_;
+}
+
+bool ByteLeser::ueberspringen(std::size_t n) {
+  while (n > 0) {
+    const std::size_t stueck = std::min(n, datei_ ? puffer_.size() : n);
+    if (!bereitstellen(stueck)) return false;
+    pos_ += stueck;
+    n -= stueck;
+  }
+  return ok_;
+}
+
+std::size_t ByteLeser::bis_zu(void* ziel, std::size_t n) {
+  if (!ok_) return 0;
+  auto* z = static_cast<unsigned char*>(ziel);
+  std::size_t geholt = 0;
+  while (geholt < n) {
+    if (pos_ == ende_) {
+      if (datei_ == nullptr) break;
+      const std::size_t gelesen = std::fread(puffer_.data(), 1, puffer_.size(), datei_);
+      pos_ = puffer_.data();
+      ende_ = pos_ + gelesen;
+      if (std::ferror(datei_)) {
+        ok_ = false;
+        break;
+      }
+      if (gelesen == 0) break;
+    }
+    const std::size_t stueck = std::min(n - geholt, static_cast<std::size_t>(ende_ - pos_));
+    std::memcpy(z + geholt, pos_, stueck);
+    pos_ += stueck;
+    geholt += stueck;
+  }
+  return geholt;
+}
+
+bool ByteLeser::text(char* feld, std::size_t breite) {
+  uint8_t laenge = 0;
+  if (!u8(laenge)) return false;
+  if (!bereitstellen(laenge)) return false;
+  std::memset(feld, 0, breite);
+  std::memcpy(feld, pos_, std::min<std::size_t>(laenge, breite));
+  pos_ += laenge;
+  return true;
+}

@@ -1,0 +1,61 @@
+#include "data/byte_schreiber.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::size_t puffer_groesse = 1 << 16;
+}
+
+ByteSchreiber::ByteSchreiber(Ausgabe& ausgabe) : ausgabe_(ausgabe) { puffer_.reserve(puffer_groesse); }
+
+void ByteSchreiber::leeren() {
+  if (ok_ && !puffer_.empty()) ok_ = ausgabe_.schreiben(puffer_.data(), puffer_.size());
+  puffer_.clear();
+}
+
+void ByteSchreiber::u8(uint8_t wert) {
+  if (puffer_.size() >= puffer_groesse) leeren();
+  puffer_.push_back(static_cast<char>(wert));
+}
+
+void ByteSchreiber::i16(int16_t wert) {
+  const auto u = static_cast<uint16_t>(wert);
+  u8(static_cast<uint8_t>(u & 0xFF));
+  u8(static_cast<uint8_t>(u >> 8));
+}
+
+void ByteSchreiber::i32(int32_t wert) {
+  const auto u = static_cast<uint32_t>(wert);
+  for (int i = 0; i < 4; ++i) u8(static_cast<uint8_t>((u >> (8 * i)) & 0xFF));
+}
+
+void ByteSchreiber::bytes(const void* daten, std::size_t n) {
+  const auto* q = static_cast<const char*>(daten);
+  while (n > 0) {
+    if (puffer_.size() >= puffer_groesse) leeren();
+    const std::size_t stueck = std::min(n, puffer_groesse - puffer_.size());
+    puffer_.insert(puffer_.end(), q, q + stueck);
+    q += stueck;
+    n -= stueck;
+  }
+}
+
+void ByteSchreiber::nullen(std::size_t n) {
+  while (n > 0) {
+    if (puffer_.size() >= puffer_groesse) leeren();
+    const std::size_t stueck = std::min(n, puffer_groesse - puffer_.size());
+    puffer_.insert(puffer_.end(), stueck, '\0');
+    n -= stueck;
+  }
+}
+
+void ByteSchreiber::text(std::string_view inhalt) {
+  const std::size_t laenge = std::min<std::size_t>(inhalt.size(), 255);
+  u8(static_cast<uint8_t>(laenge));
+  bytes(inhalt.data(), laenge);
+}
+
+bool ByteSchreiber::abschliessen() {
+  leeren();
+  return ok_;
+}

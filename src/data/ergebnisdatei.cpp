@@ -1,0 +1,237 @@
+#include "data/ergebnisdatei.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "data/datei_zugriff.h"
+
+namespace {
+
+constexpr int max_disziplinen = 3;
+constexpr int max_jahrgangsklassen = 68;
+constexpr int max_runden = 10;
+constexpr int max_aufstellung = 10;
+
+class Leser {
+ public:
+  Leser(ByteLeser& ein, int version) : ein_(ein), version_(version) {}
+
+  // Fills `neu` with everything the file replaces; `anz_disziplinen` of the
+  // header tells the caller which per-discipline parts that are.
+  bool lesen(TavWinDaten& neu) {
+    auto& kopf = neu.kopfdaten;
+    std::memset(&kopf, 0, sizeof kopf);
+    char weg[1];  // texts of entries the store has no room for are read into nothing
+
+    uint8_t byte = 0;
+    if (!ein_.text(kopf.bezeichnung) || !ein_.u8(byte)) return false;
+    // The counts of disciplines and age classes are signed bytes; zero or less means none.
+    const int disziplinen = static_cast<int8_t>(byte);
+    const int gespeichert = disziplinen > max_disziplinen ? max_disziplinen : disziplinen;
+    kopf.anz_disziplinen = static_cast<int8_t>(gespeichert);
+
+    for (int d = 0; d < disziplinen; ++d)
+      if (!(d < max_disziplinen ? ein_.text(kopf.disziplin_name[d]) : ein_.text(weg, 0))) return false;
+    if (!ein_.i8(kopf.akt_disziplin)) return false;
+    for (int8_t* feld : {kopf.akt_kampf, kopf.akt_verein, kopf.akt_klasse}) {
+      for (int d = 0; d < disziplinen; ++d) {
+        int8_t wert = 0;
+        if (!ein_.i8(wert)) return false;
+        if (d < max_disziplinen) feld[d] = wert;
+      }
+    }
+
+    if (!ein_.u8(byte)) return false;
+    const int klassen = static_cast<int8_t>(byte);
+    kopf.anz_jahrgangsklassen = static_cast<int8_t>(klassen > max_jahrgangsklassen ? max_jahrgangsklassen : klassen);
+    for (int i = 0; i < klassen; ++i)
+      if (!(i < max_jahrgangsklassen ? ein_.text(kopf.jahrgangsklasse_name[i]) : ein_.text(weg, 0))) return false;
+
+    for (int d = 0; d < disziplinen; ++d) {
+      tav_win_leiter ablage{};
+      tav_win_leiter& leiter = d < max_disziplinen ? kopf.wettkampfleiter[d] : ablage;
+      if (!ein_.text(leiter.name) || !ein_.text(leiter.zusatz1) || !ein_.text(leiter.zusatz2)) return false;
+      if (version_ == ergebnisdatei_version_v0401 && !ein_.text(leiter.zusatz3)) return false;
+      if (!ein_.text(leiter.fax) || !ein_.text(leiter.mail)) return false;
+    }
+    for (int i = 0; i < max_disziplinen; ++i) kopf.anz_ergebnisse[i] = 1;
+
+    for (int d = 0; d < disziplinen; ++d) {
+      const bool behalten = d < max_disziplinen;
+      if (!(behalten ? ein_.text(neu.termine.saison[d]) : ein_.text(weg, 0))) return false;
+      for (int r = 0; r < 10; ++r)
+        if (!(behalten ? ein_.text(neu.termine.kampf_datum[d][r]) : ein_.text(weg, 0))) return false;
+    }
+
+    int16_t anzahl = 0;
+    if (!ein_.i16(anzahl)) return false;
+    for (int i = 0; i < anzahl; ++i) {
+      auto verein = leerer_satz<tav_win_vereins_daten>();
+      if (!ein_.i16(verein.vereins_nr) || !ein_.text(verein.vereins_name)) return false;
+      neu.vereins_liste.anhaengen(verein);
+    }
+
+    for (int d = 0; d < disziplinen; ++d) {
+      tav_liste<tav_win_msch_klassen_daten> ablage;
+      auto& liste = d < max_disziplinen ? neu.msch_klassen_liste[d] : ablage;
+      if (!klassen_lesen(liste)) return false;
+    }
+    for (int d = 0; d < disziplinen; ++d) {
+      tav_liste<tav_win_mannschafts_erg> ablage;
+      auto& liste = d < max_disziplinen ? neu.mannschafts_erg_liste[d] : ablage;
+      if (!mannschaften_lesen(liste)) return false;
+    }
+    for (int d = 0; d < disziplinen; ++d) {
+      tav_liste<tav_win_gegner_daten> ablage;
+      auto& liste = d < max_disziplinen ? neu.gegner_liste[d] : ablage;
+      if (!begegnungen_lesen(liste)) return false;
+    }
+    return schuetzen_lesen(neu);
+  }
+
+ private:
+  bool klassen_lesen(tav_liste<tav_win_msch_klassen_daten>& liste) {
+    int16_t anzahl = 0;
+    if (!ein_.i16(anzahl)) return false;
+    for (int i = 0; i < anzahl; ++i) {
+      auto klasse = leerer_satz<tav_win_msch_klassen_daten>();
+      uint8_t nr = 0;
+      if (!ein_.u8(nr) || !ein_.text(klasse.klassen_name)) return false;
+      klasse.klassen_nr = nr;
+      for (auto& mannschaft : klasse.mannschaft_nr)
+        if (!ein_.i16(mannschaft)) return false;
+      liste.anhaengen(klasse);
+    }
+    return true;
+  }
+
+  bool mannschaften_lesen(tav_liste<tav_win_mannschafts_erg>& liste) {
+    int16_t anzahl = 0;
+    if (!ein_.i16(anzahl)) return false;
+    for (int i = 0; i < anzahl; ++i) {
+      auto m = leerer_satz<tav_win_mannschafts_erg>();
+      uint8_t klasse = 0;
+      int16_t runden = 0;
+      if (!ein_.i16(m.mannschaft_nr) || !ein_.u8(klasse) || !ein_.i16(runden)) return false;
+      m.klassen_nr = klasse;
+      for (int r = 0; r < runden; ++r) {
+        int16_t ringe = 0;
+        uint8_t plus = 0, minus = 0, schuetzen = 0;
+        if (!ein_.i16(ringe) || !ein_.u8(plus) || !ein_.u8(minus) || !ein_.u8(schuetzen)) return false;
+        int32_t nr[256];
+        for (int s = 0; s < schuetzen; ++s)
+          if (!ein_.i32(nr[s])) return false;
+        if (r >= max_runden) continue;
+        m.ringe[r] = ringe;
+        m.pluspunkte[r] = plus;
+        m.minuspunkte[r] = minus;
+        for (int s = 0; s < schuetzen && s < max_aufstellung; ++s) m.schuetzen_nr[r][s] = nr[s];
+      }
+      liste.anhaengen(m);
+    }
+    return true;
+  }
+
+  bool begegnungen_lesen(tav_liste<tav_win_gegner_daten>& liste) {
+    int16_t anzahl = 0;
+    if (!ein_.i16(anzahl)) return false;
+    for (int i = 0; i < anzahl; ++i) {
+      auto g = leerer_satz<tav_win_gegner_daten>();
+      for (auto& runde : g.begegnung)
+        for (auto& paar : runde)
+          if (!ein_.i16(paar.heim_nr) || !ein_.i16(paar.gast_nr)) return false;
+      liste.anhaengen(g);
+    }
+    return true;
+  }
+
+  bool schuetzen_lesen(TavWinDaten& neu) {
+    int16_t anzahl = 0;
+    if (!ein_.i16(anzahl)) return false;
+    if (anzahl > 0) {
+      neu.schuetzen_liste.reservieren(static_cast<std::size_t>(anzahl));
+      neu.schuetz_erg_liste.reservieren(static_cast<std::size_t>(anzahl));
+    }
+    for (int i = 0; i < anzahl; ++i) {
+      auto s = leerer_satz<tav_win_schuetzen_daten>();
+      uint8_t hat_ergebnisse = 0;
+      if (!ein_.i32(s.schuetzen_nr) || !ein_.text(s.name) || !ein_.u8(s.jahrgangsklasse) ||
+          !ein_.i16(s.zusatz_nr) || !ein_.u8(hat_ergebnisse))
+        return false;
+      if (hat_ergebnisse != 0) {
+        auto e = leerer_satz<tav_win_schuetz_erg>();
+        e.schuetzen_nr = s.schuetzen_nr;
+        for (int d = 0; d < 3; ++d) {
+          uint8_t hat_disziplin = 0;
+          if (!ein_.u8(hat_disziplin)) return false;
+          if (hat_disziplin == 0) continue;
+          for (int r = 0; r < 10; ++r) {
+            int16_t ringe = 0;
+            if (!ein_.i16(ringe)) return false;
+            if (ringe <= 0) continue;
+            e.ringe[d][r] = ringe;
+            uint8_t mannschaft = 0;
+            if (!ein_.text(e.klassen_name[d][r]) || !ein_.u8(mannschaft) || !ein_.u8(e.reserve[d][r])) return false;
+            e.mannschaft[d][r] = mannschaft;
+          }
+        }
+        neu.schuetz_erg_liste.anhaengen(e);
+      }
+      neu.schuetzen_liste.anhaengen(s);
+    }
+    return true;
+  }
+
+  ByteLeser& ein_;
+  int version_;
+};
+
+}  // namespace
+
+int ergebnisdatei_version(const char (&magic)[16]) {
+  if (std::memcmp(magic, ergebnisdatei_magic_v1100, 16) == 0) return ergebnisdatei_version_v1100;
+  if (std::memcmp(magic, ergebnisdatei_magic_v0401, 16) == 0) return ergebnisdatei_version_v0401;
+  return -1;
+}
+
+bool ergebnisdatei_lesen(ByteLeser& leser, int version, TavWinDaten& ziel) {
+  // Large: the blocks alone are 38 KB, so the scratch store lives on the heap.
+  auto neu = std::make_unique<TavWinDaten>();
+  if (!Leser(leser, version).lesen(*neu) || !leser.ok()) return false;
+
+  // The file replaces the header, the club, shooter and result lists, and the
+  // schedule and lists of the disciplines it holds; the rest stays as it was.
+  ziel.kopfdaten = neu->kopfdaten;
+  ziel.vereins_liste = std::move(neu->vereins_liste);
+  for (int d = 0; d < neu->kopfdaten.anz_disziplinen; ++d) {
+    std::memcpy(ziel.termine.saison[d], neu->termine.saison[d], sizeof ziel.termine.saison[d]);
+    std::memcpy(ziel.termine.kampf_datum[d], neu->termine.kampf_datum[d], sizeof ziel.termine.kampf_datum[d]);
+    ziel.msch_klassen_liste[d] = std::move(neu->msch_klassen_liste[d]);
+    ziel.mannschafts_erg_liste[d] = std::move(neu->mannschafts_erg_liste[d]);
+    ziel.gegner_liste[d] = std::move(neu->gegner_liste[d]);
+  }
+  ziel.schuetzen_liste = std::move(neu->schuetzen_liste);
+  ziel.schuetz_erg_liste = std::move(neu->schuetz_erg_liste);
+  return true;
+}
+
+int ergebnisdatei_einlesen(ByteLeser& leser, TavWinDaten& ziel) {
+  // A shorter file leaves zero bytes in the magic, which then matches nothing.
+  char magic[16] = {};
+  leser.bis_zu(magic, sizeof magic);
+  const int version = ergebnisdatei_version(magic);
+  if (version < 0) return 0;
+  return ergebnisdatei_lesen(leser, version, ziel) ? 1 : 0;
+}
+
+int ergebnisdatei_oeffnen(const std::string& pfad, TavWinDaten& ziel) {
+  schreibschutz_aufheben(pfad);
+  std::FILE* datei = std::fopen(pfad.c_str(), "rb");
+  if (datei == nullptr) return 0;
+  ByteLeser leser(datei);
+  const int ergebnis = ergebnisdatei_einlesen(leser, ziel);
+  std::fclose(datei);
+  return ergebnis;
+}

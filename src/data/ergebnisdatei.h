@@ -1,0 +1,36 @@
+#pragma once
+// The results file (.lgd) in its two versions, and its reader.
+//
+// A file is read into a scratch store; the target store is changed only when
+// the whole file was read. A file that ends before its last item is refused.
+// Counts beyond what the store holds (more than 3 disciplines, 68 age classes,
+// 10 rounds or 10 line-up entries) are read in full and the surplus dropped.
+
+#include <string>
+
+#include "data/byte_leser.h"
+#include "data/tav_win_daten.h"
+
+// The 16-byte magics: 15 characters and a zero byte.
+inline constexpr char ergebnisdatei_magic_v1100[16] = "LTAV-DatenV1100";
+inline constexpr char ergebnisdatei_magic_v0401[16] = "LTAV-DatenV0401";
+
+// Versions as `ergebnisdatei_lesen` takes them.
+inline constexpr int ergebnisdatei_version_v1100 = 0;
+inline constexpr int ergebnisdatei_version_v0401 = 1;
+
+// The version a 16-byte magic stands for, or -1 for a foreign file.
+int ergebnisdatei_version(const char (&magic)[16]);
+
+// Opens a results file of either version and loads it: 1 when it was
+// recognised and read completely, 0 when it could not be opened, carries
+// neither magic or is damaged; then the store is unchanged. A read-only file
+// is made writable first, as it always was.
+int ergebnisdatei_oeffnen(const std::string& pfad, TavWinDaten& ziel = tav_win_daten);
+
+// The same on bytes already in memory or an open stream positioned at the magic.
+int ergebnisdatei_einlesen(ByteLeser& leser, TavWinDaten& ziel = tav_win_daten);
+
+// Reads the body after the magic (version 0 = V1100, 1 = V0401). True when
+// every item was there; false leaves the store unchanged.
+bool ergebnisdatei_lesen(ByteLeser& leser, int version, TavWinDaten& ziel = tav_win_daten);
