@@ -1,0 +1,31 @@
+// rwk convert IN OUT: opens a file and saves it as "Speichern unter.." does.
+#include <iostream>
+
+#include "cli/befehl.h"
+#include "data/datei_laden.h"
+#include "data/ergebnisdatei_schreiben.h"
+
+namespace {
+
+int convert(const std::vector<std::string>& argumente) {
+  if (argumente.size() != 2) {
+    std::cerr << "Aufruf: rwk convert EINGABE AUSGABE\n";
+    return rwk_falscher_aufruf;
+  }
+  TavWinDaten* store = &tav_win_daten;
+  const Ladeergebnis geladen = datei_laden(argumente[0], *store);
+  if (!geladen.geladen) {
+    std::cerr << geladen.meldung << ": " << argumente[0] << "\n";
+    return rwk_datei_fehler;
+  }
+  if (ergebnisdatei_schreiben(argumente[1], *store) != 1) {
+    std::cerr << meldung_schreibfehler << ": " << argumente[1] << "\n";
+    return rwk_datei_fehler;
+  }
+  return rwk_ok;
+}
+
+const BefehlRegistrierung registrierung{
+    "convert", {"convert EINGABE AUSGABE   als Ergebnisdatei V0401 speichern", convert}};
+
+}  // namespace
