@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "daten_hilfen.h"
+#include "data/einstellungen.h"
+#include "data/interndaten.h"
+#include "data/programmstart.h"
+#include "data/text_feld.h"
+
+using namespace daten_test;
+
+namespace {
+
+constexpr std::size_t erste_groesse = 30 + 2683 + 255 + 660 + 2 + 3 * 2 + 3 * 2 + 3 * 2 + 2 + 2 + 34852;
+
+std::string ausgegeben(const TavWinDaten& s) {
+  SpeicherAusgabe aus;
+  EXPECT_TRUE(interndaten_ausgeben(aus, s));
+  return aus.inhalt;
+}
+
+int einlesen(const std::string& bytes, TavWinDaten& ziel) {
+  ByteLeser leser(bytes);
+  return interndaten_einlesen(leser, ziel);
+}
+
+TavWinDaten volle_liga() {
+  TavWinDaten s = aus_fixture("data/liga_klein.json");
+  einstellungen_vorbelegen(s);
+  feld_setzen(s.einstellungen.download_url, "liga.example.net/daten/liga.lgd");
+  // Raw images carry every byte, reserved ones included.
+  s.kopfdaten.reserviert2371[311] = 0x5A;
+  s.einstellungen.seiten[2].reserviert[4095] = 7;
+  s.schuetz_erg_liste[0].reserviert[5] = 9;
+  s.msch_klassen_liste[2].anhaengen(s.msch_klassen_liste[0][0]);  // data beyond anz_disziplinen
+  return s;
+}
+
+// Runs a test body inside a directory and returns to where it was.
+class ImVerzeichnis {
+ public:
+  explicit ImVerzeichnis(const std::string& pfad) : alt_(std::filesystem::current_path()) {
+    std::filesystem::current_path(pfad);
+  }
+  ~ImVerzeichnis() { std::filesystem::current_path(alt_); }
+
+ private:
+  std::filesystem::path alt_;
+};
+
+}  // namespace
+
+TEST(Interndaten, FirstStateFileIs38504Bytes) {
+  TavWinDaten s;
+  einstellungen_vorbelegen(s);
+  const std::string datei = ausgegeben(s);
+  EXPECT_EQ(datei.size(), 38504u);
+  EXPECT_EQ(datei.size(), erste_groesse);
+  EXPECT_EQ(datei.substr(0, 30), std::string("LTAVDATEN V1003Interndaten\0\0\0\0", 30));
+}
+
+TEST(Interndaten, RoundTripIsByteForByte) {
+  const TavWinDaten s = volle_liga();
+  const std::string datei = ausgegeben(s);
+  // Three counts per per-discipline section, whatever anz_disziplinen says.
+  EXPECT_EQ(datei.size(), erste_groesse + 2 * 32 + 4 * 25 + 4 * 468 + 3 * 124 + 12 * 50 + 11 * 370);
+  TavWinDaten gelesen;
+  ASSERT_EQ(einlesen(datei, gelesen), 1);
+  EXPECT_TRUE(gelesen == s);
+
+  TempVerzeichnis temp;
+  ASSERT_TRUE(interndaten_schreiben(temp.datei("Tavint.rid"), s));
+  TavWinDaten aus_datei;
+  ASSERT_TRUE(interndaten_lesen(temp.datei("Tavint.rid"), aus_datei));
+  EXPECT_TRUE(aus_datei == s);
+  EXPECT_EQ(datei_lesen(temp.datei("Tavint.rid")), datei);
+}
+
+TEST(Interndaten, SettingsComeWholeFromTheFile) {
+  TavWinDaten ohne;  // a state file whose settings block is all zero
+  TavWinDaten s;
+  einstellungen_vorbelegen(s);
+  ASSERT_EQ(einlesen(ausgegeben(ohne), s), 1);
+  EXPECT_EQ(feld_text(s.einstellungen.download_url), "");
+  EXPECT_EQ(s.einstellungen.kennzahl[0], 0);
+}
+
+TEST(Interndaten, ForeignOrDamagedFilesAreRefusedAndTheStoreKept) {
+  const std::string gut = ausgegeben(volle_liga());
+  struct Fall {
+    const char* name;
+    std::string datei;
+    bool geladen;
+  };
+  std::string anderer_rest = gut;
+  anderer_rest[27] = 'x';  // after the zero: not part of the magic's text
+  std::string laenger = gut;
+  laenger[26] = 'X';
+  std::string anderer_text = gut;
+  anderer_text[14] = '4';
+  const Fall faelle[] = {
+      {"bytes after the magic's zero are free", anderer_rest, true},
+      {"magic without its zero", laenger, false},
+      {"other version", anderer_text, false},
+      {"results file", Bytes().magic("LTAV-DatenV0401").text("").u8(0).u8(0).u8(0).i16(0).i16(0).b, false},
+      {"empty", "", false},
+      {"negative counts mean none",
+       Bytes().roh(gut.substr(0, 30 + 2683 + 255 + 660)).i16(-1).i16(-2).i16(0).i16(0).i16(-32768).i16(0).i16(0)
+           .i16(0).i16(0).i16(0).i16(-5).i16(0).roh(gut.substr(gut.size() - 34852)).b,
+       true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TavWinDaten s = aus_json(R"({"kopfdaten": {"bezeichnung": "Vorher"}, "vereins_liste": [{"vereins_nr": 1}]})");
+    const TavWinDaten vorher = s;
+    EXPECT_EQ(einlesen(f.datei, s), f.geladen ? 1 : 0);
+    if (!f.geladen) {
+      EXPECT_TRUE(s == vorher);
+    } else {
+      EXPECT_EQ(feld_utf8(s.kopfdaten.bezeichnung), "Kreisliga Süd");
+    }
+  }
+}
+
+TEST(Interndaten, TruncatedFileIsRefusedAndTheStoreKept) {
+  const std::string datei = ausgegeben(volle_liga());
+  const TavWinDaten vorher = aus_json(R"({"kopfdaten": {"bezeichnung": "Vorher"}, "vereins_liste": [{}]})");
+  // Every item boundary and its neighbours, and a stride through the rest.
+  std::vector<std::size_t> schnitte;
+  std::size_t grenze = 0;
+  for (std::size_t teil : {30, 2683, 255, 660, 2 + 2 * 32, 2 + 25, 2 + 25 * 2, 2 + 25, 2 + 468 * 2, 2 + 468 * 2, 2,
+                           2 + 124, 2 + 124 * 2, 2, 2 + 12 * 50, 2 + 11 * 370, 34852}) {
+    grenze += teil;
+    for (std::size_t s : {grenze - 1, grenze, grenze + 1})
+      if (s < datei.size()) schnitte.push_back(s);
+  }
+  ASSERT_EQ(grenze, datei.size());
+  for (std::size_t s = 0; s < datei.size(); s += 211) schnitte.push_back(s);
+  for (std::size_t laenge : schnitte) {
+    TavWinDaten s = vorher;
+    ASSERT_EQ(einlesen(datei.substr(0, laenge), s), 0) << laenge;
+    ASSERT_TRUE(s == vorher) << laenge;
+  }
+  TempVerzeichnis temp;
+  datei_schreiben(temp.datei("Tavint.rid"), datei.substr(0, datei.size() - 1));
+  TavWinDaten s = vorher;
+  EXPECT_FALSE(interndaten_lesen(temp.datei("Tavint.rid"), s));
+  EXPECT_TRUE(s == vorher);
+}
+
+TEST(Programmstart, FirstStartInAnEmptyDirectoryThenClose) {
+  TempVerzeichnis temp;
+  TavWinDaten s;
+  {
+    ImVerzeichnis hier(temp.pfad());
+    programmstart(s);
+  }
+  EXPECT_EQ(startverzeichnis, std::filesystem::canonical(temp.pfad()).string());
+  EXPECT_FALSE(interndaten_geladen);
+  EXPECT_EQ(feld_text(s.einstellungen.download_url), standard_download_url);
+  EXPECT_TRUE(s.vereins_liste.empty());
+
+  // The current directory has moved on by the time the window closes.
+  ASSERT_TRUE(programmende(s));
+  EXPECT_EQ(datei_lesen(temp.datei("Tavint.rid")).size(), 38504u);
+  EXPECT_EQ(temp.anzahl_dateien(), 1u);
+
+  // The next start finds it and takes everything from it.
+  feld_setzen(s.einstellungen.download_url, "liga.example.net/x.lgd");
+  ASSERT_TRUE(programmende(s));
+  TavWinDaten neu;
+  {
+    ImVerzeichnis hier(temp.pfad());
+    programmstart(neu);
+  }
+  EXPECT_TRUE(interndaten_geladen);
+  EXPECT_TRUE(neu == s);
+}
+
+TEST(Programmstart, ForeignStateFileIsIgnoredAndOverwrittenAtClose) {
+  TempVerzeichnis temp;
+  datei_schreiben(temp.datei("Tavint.rid"), "LTAVDATEN V1002Interndaten und mehr");
+  TavWinDaten s;
+  {
+    ImVerzeichnis hier(temp.pfad());
+    programmstart(s);
+  }
+  EXPECT_FALSE(interndaten_geladen);
+  EXPECT_EQ(feld_text(s.einstellungen.download_url), standard_download_url);
+  ASSERT_TRUE(programmende(s));
+  TavWinDaten gelesen;
+  EXPECT_TRUE(interndaten_lesen(temp.datei("Tavint.rid"), gelesen));
+}
+
+TEST(Programmstart, LongStartDirectoryIsNeverCut) {
+  TempVerzeichnis temp;
+  std::string tief = temp.pfad();
+  while (tief.size() < 600) {
+    tief += "/ein_recht_langer_verzeichnisname_0123456789";
+    ASSERT_EQ(::mkdir(tief.c_str(), 0755), 0);
+  }
+  TavWinDaten s;
+  {
+    ImVerzeichnis hier(tief);
+    programmstart(s);
+  }
+  EXPECT_EQ(startverzeichnis, std::filesystem::canonical(tief).string());
+  ASSERT_TRUE(programmende(s));
+  EXPECT_TRUE(std::filesystem::exists(tief + "/Tavint.rid"));
+}
