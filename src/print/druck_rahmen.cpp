@@ -6,6 +6,8 @@
 
 #include "data/tav_win_daten.h"
 #include "data/text_feld.h"
+#include "print/druck_texte.h"
+#include "views/disziplin.h"
 
 Druckdatum druckdatum_heute() {
   const std::time_t jetzt = std::time(nullptr);
@@ -52,11 +54,6 @@ std::string druck_format(const char* format, ...) {
   return aus;
 }
 
-int druck_disziplin() {
-  const int d = tav_win_daten.kopfdaten.akt_disziplin;
-  return d >= 0 && d <= 2 ? d : 0;
-}
-
 druck_rahmen druck_rahmen_beginnen(Leinwand& leinwand, int a, int b, const Druckdatum& datum) {
   druck_rahmen rahmen;
   rahmen.leinwand = &leinwand;
@@ -87,13 +84,12 @@ int druck_fuss_oben(const druck_rahmen& rahmen) { return rahmen.hoehe - 3 * rahm
 
 int druck_titelzeile(const druck_rahmen& rahmen, int x, const char* format) {
   const int y0 = druck_titel_y(rahmen);
-  const int d = druck_disziplin();
   const std::string bezeichnung = feld_utf8(tav_win_daten.kopfdaten.bezeichnung);
   if (bezeichnung.empty()) {
     rahmen.leinwand->text(x, y0, "Rundenwettkampf-Ergebnisse");
   } else {
     rahmen.leinwand->text(
-        x, y0, druck_format(format, bezeichnung.c_str(), feld_utf8(tav_win_daten.termine.saison[d]).c_str()));
+        x, y0, druck_format(format, bezeichnung.c_str(), druck_saison().c_str()));
   }
   return y0;
 }
@@ -111,7 +107,9 @@ void druck_fusszeile(const druck_rahmen& rahmen) {
 
   l.schriftgroesse_setzen(8);
   const int y_c = druck_schritt(rahmen, y_d, 0.2);
-  const tav_win_leiter& leiter = tav_win_daten.kopfdaten.wettkampfleiter[druck_disziplin()];
+  const int d = aktuelle_disziplin();
+  const tav_win_leiter leer{};
+  const tav_win_leiter& leiter = d >= 0 ? tav_win_daten.kopfdaten.wettkampfleiter[d] : leer;
   const std::string name = feld_utf8(leiter.name);
   const std::string fax = feld_utf8(leiter.fax);
   const std::string mail = feld_utf8(leiter.mail);

@@ -53,8 +53,5 @@ int druck_fuss_oben(const druck_rahmen& rahmen);
 // floor(y + f*v) with a double-precision factor.
 int druck_schritt(const druck_rahmen& rahmen, int y, double faktor);
 
-// The discipline the printouts show; a damaged file's value outside 0..2 reads as 0.
-int druck_disziplin();
-
 // printf into a std::string (the arguments' texts are UTF-8 already).
 std::string druck_format(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,123 @@
+#include "print/druck_anzeige.h"
+
+#include "data/tav_win_daten.h"
+#include "data/text_feld.h"
+#include "print/druck_ausgaben.h"
+#include "print/druck_texte.h"
+#include "print/druck_zeilen.h"
+#include "views/rangliste.h"
+
+namespace {
+
+int index_von(const Auswahlliste* liste) { return liste != nullptr ? liste->item_index() : -1; }
+std::string text_von(const Auswahlliste* liste) { return liste != nullptr ? liste->text() : std::string(); }
+
+// Trailing blanks become zero bytes, from the end of the content towards the
+// start; the first character stays.
+template <std::size_t W>
+void leerzeichen_entfernen(char (&feld)[W]) {
+  std::size_t laenge = feld_text(feld).size();
+  while (laenge > 1 && feld[laenge - 1] == ' ') feld[--laenge] = '\0';
+}
+
+}  // namespace
+
+std::string edit1_verlassen(std::string& edit1, std::string& edit2, int32_t gesamt, int& seiten) {
+  int32_t von = 0;
+  int32_t bis = 0;
+  if (!ganze_zahl_lesen(edit1, von)) return keine_ganze_zahl(edit1);
+  if (von == 0) {
+    edit1 = "1";
+    von = 1;
+  }
+  if (von > gesamt) {
+    edit1 = std::to_string(gesamt);
+    von = gesamt;
+  }
+  if (!ganze_zahl_lesen(edit2, bis)) return keine_ganze_zahl(edit2);
+  if (bis < von) {
+    edit2 = edit1;
+    bis = von;
+  }
+  seiten = druck_seitenzahl(von, bis);
+  return {};
+}
+
+std::string edit2_verlassen(std::string& edit1, std::string& edit2, int32_t gesamt, int& seiten) {
+  int32_t von = 0;
+  int32_t bis = 0;
+  if (!ganze_zahl_lesen(edit2, bis)) return keine_ganze_zahl(edit2);
+  if (bis == 0) {
+    edit2 = "1";
+    bis = 1;
+  }
+  if (bis > gesamt) {
+    edit2 = std::to_string(gesamt);
+    bis = gesamt;
+  }
+  if (!ganze_zahl_lesen(edit1, von)) return keine_ganze_zahl(edit1);
+  // The end is raised to the start; the start is never lowered here.
+  if (bis < von) {
+    edit2 = edit1;
+    bis = von;
+  }
+  seiten = druck_seitenzahl(von, bis);
+  return {};
+}
+
+DruckErgebnis druck_anzeige(int tab, const Bedienelemente& e, Leinwand& leinwand, DruckbereichDialog& dialog,
+                            const Druckdatum& datum) {
+  DruckErgebnis ergebnis;
+  switch (tab) {
+    case 0:
+      druck_mannschaftstabellen(leinwand, datum);
+      ergebnis.gedruckt = true;
+      break;
+    case 1:
+      druck_mannschaftsergebnisse(leinwand, datum, index_von(e.ComboBoxKampNrM));
+      ergebnis.gedruckt = true;
+      break;
+    case 2:
+      druck_mannschaftsaufstellungen(leinwand, datum, index_von(e.ComboBoxKnrMa), index_von(e.ComboBoxMkl));
+      ergebnis.gedruckt = true;
+      break;
+    case 3: {
+      const int kampf = index_von(e.ComboBoxKampNrE);
+      const int jahrgang = index_von(e.ComboBoxJKL);
+      // The ranking stays in rangfolge until the printout has read it.
+      druck_zeilen_gesamt = einzelrangliste_ordnen(kampf, jahrgang, index_von(e.ComboBoxAnzErg));
+      const std::string gesamt = std::to_string(druck_zeilen_gesamt);
+      if (!dialog.zeigen(druck_zeilen_gesamt, "1", gesamt, druck_seitenzahl(1, druck_zeilen_gesamt))) break;
+      ergebnis.gedruckt = druck_einzelergebnisse(leinwand, datum, kampf, jahrgang, dialog.von_text(),
+                                                 dialog.bis_text(), ergebnis.fehler) > 0;
+      break;
+    }
+    case 4:
+      druck_vereinsergebnisse(leinwand, datum, text_von(e.ComboBoxVereine), index_von(e.ComboBoxVrEa));
+      ergebnis.gedruckt = true;
+      break;
+    default:
+      break;
+  }
+  return ergebnis;
+}
+
+std::string druckdialog_titel(int tab, const Bedienelemente& e) {
+  switch (tab) {
+    case 0: return "Mannschaftstabelle drucken";
+    case 1: return "Mannschaftsergebnisse drucken";
+    case 2: return "Mannschaftsaufstellungen drucken";
+    case 3: return "Einzelergebnisse drucken";
+    case 4: {
+      const long long nr = vereinsnummer_aus_text(text_von(e.ComboBoxVereine));
+      for (tav_win_vereins_daten& verein : tav_win_daten.vereins_liste) {
+        if (verein.vereins_nr != nr) continue;
+        leerzeichen_entfernen(verein.vereins_name);
+        return "Rundwettkampfschützen " + feld_utf8(verein.vereins_name) + " drucken";
+      }
+      // No club with that number: the title names none.
+      return "Rundwettkampfschützen drucken";
+    }
+    default: return {};
+  }
+}

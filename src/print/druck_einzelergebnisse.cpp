@@ -1,0 +1,101 @@
+#include <vector>
+
+#include "data/tav_win_daten.h"
+#include "data/text_feld.h"
+#include "print/druck_ausgaben.h"
+#include "print/druck_texte.h"
+#include "print/druck_zeilen.h"
+#include "views/disziplin.h"
+#include "views/rangliste.h"
+#include "views/verzeichnis.h"
+
+int druck_einzelergebnisse(Leinwand& l, const Druckdatum& datum, int kampf_auswahl, int jahrgang_auswahl,
+                           const std::string& von, const std::string& bis, std::string& fehler) {
+  int32_t a = 0;
+  int32_t b = 0;
+  if (!ganze_zahl_lesen(von, a)) {
+    fehler = keine_ganze_zahl(von);
+    return 0;
+  }
+  if (!ganze_zahl_lesen(bis, b)) {
+    fehler = keine_ganze_zahl(bis);
+    return 0;
+  }
+  if (a < 1) a = 1;
+  if (b > druck_zeilen_gesamt) b = druck_zeilen_gesamt;
+  const int d = aktuelle_disziplin();
+  if (b < a || d < 0) return 0;  // nothing to print, no job
+  const int seiten = druck_seitenzahl(a, b);
+
+  const int k = kampf_auswahl;
+  const bool nach_schnitt = k <= 0;
+  const int L = nach_schnitt ? 8 : 11;
+  const druck_rahmen rahmen =
+      nach_schnitt ? druck_rahmen_beginnen(l, 6, 3, datum) : druck_rahmen_beginnen(l, 9, 5, datum);
+  const int u = rahmen.u;
+  const int v = rahmen.v;
+  const int E = rahmen.links;
+  const Verzeichnis verzeichnis(d);
+  const auto& ergebnisse = tav_win_daten.schuetz_erg_liste;
+
+  const std::string untertitel =
+      nach_schnitt ? druck_format("Einzelergebnisse %s , nach Ringschnitt sortiert", druck_disziplin_name().c_str())
+                   : druck_format("Einzelergebnisse %s vom Wettkampf Nr. %d am %s", druck_disziplin_name().c_str(), k,
+                                  druck_kampf_datum(k - 1).c_str());
+
+  l.druck_beginnen();
+  int32_t rang = a - 1;  // index into rangfolge of the next row
+  for (int p = 1; p <= seiten; ++p) {
+    l.schriftgroesse_setzen(13);
+    const int y0 = druck_titelzeile(rahmen, E, "Rundenwettkampf %s Saison %s");
+    const int y1 = druck_schritt(rahmen, y0, 1.2);
+    l.text(E, y1, untertitel);
+    l.schriftgroesse_setzen(10);
+    const int y2 = druck_schritt(rahmen, y1, 1.5);
+    if (jahrgang_auswahl >= 1) l.text(E, y2, druck_jahrgangsklasse(jahrgang_auswahl - 1));
+    if (seiten > 1) l.text(rahmen.rechts - 13 * u, y2, druck_format("Blatt %d von %d", p, seiten));
+    const int y3 = druck_schritt(rahmen, y2, 1.5);
+    l.linie(E, y3, rahmen.rechts, y3);
+    int y = y3 + v;
+
+    // Every page starts its ranks afresh, so its first row shows its rank.
+    int vorige_ringe = 0;
+    float voriger_schnitt = 0.0f;
+    for (int zeile = 0; zeile < druck_zeilen_pro_seite && rang < b; ++zeile, ++rang, y += v) {
+      const std::size_t index = static_cast<std::size_t>(rang);
+      if (index >= rangfolge.size()) continue;
+      const std::size_t position = static_cast<std::size_t>(rangfolge[index]);
+      if (position >= ergebnisse.size()) continue;
+      const tav_win_schuetz_erg& ergebnis = ergebnisse[position];
+      const tav_win_schuetzen_daten* schuetze = verzeichnis.schuetze(ergebnis.schuetzen_nr);
+      if (schuetze == nullptr) continue;  // the row stays empty
+      const tav_win_vereins_daten* verein = verzeichnis.verein(ergebnis.schuetzen_nr / 1000);
+      const std::string vereinsname = verein != nullptr ? feld_utf8(verein->vereins_name) : std::string();
+
+      if (!nach_schnitt) {
+        const int ringe = k <= 10 ? ergebnis.ringe[d][k - 1] : 0;
+        if (ringe != vorige_ringe) l.text((L + 5) * u, y, druck_format("%6d", rang + 1));
+        l.text((L + 10) * u, y, feld_utf8(schuetze->name));
+        l.text((L + 31) * u, y, vereinsname);
+        l.text((L + 50) * u, y, druck_jahrgangsklasse(schuetze->jahrgangsklasse));
+        l.text((L + 67) * u, y, druck_format("%d", ringe));
+        vorige_ringe = ringe;
+      } else {
+        const float schnitt = schuetze_summen(ergebnis).schnitt;
+        if (schnitt != voriger_schnitt) l.text((L - 2) * u, y, druck_format("%4d", rang + 1));
+        l.text((L + 3) * u, y, feld_utf8(schuetze->name));
+        l.text((L + 22) * u, y, vereinsname);
+        for (int runde = 0; runde < 10; ++runde) {
+          const int x = static_cast<int>(4.5 * u * runde + (L + 40) * u);
+          l.text(x, y, druck_format("%3d", ergebnis.ringe[d][runde]));
+        }
+        l.text((L + 87) * u, y, druck_format("%5.2f", static_cast<double>(schnitt)));
+        voriger_schnitt = schnitt;
+      }
+    }
+    druck_fusszeile(rahmen);
+    if (p < seiten) l.neue_seite();
+  }
+  l.druck_beenden();
+  return seiten;
+}

@@ -1,0 +1,120 @@
+#include "data/tav_win_daten.h"
+#include "data/text_feld.h"
+#include "print/druck_ausgaben.h"
+#include "print/druck_texte.h"
+#include "views/disziplin.h"
+#include "views/rangliste.h"
+#include "views/verzeichnis.h"
+
+void druck_mannschaftsaufstellungen(Leinwand& l, const Druckdatum& datum, int kampf_index, int klassen_index) {
+  const druck_rahmen rahmen = druck_rahmen_beginnen(l, 11, 5, datum);
+  const int u = rahmen.u;
+  const int v = rahmen.v;
+  const int i = kampf_index;
+  const int c = klassen_index;
+  const int d = aktuelle_disziplin();
+  const Verzeichnis verzeichnis(d);
+  const int fuss = druck_fuss_oben(rahmen);
+
+  // Title, round and discipline lines; returns the y below them.
+  auto kopf = [&] {
+    l.schriftgroesse_setzen(13);
+    const int y0 = druck_titelzeile(rahmen, 11 * u, "Rundenwettkampf-Ergebnisse %s Saison %s");
+    const int y1 = druck_schritt(rahmen, y0, 1.5);
+    l.text(11 * u, y1,
+           druck_format("Mannschaftsaufstellungen vom Wettkampf Nr. %d am %s", i + 1, druck_kampf_datum(i).c_str()));
+    const int y2 = druck_schritt(rahmen, y1, 1.5);
+    l.text(11 * u, y2, druck_disziplin_name());
+    return druck_schritt(rahmen, y2, 1.5);
+  };
+
+  // Where a pairing block whose names line is at y ends.
+  auto block_ende = [&](int y) {
+    y = druck_schritt(rahmen, y, 1.5) + v;
+    y += 4 * v + v / 4 + v / 4;
+    return druck_schritt(rahmen, y, 1.5) + 6 * v;
+  };
+
+  // One team's ten places and its sum block in the half at `versatz`; returns the y below it.
+  auto haelfte = [&](int versatz, int y, int16_t mannschaft_nr) {
+    const tav_win_mannschafts_erg* m = verzeichnis.mannschaft(mannschaft_nr);
+    for (int k = 0; k < 10; ++k) {
+      const int32_t nr = m != nullptr ? m->schuetzen_nr[i][k] : 0;
+      if (nr % 1000 > 0) {
+        l.text(versatz + 15 * u, y, druck_format("%5d", nr));
+        if (const tav_win_schuetzen_daten* s = verzeichnis.schuetze(nr)) {
+          l.text(versatz + 21 * u, y, feld_utf8(s->name));
+          if (const tav_win_schuetz_erg* e = verzeichnis.schuetz_erg(nr)) {
+            l.text(versatz + 43 * u, y, druck_format("%5d", e->ringe[d][i]));
+          }
+        }
+      }
+      y += v;
+      if (k == 3) {
+        y += v / 4;
+        l.linie(versatz + 42 * u, y, versatz + 48 * u, y);
+        y += v / 4;
+        // A team without result record has no total to show.
+        if (m != nullptr) l.text(versatz + 43 * u, y, druck_format("%5d", m->ringe[i]));
+        y = druck_schritt(rahmen, y, 1.5);
+      }
+    }
+    return y;
+  };
+
+  l.druck_beginnen();
+  int y = kopf();
+  const int kopf_ende = y;
+  // Without a round, or without the pairing record of the chosen class,
+  // there is nothing to show, as on the tab.
+  const bool runde_gueltig = d >= 0 && i >= 0 && i <= 9;
+  if (runde_gueltig && c >= 0 && static_cast<std::size_t>(c) < tav_win_daten.gegner_liste[d].size()) {
+    const tav_win_gegner_daten& paarungen = tav_win_daten.gegner_liste[d][static_cast<std::size_t>(c)];
+    for (const tav_win_msch_klassen_daten& klasse : tav_win_daten.msch_klassen_liste[d]) {
+      if (static_cast<long long>(klasse.klassen_nr) != static_cast<long long>(c) + 1) continue;
+
+      // A class heading goes to a further page together with its first block.
+      int bedarf = y + 5 * v;
+      for (int p = 0; p < 3; ++p) {
+        const tav_win_begegnung& b = paarungen.begegnung[i][p];
+        if (b.heim_nr > 10 && b.gast_nr > 10) {
+          bedarf = block_ende(y + 5 * v + 3 * v * p);
+          break;
+        }
+      }
+      if (bedarf > fuss && y > kopf_ende) {
+        druck_fusszeile(rahmen);
+        l.neue_seite();
+        y = kopf();
+      }
+
+      l.text(11 * u, y, druck_format("Klasse %s", feld_utf8(klasse.klassen_name).c_str()));
+      y += 5 * v;
+      for (int p = 0; p < 3; ++p) {
+        const tav_win_begegnung& b = paarungen.begegnung[i][p];
+        if (b.heim_nr > 10 && b.gast_nr > 10) {
+          if (block_ende(y) > fuss && y > kopf_ende) {
+            druck_fusszeile(rahmen);
+            l.neue_seite();
+            y = kopf();
+          }
+          const int namenszeile = y;
+          l.schriftgroesse_setzen(13);
+          l.text(13 * u, y, nach_utf8(mannschaftsname(b.heim_nr, verzeichnis)));
+          l.text(55 * u, y, nach_utf8(mannschaftsname(b.gast_nr, verzeichnis)));
+          y = druck_schritt(rahmen, y, 1.5);
+          l.schriftgroesse_setzen(10);
+          l.linie(rahmen.links, y, rahmen.rechts, y);
+          y += v;
+          const int spalten_oben = y;
+          haelfte(0, spalten_oben, b.heim_nr);
+          y = haelfte(42 * u, spalten_oben, b.gast_nr);
+          l.linie(53 * u, namenszeile, 53 * u, y);
+        }
+        y += 3 * v;
+      }
+    }
+  }
+  druck_fusszeile(rahmen);
+  l.druck_beenden();
+}

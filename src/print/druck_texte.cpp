@@ -1,0 +1,61 @@
+#include "print/druck_texte.h"
+
+#include "data/tav_win_daten.h"
+#include "data/text_feld.h"
+#include "views/disziplin.h"
+
+std::string druck_disziplin_name() {
+  const int d = aktuelle_disziplin();
+  return d >= 0 ? feld_utf8(tav_win_daten.kopfdaten.disziplin_name[d]) : std::string();
+}
+
+std::string druck_saison() {
+  const int d = aktuelle_disziplin();
+  return d >= 0 ? feld_utf8(tav_win_daten.termine.saison[d]) : std::string();
+}
+
+std::string druck_kampf_datum(int runde_index) {
+  const int d = aktuelle_disziplin();
+  if (d < 0 || runde_index < 0 || runde_index > 9) return {};
+  return feld_utf8(tav_win_daten.termine.kampf_datum[d][runde_index]);
+}
+
+std::string druck_jahrgangsklasse(int index) {
+  if (index < 0 || index >= 68) return {};
+  return feld_utf8(tav_win_daten.kopfdaten.jahrgangsklasse_name[index]);
+}
+
+long long vereinsnummer_aus_text(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  long long zahl = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    // Far beyond any club number; stop growing instead of overflowing.
+    if (zahl < 1000000000LL) zahl = zahl * 10 + (text[i] - '0');
+  }
+  return zahl;
+}
+
+bool ganze_zahl_lesen(const std::string& text, int32_t& zahl) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negativ = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
+  const std::size_t ziffern_anfang = i;
+  long long wert = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    wert = wert * 10 + (text[i] - '0');
+    if (wert > 2147483648LL) return false;
+  }
+  if (i == ziffern_anfang) return false;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i != text.size()) return false;
+  if (negativ) wert = -wert;
+  if (wert > 2147483647LL) return false;
+  zahl = static_cast<int32_t>(wert);
+  return true;
+}
+
+std::string keine_ganze_zahl(const std::string& text) {
+  return "'" + text + "' ist keine gültige ganze Zahl.";
+}

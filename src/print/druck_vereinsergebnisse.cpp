@@ -1,0 +1,114 @@
+#include "data/tav_win_daten.h"
+#include "data/text_feld.h"
+#include "print/druck_ausgaben.h"
+#include "print/druck_texte.h"
+#include "views/disziplin.h"
+#include "views/verzeichnis.h"
+
+namespace {
+
+const char* const filterzeilen[6] = {
+    "Alle Ring-Ergebnisse",
+    "Ring-Ergebnisse der Mannschaftsschützen",
+    "Ring-Ergebnisse der Reserveschützen",
+    "Mannschaft-Nummern",
+    "Mannschafts-Klassen",
+    "Mannschaftsschützen mit Mannschaftswechsel",
+};
+
+// Whether a team shooter moved from one team to another between two
+// consecutive rounds; a reserve round breaks the chain.
+bool mannschaftswechsel(const tav_win_schuetz_erg& e, int d) {
+  int vorige = 0;
+  for (int runde = 0; runde < 10; ++runde) {
+    const int team = e.mannschaft[d][runde] % 10;
+    const bool reserve = e.reserve[d][runde] >= 1;
+    if (vorige > 0 && team >= 1 && !reserve && team != vorige) return true;
+    vorige = reserve ? 0 : team;
+  }
+  return false;
+}
+
+std::string zelle(const tav_win_schuetz_erg& e, int d, int runde, int filter, bool wechsel) {
+  const int ringe = e.ringe[d][runde];
+  const bool reserve = e.reserve[d][runde] >= 1;
+  const int team = e.mannschaft[d][runde] % 10;
+  switch (filter) {
+    case 0: if (ringe >= 1) return druck_format("%3d", ringe); break;
+    case 1: if (ringe >= 1 && !reserve) return druck_format("%3d", ringe); break;
+    case 2: if (ringe >= 1 && reserve) return druck_format("%3d", ringe); break;
+    case 3: if (team >= 1) return druck_format("%2d", team); break;
+    case 4: {
+      std::string klasse = feld_utf8(e.klassen_name[d][runde]);
+      if (!klasse.empty()) return klasse;
+      break;
+    }
+    case 5: if (wechsel && team >= 1 && !reserve) return druck_format("%2d", team); break;
+  }
+  return ".";
+}
+
+}  // namespace
+
+void druck_vereinsergebnisse(Leinwand& l, const Druckdatum& datum, const std::string& vereins_text, int filter) {
+  const druck_rahmen rahmen = druck_rahmen_beginnen(l, 9, 5, datum);
+  const int u = rahmen.u;
+  const int v = rahmen.v;
+  const int d = aktuelle_disziplin();
+  const Verzeichnis verzeichnis(d);
+  const int fuss = druck_fuss_oben(rahmen);
+  const long long vereins_nr = vereinsnummer_aus_text(vereins_text);
+  // Nothing selected reads as the first filter, as on the tab.
+  const int f = filter >= 0 && filter <= 5 ? filter : 0;
+
+  // Title, club, subtitle, filter line between two rules; returns the first row's y.
+  auto kopf = [&] {
+    l.schriftgroesse_setzen(13);
+    const int y0 = druck_titelzeile(rahmen, 9 * u, "Rundenwettkampf-Ergebnisse %s Saison %s");
+    const int y1 = druck_schritt(rahmen, y0, 1.5);
+    if (const tav_win_vereins_daten* verein = verzeichnis.verein(vereins_nr)) {
+      l.text(9 * u, y1, feld_utf8(verein->vereins_name));
+    }
+    const int y2 = druck_schritt(rahmen, y1, 1.5);
+    l.text(9 * u, y2, druck_format("Einzelergebnisse  %s", druck_disziplin_name().c_str()));
+    l.schriftgroesse_setzen(10);
+    int y = y2 + 3 * v;
+    l.linie(9 * u, y, rahmen.rechts, y);
+    y += v;
+    l.text(9 * u, y, filterzeilen[f]);
+    y += v;
+    l.linie(9 * u, y, rahmen.rechts, y);
+    return y + v;
+  };
+
+  l.druck_beginnen();
+  const int erste_zeile = kopf();
+  int y = erste_zeile;
+  if (d >= 0) {
+    for (const tav_win_schuetzen_daten& schuetze : tav_win_daten.schuetzen_liste) {
+      if (schuetze.schuetzen_nr / 1000 != vereins_nr) continue;
+      for (const tav_win_schuetz_erg& ergebnis : tav_win_daten.schuetz_erg_liste) {
+        if (ergebnis.schuetzen_nr != schuetze.schuetzen_nr) continue;
+        // A row that would reach below the footer rule goes to a further page.
+        if (y + v > fuss && y > erste_zeile) {
+          druck_fusszeile(rahmen);
+          l.neue_seite();
+          y = kopf();
+        }
+        l.text(9 * u, y, druck_format("%6d", schuetze.schuetzen_nr));
+        l.text(17 * u, y, feld_utf8(schuetze.name));
+        l.text(38 * u, y, druck_jahrgangsklasse(schuetze.jahrgangsklasse));
+        const bool wechsel = f == 5 && mannschaftswechsel(ergebnis, d);
+        int x = 53 * u;
+        for (int runde = 0; runde < 10; ++runde) {
+          l.text(x, y, zelle(ergebnis, d, runde, f, wechsel));
+          // 4.5 in single precision; the truncation accumulates from cell to cell.
+          x = static_cast<int>(static_cast<float>(x) + 4.5f * static_cast<float>(u));
+        }
+        y += v;
+      }
+    }
+  }
+  druck_fusszeile(rahmen);
+  l.druck_beenden();
+}
