@@ -1,0 +1,115 @@
+#include "qt/qt_leinwand.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPen>
+
+namespace {
+
+// Metric-compatible stand-ins for the Windows fonts the layouts name.
+struct Ersatz {
+  const char* windows;
+  const char* ersatz;
+};
+constexpr Ersatz ersatzschriften[] = {
+    {"Times New Roman", "Liberation Serif"},
+    {"Arial", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+};
+
+}  // namespace
+
+QFont druckschrift(const std::string& name) {
+  QString familie = QString::fromStdString(name);
+  if (!QFontDatabase::hasFamily(familie)) {
+    for (const Ersatz& e : ersatzschriften) {
+      if (familie == QLatin1String(e.windows) && QFontDatabase::hasFamily(QLatin1String(e.ersatz))) {
+        familie = QLatin1String(e.ersatz);
+        break;
+      }
+    }
+  }
+  QFont schrift(familie);
+  schrift.setStyleHint(QFont::Serif);
+  // Positions are exact device pixels; no hinting that shifts glyph widths.
+  schrift.setHintingPreference(QFont::PreferNoHinting);
+  return schrift;
+}
+
+QtLeinwand::QtLeinwand(QPagedPaintDevice& geraet) : geraet_(geraet), schrift_(druckschrift("Times New Roman")) {}
+
+int QtLeinwand::seitenbreite() const { return geraet_.width(); }
+int QtLeinwand::seitenhoehe() const { return geraet_.height(); }
+
+void QtLeinwand::schriftart_setzen(const std::string& name) {
+  const QFont neu = druckschrift(name);
+  const int punkte = schrift_.pointSize();
+  const bool fett = schrift_.bold();
+  schrift_ = neu;
+  if (punkte > 0) schrift_.setPointSize(punkte);
+  schrift_.setBold(fett);
+  einstellen();
+}
+
+void QtLeinwand::schriftgroesse_setzen(int punkte) {
+  if (punkte > 0) schrift_.setPointSize(punkte);
+  einstellen();
+}
+
+void QtLeinwand::fett_setzen(bool fett) {
+  schrift_.setBold(fett);
+  einstellen();
+}
+
+void QtLeinwand::stiftbreite_setzen(int pixel) {
+  stift_ = pixel;
+  einstellen();
+}
+
+void QtLeinwand::einstellen() {
+  if (!maler_.isActive()) return;
+  maler_.setFont(schrift_);
+  QPen stift(Qt::black);
+  stift.setWidth(stift_);
+  stift.setStyle(Qt::SolidLine);
+  maler_.setPen(stift);
+}
+
+void QtLeinwand::text(int x, int y, const std::string& text) {
+  if (!maler_.isActive() || text.empty()) return;
+  // The layouts place a text by its top left corner; Qt draws on the baseline.
+  maler_.drawText(x, y + maler_.fontMetrics().ascent(), QString::fromStdString(text));
+}
+
+void QtLeinwand::linie(int x1, int y1, int x2, int y2) {
+  if (!maler_.isActive()) return;
+  maler_.drawLine(x1, y1, x2, y2);
+}
+
+void QtLeinwand::druck_beginnen() {
+  fehlerfrei_ = maler_.begin(&geraet_);
+  einstellen();
+}
+
+void QtLeinwand::neue_seite() {
+  if (!maler_.isActive()) return;
+  if (!geraet_.newPage()) fehlerfrei_ = false;
+  einstellen();
+}
+
+void QtLeinwand::druck_beenden() {
+  if (maler_.isActive()) maler_.end();
+}
+
+std::unique_ptr<QPdfWriter> a4_pdf_schreiber(const QString& pfad) {
+  auto schreiber = std::make_unique<QPdfWriter>(pfad);
+  schreiber->setResolution(600);
+  schreiber->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+  schreiber->setCreator(QStringLiteral("rwk"));
+  return schreiber;
+}
