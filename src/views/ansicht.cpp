@@ -1,0 +1,174 @@
+#include "views/ansicht.h"
+
+#include "data/tav_win_daten.h"
+#include "data/text_feld.h"
+#include "views/disziplin.h"
+#include "views/formatiert.h"
+#include "views/tabs.h"
+
+namespace {
+
+const char* const filter_eintraege[6] = {
+    "alle Ringergebnisse",
+    "Ringergebnisse, die als Mannschaftsschütze erzielt wurden",
+    "Ringergebnisse, die als Reserveschütze erzielt wurden",
+    "Mannschaftsnummern, in denen die Ergebnisse erzielt wurden",
+    "Mannschaftsklassen, in denen die Ergebnisse erzielt wurden",
+    "Mannschaftsschützen mit Mannschaftswechsel",
+};
+
+struct Spalte {
+  const char* titel;
+  int breite;
+};
+
+void spalten_setzen(Liste* liste, std::initializer_list<Spalte> spalten) {
+  if (liste == nullptr) return;
+  int i = 0;
+  for (const Spalte& s : spalten) liste->spalte_setzen(i++, s.titel, s.breite);
+}
+
+// "Kampf Nr. %d am %s" for round index r of discipline d (no date without one).
+std::string kampf_eintrag(int d, int r) {
+  const std::string datum = d >= 0 ? feld_text(tav_win_daten.termine.kampf_datum[d][r]) : std::string();
+  return nach_utf8(formatiert("Kampf Nr. %d am %s", r + 1, datum.c_str()));
+}
+
+// A remembered selection of discipline d; none without a discipline.
+int gemerkt(const int8_t (&feld)[3], int d) { return d >= 0 ? feld[d] : -1; }
+
+}  // namespace
+
+void vorauswahl_setzen(Auswahlliste& liste, int index) {
+  liste.item_index_setzen(index >= 0 && index < liste.anzahl() ? index : -1);
+}
+
+void spalten_einrichten(Bedienelemente& b) {
+  spalten_setzen(b.ListView1, {{"Klasse", 100}, {"Mannschaft", 180}, {"Punkte", 71}, {"Ringe", 67},
+                               {"Kämpfe", 50}, {"Ringschnitt", 86}});
+  spalten_setzen(b.ListView2, {{"Klasse", 80}, {"Heimmannschaft", 160}, {"Ringe", 50}, {"-----", 30},
+                               {"Gastmannschaft", 160}, {"Ringe", 90}});
+  spalten_setzen(b.ListView5, {{"SNr.", 47}, {"Heimmannschaft", 170}, {"Ringe", 50}, {"-------", 35},
+                               {"SNr.", 47}, {"Gastmannschaft", 170}, {"Ringe", 50}});
+  spalten_setzen(b.ListView3, {{"", 30}, {"SNr", 50}, {"Name", 130}, {"Verein", 130},
+                               {"Jahrgangs-Klasse", 103}, {"Ringe", 40}, {"", 88}});
+  if (b.ListView4 != nullptr) {
+    spalten_setzen(b.ListView4, {{"Sch-Nr.", 50}, {"Name", 130}, {"Jahrgangs-Klasse", 95}});
+    for (int k = 1; k <= 10; ++k) b.ListView4->spalte_setzen(2 + k, "E" + std::to_string(k), k == 10 ? 33 : 30);
+  }
+}
+
+void ansicht_aktualisieren(Bedienelemente& b) {
+  const auto& kopf = tav_win_daten.kopfdaten;
+  const int d = aktuelle_disziplin();
+  if (b.Caption != nullptr) {
+    const std::string bezeichnung = feld_text(kopf.bezeichnung);
+    if (bezeichnung.empty()) {
+      b.Caption->text_setzen("Rundenwettkampf-Ergebnisse");
+    } else {
+      const std::string disziplin = d >= 0 ? feld_text(kopf.disziplin_name[d]) : std::string();
+      const std::string saison = d >= 0 ? feld_text(tav_win_daten.termine.saison[d]) : std::string();
+      b.Caption->text_setzen(nach_utf8(formatiert("Rundenwettkampf-Ergebnisse %s %s Saison %s", bezeichnung.c_str(),
+                                                  disziplin.c_str(), saison.c_str())));
+    }
+  }
+  auswahllisten_fuellen(b);
+  kontaktzeile_setzen(b);
+  tabellen_aufbauen(b);
+  ergebnisse_aufbauen(b);
+  aufstellungen_aufbauen(b);
+  einzelergebnisse_aufbauen(b);
+  vereine_aufbauen(b);
+}
+
+void auswahllisten_fuellen(Bedienelemente& b) {
+  const auto& kopf = tav_win_daten.kopfdaten;
+  const int d = aktuelle_disziplin();
+
+  if (b.Disziplin1 != nullptr) {
+    b.Disziplin1->leeren();
+    for (int i = 0; i < 3; ++i) {
+      const std::string name = feld_text(kopf.disziplin_name[i]);
+      if (!name.empty()) b.Disziplin1->eintrag_anhaengen(nach_utf8(name), i == kopf.akt_disziplin, i);
+    }
+  }
+
+  const int kampf = gemerkt(kopf.akt_kampf, d);
+  for (Auswahlliste* liste : {b.ComboBoxKampNrM, b.ComboBoxKampNrE}) {
+    if (liste == nullptr) continue;
+    liste->leeren();
+    liste->eintrag_anhaengen("nach Ringschnitt sortiert");
+    for (int r = 0; r < 10; ++r) liste->eintrag_anhaengen(kampf_eintrag(d, r));
+    vorauswahl_setzen(*liste, d >= 0 ? kampf + 1 : -1);
+  }
+
+  if (b.ComboBoxJKL != nullptr) {
+    b.ComboBoxJKL->leeren();
+    b.ComboBoxJKL->eintrag_anhaengen("alle Jahrgangsklassen");
+    // The count comes from the file; the name array ends at 68 all the same.
+    const int anzahl = std::min<int>(kopf.anz_jahrgangsklassen, 68);
+    for (int k = 0; k < anzahl; ++k) b.ComboBoxJKL->eintrag_anhaengen(feld_utf8(kopf.jahrgangsklasse_name[k]));
+    vorauswahl_setzen(*b.ComboBoxJKL, gemerkt(kopf.akt_jahrgangsklasse, d));
+  }
+
+  if (b.ComboBoxAnzErg != nullptr) {
+    b.ComboBoxAnzErg->leeren();
+    for (int n = 1; n <= 10; ++n) b.ComboBoxAnzErg->eintrag_anhaengen(std::to_string(n));
+    vorauswahl_setzen(*b.ComboBoxAnzErg, d >= 0 ? kopf.anz_ergebnisse[d] - 1 : -1);
+  }
+
+  if (b.ComboBoxKnrMa != nullptr) {
+    b.ComboBoxKnrMa->leeren();
+    for (int r = 0; r < 10; ++r) b.ComboBoxKnrMa->eintrag_anhaengen(kampf_eintrag(d, r));
+    vorauswahl_setzen(*b.ComboBoxKnrMa, kampf);
+  }
+
+  if (b.ComboBoxMkl != nullptr) {
+    b.ComboBoxMkl->leeren();
+    if (d >= 0)
+      for (const auto& klasse : tav_win_daten.msch_klassen_liste[d])
+        b.ComboBoxMkl->eintrag_anhaengen(nach_utf8(" " + feld_text(klasse.klassen_name)));
+    vorauswahl_setzen(*b.ComboBoxMkl, gemerkt(kopf.akt_klasse, d));
+  }
+
+  if (b.ComboBoxVereine != nullptr) {
+    b.ComboBoxVereine->leeren();
+    for (const auto& verein : tav_win_daten.vereins_liste)
+      b.ComboBoxVereine->eintrag_anhaengen(
+          nach_utf8(formatiert("%5d   %s", verein.vereins_nr, feld_text(verein.vereins_name).c_str())));
+    vorauswahl_setzen(*b.ComboBoxVereine, gemerkt(kopf.akt_verein, d));
+  }
+
+  if (b.ComboBoxVrEa != nullptr) {
+    b.ComboBoxVrEa->leeren();
+    for (const char* eintrag : filter_eintraege) b.ComboBoxVrEa->eintrag_anhaengen(eintrag);
+    vorauswahl_setzen(*b.ComboBoxVrEa, 0);
+  }
+}
+
+void kontaktzeile_setzen(Bedienelemente& b) {
+  if (b.StaticText3 == nullptr) return;
+  const int d = aktuelle_disziplin();
+  tav_win_leiter leer{};
+  const tav_win_leiter& leiter = d >= 0 ? tav_win_daten.kopfdaten.wettkampfleiter[d] : leer;
+  std::string zeile = formatiert(" %s , ", feld_text(leiter.name).c_str());
+  const std::string fax = feld_text(leiter.fax);
+  const std::string mail = feld_text(leiter.mail);
+  if (!fax.empty()) zeile += formatiert("Fax: %s", fax.c_str());
+  if (!mail.empty()) zeile += formatiert("  Mail: %s", mail.c_str());
+  b.StaticText3->text_setzen(nach_utf8(zeile));
+}
+
+void disziplin_waehlen(Bedienelemente& b, int slot) {
+  tav_win_daten.kopfdaten.akt_disziplin = static_cast<int8_t>(slot);
+  ansicht_aktualisieren(b);
+}
+
+void kampf_nr_m_geaendert(Bedienelemente& b) { ergebnisse_aufbauen(b); }
+void knr_ma_geaendert(Bedienelemente& b) { aufstellungen_aufbauen(b); }
+void mkl_geaendert(Bedienelemente& b) { aufstellungen_aufbauen(b); }
+void kampf_nr_e_geaendert(Bedienelemente& b) { einzelergebnisse_aufbauen(b); }
+void jkl_geaendert(Bedienelemente& b) { einzelergebnisse_aufbauen(b); }
+void anz_erg_geaendert(Bedienelemente& b) { einzelergebnisse_aufbauen(b); }
+void vereine_geaendert(Bedienelemente& b) { vereine_aufbauen(b); }
+void vr_ea_geaendert(Bedienelemente& b) { vereine_aufbauen(b); }
