@@ -167,7 +167,8 @@ int klassentabelle_ordnen(long long klassen_nr, const Verzeichnis& verzeichnis) 
     MannschaftSummen summen;
   };
   std::vector<Team> teams;
-  for (const int16_t nr : klasse->mannschaft_nr) {
+  for (int slot = 0; slot < 6; ++slot) {
+    const int16_t nr = klasse->mannschaft_nr[slot];
     const tav_win_mannschafts_erg* mannschaft = verzeichnis.mannschaft(nr);
     if (mannschaft != nullptr) teams.push_back({nr, mannschaft_summen(*mannschaft)});
   }

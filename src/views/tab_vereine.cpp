@@ -75,14 +75,17 @@ void vereine_aufbauen(Bedienelemente& b) {
 
   // The result records of the club's shooters, in list order per shooter.
   std::unordered_map<int32_t, std::vector<const tav_win_schuetz_erg*>> ergebnisse;
-  for (const auto& erg : tav_win_daten.schuetz_erg_liste)
-    if (erg.schuetzen_nr / 1000 == c) ergebnisse[erg.schuetzen_nr].push_back(&erg);
+  for (const auto& erg : tav_win_daten.schuetz_erg_liste) {
+    const int32_t nr = erg.schuetzen_nr;  // packed fields are copied, never bound
+    if (nr / 1000 == c) ergebnisse[nr].push_back(&erg);
+  }
 
   for (const auto& schuetze : tav_win_daten.schuetzen_liste) {
-    if (schuetze.schuetzen_nr / 1000 != c) continue;
-    const auto gefunden = ergebnisse.find(schuetze.schuetzen_nr);
+    const int32_t nr = schuetze.schuetzen_nr;
+    if (nr / 1000 != c) continue;
+    const auto gefunden = ergebnisse.find(nr);
     const auto kopf = [&] {
-      return std::vector<std::string>{formatiert("%ld", static_cast<long>(schuetze.schuetzen_nr)),
+      return std::vector<std::string>{formatiert("%ld", static_cast<long>(nr)),
                                       feld_utf8(schuetze.name), jahrgangsklasse_text(schuetze.jahrgangsklasse)};
     };
     if (f != kSichtMannschaftswechsel) {

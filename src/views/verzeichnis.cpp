@@ -13,7 +13,10 @@ void baue_16bit(std::vector<int32_t>& tabelle, const Liste& liste, Schluessel sc
 template <typename Liste>
 void baue_32bit(std::unordered_map<int32_t, int32_t>& tabelle, const Liste& liste) {
   tabelle.reserve(liste.size());
-  for (std::size_t p = 0; p < liste.size(); ++p) tabelle.try_emplace(liste[p].schuetzen_nr, static_cast<int32_t>(p));
+  for (std::size_t p = 0; p < liste.size(); ++p) {
+    const int32_t nr = liste[p].schuetzen_nr;  // a copy: the packed field may sit unaligned
+    tabelle.try_emplace(nr, static_cast<int32_t>(p));
+  }
 }
 
 int32_t suche_16bit(const std::vector<int32_t>& tabelle, long long schluessel, long long untergrenze) {
