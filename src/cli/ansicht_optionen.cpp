@@ -1,0 +1,229 @@
+#include "cli/ansicht_optionen.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <set>
+
+#include "cli/befehl.h"
+#include "data/datei_laden.h"
+#include "views/ansicht.h"
+#include "views/tabs.h"
+
+namespace {
+
+struct AnsichtEintrag {
+  Ansicht ansicht;
+  const char* name;
+  std::set<std::string> optionen;
+};
+
+const AnsichtEintrag ansichten[] = {
+    {Ansicht::tabellen, "tabellen", {"--disziplin"}},
+    {Ansicht::ergebnisse, "ergebnisse", {"--disziplin", "--kampf", "--schnitt"}},
+    {Ansicht::aufstellungen, "aufstellungen", {"--disziplin", "--kampf", "--klasse"}},
+    {Ansicht::einzel, "einzel", {"--disziplin", "--kampf", "--schnitt", "--jahrgangsklasse", "--mindest"}},
+    {Ansicht::vereine, "vereine", {"--disziplin", "--verein", "--filter"}},
+};
+
+const std::set<std::string> ansicht_optionen_alle = {"--disziplin", "--kampf", "--schnitt", "--jahrgangsklasse",
+                                                     "--mindest", "--klasse", "--verein", "--filter"};
+
+// A whole decimal number, nothing before or after it.
+bool zahl_lesen(const std::string& text, long long& zahl) {
+  if (text.empty() || text.size() > 18) return false;
+  char* ende = nullptr;
+  errno = 0;
+  zahl = std::strtoll(text.c_str(), &ende, 10);
+  return errno == 0 && ende != nullptr && *ende == '\0' && text.find_first_of(" \t") == std::string::npos;
+}
+
+bool bereich_pruefen(const std::string& option, long long wert, long long von, long long bis, std::string& fehler) {
+  if (wert >= von && wert <= bis) return true;
+  fehler = "Wert außerhalb der Liste: " + option + " " + std::to_string(wert) + " (erlaubt " + std::to_string(von) +
+           " bis " + std::to_string(bis) + ")";
+  return false;
+}
+
+// Picks an entry as the user would and runs the list's change handler.
+void waehlen(Auswahlliste& liste, int index, void (*geaendert)(Bedienelemente&), Bedienelemente& b) {
+  liste.item_index_setzen(index);
+  geaendert(b);
+}
+
+}  // namespace
+
+const char* ansicht_name(Ansicht ansicht) {
+  for (const auto& a : ansichten)
+    if (a.ansicht == ansicht) return a.name;
+  return "";
+}
+
+SpeicherListe& ansicht_liste(Ansicht ansicht, SpeicherElemente& e) {
+  switch (ansicht) {
+    case Ansicht::ergebnisse:
+      return e.ListView2;
+    case Ansicht::aufstellungen:
+      return e.ListView5;
+    case Ansicht::einzel:
+      return e.ListView3;
+    case Ansicht::vereine:
+      return e.ListView4;
+    case Ansicht::tabellen:
+      break;
+  }
+  return e.ListView1;
+}
+
+bool ansicht_optionen_lesen(const std::vector<std::string>& argumente, const std::vector<ZusatzOption>& zusatz,
+                            AnsichtOptionen& optionen, std::map<std::string, std::string>& zusatz_werte,
+                            std::string& fehler) {
+  if (argumente.empty()) {
+    fehler = "Ansicht fehlt (tabellen, ergebnisse, aufstellungen, einzel, vereine)";
+    return false;
+  }
+  const AnsichtEintrag* eintrag = nullptr;
+  for (const auto& a : ansichten)
+    if (argumente[0] == a.name) eintrag = &a;
+  if (eintrag == nullptr) {
+    fehler = "Unbekannte Ansicht: " + argumente[0] + " (tabellen, ergebnisse, aufstellungen, einzel, vereine)";
+    return false;
+  }
+  optionen = AnsichtOptionen{};
+  optionen.ansicht = eintrag->ansicht;
+  zusatz_werte.clear();
+
+  std::set<std::string> gesehen;
+  for (std::size_t i = 1; i < argumente.size(); ++i) {
+    const std::string& option = argumente[i];
+    const ZusatzOption* weitere = nullptr;
+    for (const auto& z : zusatz)
+      if (z.name == option) weitere = &z;
+    const bool ist_ansichtsoption = ansicht_optionen_alle.count(option) != 0;
+    if (!ist_ansichtsoption && weitere == nullptr) {
+      fehler = "Unbekannte Option: " + option;
+      return false;
+    }
+    if (!gesehen.insert(option).second) {
+      fehler = "Option doppelt angegeben: " + option;
+      return false;
+    }
+    const bool mit_wert = ist_ansichtsoption ? option != "--schnitt" : weitere->mit_wert;
+    std::string wert;
+    if (mit_wert) {
+      if (i + 1 >= argumente.size()) {
+        fehler = "Wert fehlt: " + option;
+        return false;
+      }
+      wert = argumente[++i];
+    }
+    if (!ist_ansichtsoption) {
+      zusatz_werte[option] = wert;
+      continue;
+    }
+    if (eintrag->optionen.count(option) == 0) {
+      fehler = "Die Option " + option + " gehört nicht zur Ansicht " + eintrag->name;
+      return false;
+    }
+    if (option == "--schnitt") {
+      optionen.schnitt = true;
+      continue;
+    }
+    long long zahl = 0;
+    if (!zahl_lesen(wert, zahl)) {
+      fehler = "Keine ganze Zahl: " + option + " " + wert;
+      return false;
+    }
+    // Values whose list is fixed are checked here; the others (classes, age
+    // classes, clubs) once the file is loaded.
+    if (option == "--disziplin") {
+      if (!bereich_pruefen(option, zahl, 0, 2, fehler)) return false;
+      optionen.disziplin = static_cast<int>(zahl);
+    } else if (option == "--kampf") {
+      if (!bereich_pruefen(option, zahl, 1, 10, fehler)) return false;
+      optionen.kampf = static_cast<int>(zahl);
+    } else if (option == "--mindest") {
+      if (!bereich_pruefen(option, zahl, 1, 10, fehler)) return false;
+      optionen.mindest = static_cast<int>(zahl);
+    } else if (option == "--filter") {
+      if (!bereich_pruefen(option, zahl, 0, 5, fehler)) return false;
+      optionen.filter = static_cast<int>(zahl);
+    } else if (option == "--klasse") {
+      if (!bereich_pruefen(option, zahl, 1, 1000000, fehler)) return false;
+      optionen.klasse = static_cast<int>(zahl);
+    } else if (option == "--jahrgangsklasse") {
+      if (!bereich_pruefen(option, zahl, 0, 68, fehler)) return false;
+      optionen.jahrgangsklasse = static_cast<int>(zahl);
+    } else if (option == "--verein") {
+      optionen.verein = zahl;
+    }
+  }
+  if (optionen.kampf && optionen.schnitt) {
+    fehler = "--kampf und --schnitt schließen einander aus";
+    return false;
+  }
+  return true;
+}
+
+int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& o, SpeicherElemente& e, std::string& fehler) {
+  const Ladeergebnis geladen = datei_laden(datei, tav_win_daten);
+  if (!geladen.geladen) {
+    fehler = geladen.meldung + ": " + datei;
+    return rwk_datei_fehler;
+  }
+  Bedienelemente& b = e.elemente();
+  spalten_einrichten(b);
+  ansicht_aktualisieren(b);
+
+  if (o.disziplin) {
+    bool vorhanden = false;
+    for (const auto& punkt : e.Disziplin1.eintraege) vorhanden = vorhanden || punkt.slot == *o.disziplin;
+    if (!vorhanden) {
+      fehler = "Die Disziplin " + std::to_string(*o.disziplin) + " hat keinen Namen und keinen Menüpunkt";
+      return rwk_falscher_aufruf;
+    }
+    disziplin_waehlen(b, *o.disziplin);
+  }
+
+  switch (o.ansicht) {
+    case Ansicht::tabellen:
+      break;
+    case Ansicht::ergebnisse:
+      if (o.kampf) waehlen(e.ComboBoxKampNrM, *o.kampf, kampf_nr_m_geaendert, b);
+      if (o.schnitt) waehlen(e.ComboBoxKampNrM, 0, kampf_nr_m_geaendert, b);
+      break;
+    case Ansicht::aufstellungen:
+      if (o.klasse && *o.klasse > e.ComboBoxMkl.anzahl()) {
+        fehler = "Wert außerhalb der Liste: --klasse " + std::to_string(*o.klasse) + " (die Disziplin hat " +
+                 std::to_string(e.ComboBoxMkl.anzahl()) + " Mannschaftsklassen)";
+        return rwk_falscher_aufruf;
+      }
+      if (o.kampf) waehlen(e.ComboBoxKnrMa, *o.kampf - 1, knr_ma_geaendert, b);
+      if (o.klasse) waehlen(e.ComboBoxMkl, *o.klasse - 1, mkl_geaendert, b);
+      break;
+    case Ansicht::einzel:
+      if (o.jahrgangsklasse && *o.jahrgangsklasse >= e.ComboBoxJKL.anzahl()) {
+        fehler = "Wert außerhalb der Liste: --jahrgangsklasse " + std::to_string(*o.jahrgangsklasse) + " (es gibt " +
+                 std::to_string(e.ComboBoxJKL.anzahl() - 1) + " Jahrgangsklassen)";
+        return rwk_falscher_aufruf;
+      }
+      if (o.kampf) waehlen(e.ComboBoxKampNrE, *o.kampf, kampf_nr_e_geaendert, b);
+      if (o.schnitt) waehlen(e.ComboBoxKampNrE, 0, kampf_nr_e_geaendert, b);
+      if (o.jahrgangsklasse) waehlen(e.ComboBoxJKL, *o.jahrgangsklasse, jkl_geaendert, b);
+      if (o.mindest) waehlen(e.ComboBoxAnzErg, *o.mindest - 1, anz_erg_geaendert, b);
+      break;
+    case Ansicht::vereine:
+      if (o.verein) {
+        int index = -1;
+        for (int i = 0; i < e.ComboBoxVereine.anzahl() && index < 0; ++i)
+          if (vereins_nr_aus_eintrag(e.ComboBoxVereine.eintraege[static_cast<std::size_t>(i)]) == *o.verein) index = i;
+        if (index < 0) {
+          fehler = "Kein Verein mit der Nummer " + std::to_string(*o.verein);
+          return rwk_falscher_aufruf;
+        }
+        waehlen(e.ComboBoxVereine, index, vereine_geaendert, b);
+      }
+      if (o.filter) waehlen(e.ComboBoxVrEa, *o.filter, vr_ea_geaendert, b);
+      break;
+  }
+  return rwk_ok;
+}
