@@ -19,7 +19,7 @@ pruefe() {  # description, then a command that must succeed
   fi
 }
 packen() { "$rwk" pack "$fix/$1.json" "$tmp/$1.lgd" || { echo "FEHLER: pack $1" >&2; exit 1; }; }
-for f in liga einzel aufstellungen vereine zeichen; do packen $f; done
+for f in liga einzel aufstellungen vereine zeichen ausserhalb; do packen $f; done
 
 # Golden outputs: file, then view and options.
 while read -r golden datei optionen; do
@@ -42,6 +42,17 @@ FAELLE
 # Every row has as many cells as the list has columns.
 "$rwk" show "$tmp/aufstellungen.lgd" aufstellungen >"$tmp/aus"
 pruefe "gleich viele Zellen je Zeile" test "$(awk -F'\t' '{print NF}' "$tmp/aus" | sort -u)" = "8"
+
+# Remembered selections and indexes outside their lists (discipline 5, round
+# 20, an age class beyond the names) reach the views: empty lists, no crash.
+for ansicht in tabellen ergebnisse aufstellungen einzel vereine; do
+  "$rwk" show "$tmp/ausserhalb.lgd" $ansicht >"$tmp/aus" 2>"$tmp/err"
+  pruefe "ausserhalb $ansicht: Exit 0" test $? -eq 0
+  pruefe "ausserhalb $ansicht: nur die Kopfzeile" test "$(wc -l <"$tmp/aus")" -eq 1
+done
+"$rwk" show "$tmp/ausserhalb.lgd" einzel --disziplin 0 --kampf 1 >"$tmp/aus"
+pruefe "ausserhalb einzel: Altersklasse 90 leer" \
+  test "$(tail -n 1 "$tmp/aus")" = "$(printf '0\t1\t1001\tAdam, Jörg\tSV Adler\t\t  350\t')"
 
 # Wrong use: exit 2 and a message; unreadable file: exit 1.
 while read -r erwartet datei rest; do

@@ -263,3 +263,28 @@ TEST(Vereine, ClubNumberFromTheEntry) {
   for (const Fall& fall : faelle) EXPECT_EQ(vereins_nr_aus_eintrag(fall.text), fall.nr) << fall.text;
   EXPECT_GT(vereins_nr_aus_eintrag("99999999999999999999999"), 32767);  // names no club, without overflow
 }
+
+TEST(Vereine, AnIndexBeyondTheRememberedFieldIsNotWrappedIntoAnotherClub) {
+  TavWinDaten store;
+  store.kopfdaten.disziplin_name[0][0] = 'L';
+  for (int16_t nr = 1; nr <= 200; ++nr) {
+    auto verein = leerer_satz<tav_win_vereins_daten>();
+    verein.vereins_nr = nr;
+    store.vereins_liste.anhaengen(verein);
+    auto schuetze = leerer_satz<tav_win_schuetzen_daten>();
+    schuetze.schuetzen_nr = nr * 1000 + 1;
+    store.schuetzen_liste.anhaengen(schuetze);
+  }
+  tav_win_daten = store;
+  SpeicherElemente e;
+  spalten_einrichten(e.elemente());
+  ansicht_aktualisieren(e.elemente());
+  e.ComboBoxVereine.index = 150;  // club 151; 150 does not fit the remembered int8
+  vereine_geaendert(e.elemente());
+  ASSERT_EQ(e.ListView4.zeilen.size(), 1u);
+  EXPECT_EQ(e.ListView4.zelle(0, 0), "151001");
+  EXPECT_EQ(tav_win_daten.kopfdaten.akt_verein[0], -1);
+  e.ComboBoxVereine.index = 127;
+  vereine_geaendert(e.elemente());
+  EXPECT_EQ(tav_win_daten.kopfdaten.akt_verein[0], 127);
+}
