@@ -1,21 +1,13 @@
 #include "data/byte_schreiber.h"
 
 #include <algorithm>
+#include <cstring>
 
-namespace {
-constexpr std::size_t puffer_groesse = 1 << 16;
-}
-
-ByteSchreiber::ByteSchreiber(Ausgabe& ausgabe) : ausgabe_(ausgabe) { puffer_.reserve(puffer_groesse); }
+ByteSchreiber::ByteSchreiber(Ausgabe& ausgabe) : ausgabe_(ausgabe), puffer_(puffer_groesse) {}
 
 void ByteSchreiber::leeren() {
-  if (ok_ && !puffer_.empty()) ok_ = ausgabe_.schreiben(puffer_.data(), puffer_.size());
-  puffer_.clear();
-}
-
-void ByteSchreiber::u8(uint8_t wert) {
-  if (puffer_.size() >= puffer_groesse) leeren();
-  puffer_.push_back(static_cast<char>(wert));
+  if (ok_ && belegt_ > 0) ok_ = ausgabe_.schreiben(puffer_.data(), belegt_);
+  belegt_ = 0;
 }
 
 void ByteSchreiber::i16(int16_t wert) {
@@ -32,9 +24,10 @@ void ByteSchreiber::i32(int32_t wert) {
 void ByteSchreiber::bytes(const void* daten, std::size_t n) {
   const auto* q = static_cast<const char*>(daten);
   while (n > 0) {
-    if (puffer_.size() >= puffer_groesse) leeren();
-    const std::size_t stueck = std::min(n, puffer_groesse - puffer_.size());
-    puffer_.insert(puffer_.end(), q, q + stueck);
+    if (belegt_ == puffer_groesse) leeren();
+    const std::size_t stueck = std::min(n, puffer_groesse - belegt_);
+    std::memcpy(puffer_.data() + belegt_, q, stueck);
+    belegt_ += stueck;
     q += stueck;
     n -= stueck;
   }
@@ -42,9 +35,10 @@ void ByteSchreiber::bytes(const void* daten, std::size_t n) {
 
 void ByteSchreiber::nullen(std::size_t n) {
   while (n > 0) {
-    if (puffer_.size() >= puffer_groesse) leeren();
-    const std::size_t stueck = std::min(n, puffer_groesse - puffer_.size());
-    puffer_.insert(puffer_.end(), stueck, '\0');
+    if (belegt_ == puffer_groesse) leeren();
+    const std::size_t stueck = std::min(n, puffer_groesse - belegt_);
+    std::memset(puffer_.data() + belegt_, 0, stueck);
+    belegt_ += stueck;
     n -= stueck;
   }
 }

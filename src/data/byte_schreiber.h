@@ -36,7 +36,10 @@ class ByteSchreiber {
 
   bool ok() const { return ok_; }
 
-  void u8(uint8_t wert);
+  void u8(uint8_t wert) {
+    if (belegt_ == puffer_groesse) leeren();
+    puffer_[belegt_++] = static_cast<char>(wert);
+  }
   void i16(int16_t wert);
   void i32(int32_t wert);
   void bytes(const void* daten, std::size_t n);
@@ -49,9 +52,11 @@ class ByteSchreiber {
   bool abschliessen();
 
  private:
+  static constexpr std::size_t puffer_groesse = 1 << 16;
   void leeren();
 
   Ausgabe& ausgabe_;
   std::vector<char> puffer_;
+  std::size_t belegt_ = 0;
   bool ok_ = true;
 };

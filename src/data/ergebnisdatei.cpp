@@ -14,6 +14,8 @@ constexpr int max_jahrgangsklassen = 68;
 constexpr int max_runden = 10;
 constexpr int max_aufstellung = 10;
 
+// Fields of the packed records are never bound to references (they may sit
+// at odd addresses); every number is read into a local and then assigned.
 class Leser {
  public:
   Leser(ByteLeser& ein, int version) : ein_(ein), version_(version) {}
@@ -69,7 +71,9 @@ class Leser {
     if (!ein_.i16(anzahl)) return false;
     for (int i = 0; i < anzahl; ++i) {
       auto verein = leerer_satz<tav_win_vereins_daten>();
-      if (!ein_.i16(verein.vereins_nr) || !ein_.text(verein.vereins_name)) return false;
+      int16_t nr = 0;
+      if (!ein_.i16(nr) || !ein_.text(verein.vereins_name)) return false;
+      verein.vereins_nr = nr;
       neu.vereins_liste.anhaengen(verein);
     }
 
@@ -100,8 +104,11 @@ class Leser {
       uint8_t nr = 0;
       if (!ein_.u8(nr) || !ein_.text(klasse.klassen_name)) return false;
       klasse.klassen_nr = nr;
-      for (auto& mannschaft : klasse.mannschaft_nr)
+      for (int m = 0; m < 6; ++m) {
+        int16_t mannschaft = 0;
         if (!ein_.i16(mannschaft)) return false;
+        klasse.mannschaft_nr[m] = mannschaft;
+      }
       liste.anhaengen(klasse);
     }
     return true;
@@ -113,8 +120,9 @@ class Leser {
     for (int i = 0; i < anzahl; ++i) {
       auto m = leerer_satz<tav_win_mannschafts_erg>();
       uint8_t klasse = 0;
-      int16_t runden = 0;
-      if (!ein_.i16(m.mannschaft_nr) || !ein_.u8(klasse) || !ein_.i16(runden)) return false;
+      int16_t nr = 0, runden = 0;
+      if (!ein_.i16(nr) || !ein_.u8(klasse) || !ein_.i16(runden)) return false;
+      m.mannschaft_nr = nr;
       m.klassen_nr = klasse;
       for (int r = 0; r < runden; ++r) {
         int16_t ringe = 0;
@@ -140,8 +148,12 @@ class Leser {
     for (int i = 0; i < anzahl; ++i) {
       auto g = leerer_satz<tav_win_gegner_daten>();
       for (auto& runde : g.begegnung)
-        for (auto& paar : runde)
-          if (!ein_.i16(paar.heim_nr) || !ein_.i16(paar.gast_nr)) return false;
+        for (auto& paar : runde) {
+          int16_t heim = 0, gast = 0;
+          if (!ein_.i16(heim) || !ein_.i16(gast)) return false;
+          paar.heim_nr = heim;
+          paar.gast_nr = gast;
+        }
       liste.anhaengen(g);
     }
     return true;
@@ -157,9 +169,13 @@ class Leser {
     for (int i = 0; i < anzahl; ++i) {
       auto s = leerer_satz<tav_win_schuetzen_daten>();
       uint8_t hat_ergebnisse = 0;
-      if (!ein_.i32(s.schuetzen_nr) || !ein_.text(s.name) || !ein_.u8(s.jahrgangsklasse) ||
-          !ein_.i16(s.zusatz_nr) || !ein_.u8(hat_ergebnisse))
+      int32_t nr = 0;
+      int16_t zusatz = 0;
+      if (!ein_.i32(nr) || !ein_.text(s.name) || !ein_.u8(s.jahrgangsklasse) || !ein_.i16(zusatz) ||
+          !ein_.u8(hat_ergebnisse))
         return false;
+      s.schuetzen_nr = nr;
+      s.zusatz_nr = zusatz;
       if (hat_ergebnisse != 0) {
         auto e = leerer_satz<tav_win_schuetz_erg>();
         e.schuetzen_nr = s.schuetzen_nr;

@@ -1,12 +1,12 @@
 #include "data/ergebnisdatei_schreiben.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/datei_zugriff.h"
 #include "data/ergebnisdatei.h"
-#include "data/text_feld.h"
 
 namespace {
 
@@ -21,15 +21,26 @@ bool listen_passen(const TavWinDaten& q) {
   return ok;
 }
 
+// A field's content, bounded by its width.
+template <std::size_t W>
+std::string_view inhalt(const char (&feld)[W]) {
+  std::size_t n = 0;
+  while (n < W && feld[n] != '\0') ++n;
+  return std::string_view(feld, n);
+}
+
 template <std::size_t W>
 void text_gekuerzt(ByteSchreiber& aus, char (&feld)[W]) {
   leerzeichen_kuerzen(feld);
-  aus.text(feld_text(feld));
+  aus.text(inhalt(feld));
 }
 
-// Rounds with a result: rings greater than 0.
-int runden_mit_ergebnis(const int16_t (&ringe)[10]) {
-  return static_cast<int>(std::count_if(std::begin(ringe), std::end(ringe), [](int16_t v) { return v > 0; }));
+// Rounds with a result in discipline d: rings greater than 0. (Packed fields
+// are read by member access only, never through references.)
+int runden_mit_ergebnis(const tav_win_schuetz_erg& e, int d) {
+  int n = 0;
+  for (int r = 0; r < 10; ++r) n += e.ringe[d][r] > 0 ? 1 : 0;
+  return n;
 }
 
 void schuetzen_schreiben(ByteSchreiber& aus, TavWinDaten& q) {
@@ -38,7 +49,7 @@ void schuetzen_schreiben(ByteSchreiber& aus, TavWinDaten& q) {
   // would find it; the index keeps saving linear for large leagues.
   std::vector<std::pair<int32_t, const tav_win_schuetz_erg*>> index;
   index.reserve(q.schuetz_erg_liste.size());
-  for (const auto& e : q.schuetz_erg_liste) index.emplace_back(e.schuetzen_nr, &e);
+  for (const auto& e : q.schuetz_erg_liste) index.emplace_back(int32_t{e.schuetzen_nr}, &e);
   std::stable_sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   auto suchen = [&](int32_t nr) -> const tav_win_schuetz_erg* {
     auto it = std::lower_bound(index.begin(), index.end(), nr, [](const auto& a, int32_t n) { return a.first < n; });
@@ -56,18 +67,18 @@ void schuetzen_schreiben(ByteSchreiber& aus, TavWinDaten& q) {
       continue;
     }
     int gesamt = 0;
-    for (const auto& ringe : e->ringe) gesamt += runden_mit_ergebnis(ringe);
+    for (int d = 0; d < 3; ++d) gesamt += runden_mit_ergebnis(*e, d);
     aus.u8(static_cast<uint8_t>(gesamt));
     if (gesamt == 0) continue;
     for (int d = 0; d < 3; ++d) {
-      const int runden = runden_mit_ergebnis(e->ringe[d]);
+      const int runden = runden_mit_ergebnis(*e, d);
       aus.u8(static_cast<uint8_t>(runden));
       if (runden == 0) continue;
       for (int r = 0; r < 10; ++r) {
         aus.i16(e->ringe[d][r]);
         if (e->ringe[d][r] <= 0) continue;
         // Class names of results are written as they stand, blanks included.
-        aus.text(feld_text(e->klassen_name[d][r]));
+        aus.text(inhalt(e->klassen_name[d][r]));
         aus.u8(static_cast<uint8_t>(e->mannschaft[d][r] % 10));
         aus.u8(e->reserve[d][r]);
       }
@@ -127,7 +138,7 @@ bool ergebnisdatei_ausgeben(Ausgabe& ausgabe, TavWinDaten& q) {
     for (auto& k : q.msch_klassen_liste[d]) {
       aus.u8(static_cast<uint8_t>(k.klassen_nr));
       text_gekuerzt(aus, k.klassen_name);
-      for (int16_t nr : k.mannschaft_nr) aus.i16(nr);
+      for (int i = 0; i < 6; ++i) aus.i16(k.mannschaft_nr[i]);
     }
   }
   for (int d = 0; d < disziplinen; ++d) {
@@ -141,11 +152,10 @@ bool ergebnisdatei_ausgeben(Ausgabe& ausgabe, TavWinDaten& q) {
         aus.u8(static_cast<uint8_t>(m.pluspunkte[r]));
         aus.u8(static_cast<uint8_t>(m.minuspunkte[r]));
         // The count is taken over the whole row, the ids from its front.
-        const auto* reihe = m.schuetzen_nr[r];
-        const int c = static_cast<int>(
-            std::count_if(reihe, reihe + 10, [](int32_t nr) { return nr > 0 && nr % 1000 > 0; }));
+        int c = 0;
+        for (int s = 0; s < 10; ++s) c += m.schuetzen_nr[r][s] > 0 && m.schuetzen_nr[r][s] % 1000 > 0 ? 1 : 0;
         aus.u8(static_cast<uint8_t>(c));
-        for (int s = 0; s < c; ++s) aus.i32(reihe[s]);
+        for (int s = 0; s < c; ++s) aus.i32(m.schuetzen_nr[r][s]);
       }
     }
   }

@@ -1,0 +1,148 @@
+// Loading, saving and round trips of a league of the largest size, and the
+// growth of loading with the file size.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "data/byte_leser.h"
+#include "data/byte_schreiber.h"
+#include "data/ergebnisdatei.h"
+#include "data/ergebnisdatei_schreiben.h"
+#include "data/interndaten.h"
+#include "liga_generator.h"
+
+namespace {
+
+// The generated leagues, made once per size.
+const TavWinDaten& liga(int schuetzen) {
+  static std::map<int, std::unique_ptr<TavWinDaten>> fertig;
+  auto& s = fertig[schuetzen];
+  if (!s) {
+    s = std::make_unique<TavWinDaten>();
+    LigaGroesse g;
+    g.schuetzen = schuetzen;
+    g.klassen = std::max(1, 255 * schuetzen / 32000);
+    liga_erzeugen(*s, g);
+  }
+  return *s;
+}
+
+const std::string& liga_datei(int schuetzen) {
+  static std::map<int, std::string> fertig;
+  auto& bytes = fertig[schuetzen];
+  if (bytes.empty()) {
+    TavWinDaten kopie = liga(schuetzen);
+    SpeicherAusgabe aus;
+    ergebnisdatei_ausgeben(aus, kopie);
+    bytes = std::move(aus.inhalt);
+  }
+  return bytes;
+}
+
+std::string temp_pfad(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+
+void BM_ErgebnisdateiLesen(benchmark::State& state) {
+  const std::string& bytes = liga_datei(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto s = std::make_unique<TavWinDaten>();
+    ByteLeser leser(bytes);
+    if (ergebnisdatei_einlesen(leser, *s) != 1) state.SkipWithError("nicht geladen");
+    benchmark::DoNotOptimize(s->schuetzen_liste.size());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+  state.SetComplexityN(static_cast<int64_t>(bytes.size()));
+  state.counters["Dateigroesse"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_ErgebnisdateiLesen)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ErgebnisdateiOeffnen(benchmark::State& state) {
+  const std::string pfad = temp_pfad("rwk_bench_liga.lgd");
+  {
+    TavWinDaten kopie = liga(32000);
+    ergebnisdatei_schreiben(pfad, kopie);
+  }
+  for (auto _ : state) {
+    auto s = std::make_unique<TavWinDaten>();
+    if (ergebnisdatei_oeffnen(pfad, *s) != 1) state.SkipWithError("nicht geladen");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(std::filesystem::file_size(pfad)));
+  std::filesystem::remove(pfad);
+}
+BENCHMARK(BM_ErgebnisdateiOeffnen)->Unit(benchmark::kMillisecond);
+
+// Into memory that is already there: the writer alone.
+void BM_ErgebnisdateiAusgeben(benchmark::State& state) {
+  TavWinDaten s = liga(32000);
+  SpeicherAusgabe aus;
+  aus.inhalt.reserve(liga_datei(32000).size());
+  for (auto _ : state) {
+    aus.inhalt.clear();
+    ergebnisdatei_ausgeben(aus, s);
+    benchmark::DoNotOptimize(aus.inhalt.size());
+  }
+}
+BENCHMARK(BM_ErgebnisdateiAusgeben)->Unit(benchmark::kMillisecond);
+
+// Saving to disk, safely: temporary file, fsync, rename.
+void BM_ErgebnisdateiSchreiben(benchmark::State& state) {
+  TavWinDaten s = liga(32000);
+  const std::string pfad = temp_pfad("rwk_bench_speichern.lgd");
+  for (auto _ : state)
+    if (ergebnisdatei_schreiben(pfad, s) != 1) state.SkipWithError("nicht gespeichert");
+  std::filesystem::remove(pfad);
+}
+BENCHMARK(BM_ErgebnisdateiSchreiben)->Unit(benchmark::kMillisecond);
+
+void BM_ErgebnisdateiRundreise(benchmark::State& state) {
+  TavWinDaten s = liga(32000);
+  for (auto _ : state) {
+    SpeicherAusgabe aus;
+    ergebnisdatei_ausgeben(aus, s);
+    auto wieder = std::make_unique<TavWinDaten>();
+    ByteLeser leser(aus.inhalt);
+    if (ergebnisdatei_einlesen(leser, *wieder) != 1) state.SkipWithError("nicht geladen");
+  }
+}
+BENCHMARK(BM_ErgebnisdateiRundreise)->Unit(benchmark::kMillisecond);
+
+void BM_InterndatenRundreise(benchmark::State& state) {
+  const TavWinDaten& s = liga(32000);
+  const std::string pfad = temp_pfad("rwk_bench_Tavint.rid");
+  for (auto _ : state) {
+    if (!interndaten_schreiben(pfad, s)) state.SkipWithError("nicht gespeichert");
+    auto wieder = std::make_unique<TavWinDaten>();
+    if (!interndaten_lesen(pfad, *wieder)) state.SkipWithError("nicht geladen");
+  }
+  std::filesystem::remove(pfad);
+}
+BENCHMARK(BM_InterndatenRundreise)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// `rwk_bench --liga-schreiben DATEI [SCHUETZEN]` writes a generated league as a
+// results file (for measuring `rwk` on it); otherwise the benchmarks run.
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--liga-schreiben") {
+    auto s = std::make_unique<TavWinDaten>();
+    LigaGroesse g;
+    if (argc >= 4) g.schuetzen = std::stoi(argv[3]);
+    liga_erzeugen(*s, g);
+    if (ergebnisdatei_schreiben(argv[2], *s) != 1) {
+      std::fprintf(stderr, "Fehler beim Schreiben der Datei\n");
+      return 1;
+    }
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
