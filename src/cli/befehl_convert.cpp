@@ -1,9 +1,13 @@
-// rwk convert IN OUT: opens a file and saves it as "Speichern unter.." does.
+// rwk convert IN OUT: opens a file, runs the full refresh as after "Öffnen",
+// and saves the store as "Speichern unter.." does, with the selections the
+// tab builders wrote back.
 #include <iostream>
 
 #include "cli/befehl.h"
 #include "data/datei_laden.h"
 #include "data/ergebnisdatei_schreiben.h"
+#include "views/ansicht.h"
+#include "views/speicher_elemente.h"
 
 namespace {
 
@@ -18,6 +22,9 @@ int convert(const std::vector<std::string>& argumente) {
     std::cerr << geladen.meldung << ": " << argumente[0] << "\n";
     return rwk_datei_fehler;
   }
+  SpeicherElemente fenster;
+  spalten_einrichten(fenster.elemente());
+  ansicht_aktualisieren(fenster.elemente());
   if (ergebnisdatei_schreiben(argumente[1], *store) != 1) {
     std::cerr << meldung_schreibfehler << ": " << argumente[1] << "\n";
     return rwk_datei_fehler;

@@ -77,7 +77,7 @@ pruefe "Zustand: gleicher dump" cmp "$tmp/liga.json" "$tmp/intern.json"
 # same items with an empty third contact text, trailing blanks trimmed, ten
 # rounds per team, the team digit, shooters without rings without results.
 {
-  magic LTAV-DatenV1100; text "Liga  "; u8 1; text "LG"; u8 0; u8 2; u8 1; u8 0
+  magic LTAV-DatenV1100; text "Liga  "; u8 1; text "LG"; u8 0; u8 2; u8 0; u8 0
   u8 1; text "Jugend"
   text "Hans"; text "Weg 1"; text ""; text "   "; text "a@b.de"
   text "2026/27"; text "01.10.2026"; for r in 2 3 4 5 6 7 8 9 10; do text ""; done
@@ -91,7 +91,7 @@ pruefe "Zustand: gleicher dump" cmp "$tmp/liga.json" "$tmp/intern.json"
   i32 12002; text "Kuhn"; u8 0; i16 0; u8 1; u8 0; u8 0; u8 0
 } >"$tmp/alt.lgd"
 {
-  magic LTAV-DatenV0401; text "Liga"; u8 1; text "LG"; u8 0; u8 2; u8 1; u8 0
+  magic LTAV-DatenV0401; text "Liga"; u8 1; text "LG"; u8 0; u8 2; u8 0; u8 0
   u8 1; text "Jugend"
   text "Hans"; text "Weg 1"; text ""; text ""; text " "; text "a@b.de"
   text "2026/27"; text "01.10.2026"; for r in 2 3 4 5 6 7 8 9 10; do text ""; done
@@ -111,5 +111,24 @@ pruefe "convert V1100 gibt die V0401-Bytes" cmp "$tmp/neu.soll" "$tmp/neu.lgd"
 pruefe "convert einer fehlenden Datei schreibt nichts" test ! -e "$tmp/neu2.lgd"
 "$rwk" convert "$tmp/alt.lgd" "$tmp/gibtsnicht/neu.lgd" 2>"$tmp/err"; pruefe "convert in ein fehlendes Verzeichnis: 1" test $? -eq 1
 pruefe "convert: Schreibfehler-Meldung" grep -q "Fehler beim Schreiben der Datei" "$tmp/err"
+
+# convert saves the selections as the full refresh left them: selections
+# outside their lists are not carried over unchanged, as pack carries them.
+cat >"$tmp/auswahl.json" <<'JSON'
+{"kopfdaten": {"bezeichnung": "Liga", "disziplin_name": ["LG"], "anz_disziplinen": 1,
+               "akt_kampf": [4], "akt_klasse": [7], "akt_verein": [9]},
+ "vereins_liste": [{"vereins_nr": 12, "vereins_name": "SV"}],
+ "msch_klassen_liste": [[{"klassen_nr": 1, "klassen_name": "A", "mannschaft_nr": [121]}]],
+ "mannschafts_erg_liste": [[{"mannschaft_nr": 121, "klassen_nr": 1, "ringe": [300]}]],
+ "gegner_liste": [[{}]]}
+JSON
+auswahl() { "$rwk" dump "$1" | tr -d ' \n' | grep -o "\"$2\":\[[-0-9]*" | cut -d[ -f2; }
+pruefe "pack" "$rwk" pack "$tmp/auswahl.json" "$tmp/auswahl.lgd"
+pruefe "pack behält akt_klasse" test "$(auswahl "$tmp/auswahl.lgd" akt_klasse)" = 7
+pruefe "convert" "$rwk" convert "$tmp/auswahl.lgd" "$tmp/auswahl2.lgd"
+pruefe "convert: gültige Runde bleibt" test "$(auswahl "$tmp/auswahl2.lgd" akt_kampf)" = 4
+geaendert() { local w; w=$(auswahl "$1" "$2"); [ -n "$w" ] && [ "$w" != "$3" ]; }
+pruefe "convert: Klasse wie nach der Auffrischung" geaendert "$tmp/auswahl2.lgd" akt_klasse 7
+pruefe "convert: Verein wie nach der Auffrischung" geaendert "$tmp/auswahl2.lgd" akt_verein 9
 
 exit $fehler
