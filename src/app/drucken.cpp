@@ -1,0 +1,57 @@
+#include "app/drucken.h"
+
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "print/druck_anzeige.h"
+#include "print/druck_rahmen.h"
+#include "qt/qt_leinwand.h"
+
+namespace {
+
+bool druckdialog_zeigen(QPrinter& drucker, const QString& titel, QWidget* eltern) {
+  QPrintDialog dialog(&drucker, eltern);
+  dialog.setObjectName("PrintDialog1");
+  // PrintDialog1Show: the title names the printout. No page-range choice.
+  dialog.setWindowTitle(titel);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void fehler(QWidget* eltern, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, "Fehler", text, QMessageBox::Ok, eltern);
+  box.setObjectName("Meldung");
+  box.exec();
+}
+
+}  // namespace
+
+Druckdialog& druckdialog() {
+  static Druckdialog dialog = druckdialog_zeigen;
+  return dialog;
+}
+
+QPrinter& anwendungsdrucker() {
+  static QPrinter drucker(QPrinter::HighResolution);
+  return drucker;
+}
+
+void druckbefehl_ausfuehren(QWidget* eltern, int tab, const Bedienelemente& elemente, DruckbereichDialog& bereich) {
+  QPrinter& drucker = anwendungsdrucker();
+  const QString titel = QString::fromStdString(druckdialog_titel(tab, elemente));
+  if (!druckdialog()(drucker, titel, eltern)) return;
+  // Print to a file when no printer is installed: a PDF needs a name.
+  if (drucker.outputFormat() == QPrinter::PdfFormat && drucker.outputFileName().isEmpty()) {
+    fehler(eltern, "Kein Drucker und keine Ausgabedatei gewählt.");
+    return;
+  }
+  QtLeinwand leinwand(drucker);
+  const DruckErgebnis ergebnis = druck_anzeige(tab, elemente, leinwand, bereich, druckdatum_heute());
+  if (!ergebnis.fehler.empty()) {
+    fehler(eltern, QString::fromStdString(ergebnis.fehler));
+  } else if (!leinwand.fehlerfrei()) {
+    fehler(eltern, "Der Druck konnte nicht ausgeführt werden.");
+  }
+}

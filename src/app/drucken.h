@@ -1,0 +1,24 @@
+#pragma once
+// The print command of the main window ("&Drucken"): the printer dialog,
+// titled after the tab shown, then the tab's printout on the chosen printer.
+
+#include <QString>
+#include <functional>
+
+#include "views/oberflaeche.h"
+
+class QPrinter;
+class QWidget;
+class DruckbereichDialog;
+
+// Shows the printer dialog with the given title; true when confirmed. The
+// desktop program shows QPrintDialog; tests put a stand-in here.
+using Druckdialog = std::function<bool(QPrinter& drucker, const QString& titel, QWidget* eltern)>;
+Druckdialog& druckdialog();
+
+// The application's printer: the dialog's choices (printer, copies, file)
+// stay for the next print command.
+QPrinter& anwendungsdrucker();
+
+// What Drucken1Click runs: prints the tab with index `tab` from the controls' selections.
+void druckbefehl_ausfuehren(QWidget* eltern, int tab, const Bedienelemente& elemente, DruckbereichDialog& bereich);
