@@ -1,0 +1,66 @@
+#pragma once
+// The download dialog's steps, without a window: the header check, the
+// transfer into tempdat.rid in the start directory, loading the arrived file
+// and cancelling. The dialog (TDownloadBox) and `rwk download` both run them.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "net/download_oberflaeche.h"
+#include "net/empfangsdatei.h"
+#include "net/http_client.h"
+
+inline constexpr const char* meldung_keine_verbindung =
+    "Besteht Verbindung zum Internet ?\n\rStimmt die URL-Adresse ?";
+inline constexpr int anzahl_kopfabfragen = 10;
+
+// Results of a download (download_ergebnis).
+inline constexpr int download_geladen = 0;
+inline constexpr int download_fehlerhaft = -1;
+inline constexpr int download_abgebrochen = 2;
+
+// The label's text for a block count: the percentage while the length is
+// known, else the kilobytes arrived so far (never "0 KB" once data came).
+std::string fortschritt_text(std::int64_t empfangen, std::int64_t inhaltslaenge);
+
+// tempdat.rid in the given directory, however long it is.
+std::string temp_datei_pfad(const std::string& verzeichnis);
+
+class DownloadSchritte : public HttpEreignisse {
+ public:
+  enum class Zustand { bereit, kopfpruefung, uebertragung, wartet, geschlossen };
+
+  DownloadSchritte(HttpClient& client, const DownloadBedienelemente& elemente);
+  ~DownloadSchritte() override;
+  DownloadSchritte(const DownloadSchritte&) = delete;
+  DownloadSchritte& operator=(const DownloadSchritte&) = delete;
+
+  // The show step (FormShow): address label, temporary file, header check,
+  // then the GET. Reads download_url and startverzeichnis afresh.
+  void anzeigen();
+  // "&Abbrechen" (Button1Click): discards whatever runs and closes with 2.
+  void abbrechen();
+
+  int download_ergebnis() const { return download_ergebnis_; }
+  Zustand zustand() const { return zustand_; }
+  bool temp_datei_offen() const { return temp_datei_ != nullptr; }
+
+  void dokument_beginn(std::int64_t inhaltslaenge) override;
+  void dokument_daten(std::int64_t empfangen) override;
+  void dokument_ende(const HttpAbschluss& abschluss) override;
+  void ohne_dokument(const HttpAbschluss& abschluss) override;
+
+ private:
+  void temp_datei_schliessen();
+  void warten(const std::string& grund);
+
+  HttpClient& client_;
+  DownloadBedienelemente elemente_;
+  std::unique_ptr<Empfangsdatei> temp_datei_;
+  int download_ergebnis_ = download_abgebrochen;
+  Zustand zustand_ = Zustand::bereit;
+  std::int64_t inhaltslaenge_ = -1;
+  std::int64_t empfangen_ = 0;
+  int maximum_ = 100;
+};

@@ -1,0 +1,129 @@
+#include "qt/qt_http_client.h"
+
+#include <QEventLoop>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+
+#include "net/dokument_name.h"
+
+QtHttpClient::QtHttpClient(QObject* eltern) : QObject(eltern) {
+  // Never a proxy, not even one named in the environment.
+  manager_.setProxy(QNetworkProxy::NoProxy);
+}
+
+QtHttpClient::~QtHttpClient() { abbrechen(); }
+
+void QtHttpClient::adresse_setzen(const std::string& adresse) {
+  adresse_ = adresse;
+  letzte_adresse_ = adresse;
+}
+
+void QtHttpClient::empfangsziel_setzen(Empfangsziel* ziel) { ziel_ = ziel; }
+
+void QtHttpClient::ereignisse_setzen(HttpEreignisse* ereignisse) { ereignisse_ = ereignisse; }
+
+QUrl QtHttpClient::url_fuer(const std::string& adresse) {
+  QString text = QString::fromStdString(adresse);
+  const auto schema_ende = text.indexOf(QStringLiteral("://"));
+  if (schema_ende < 0) {
+    text.prepend(QStringLiteral("http://"));
+  } else {
+    const QString schema = text.left(schema_ende).toLower();
+    if (schema != QStringLiteral("http") && schema != QStringLiteral("https")) return {};
+  }
+  QUrl url(text, QUrl::TolerantMode);
+  if (!url.isValid() || url.host().isEmpty()) return {};
+  return url;
+}
+
+QNetworkRequest QtHttpClient::anfrage(const QUrl& url) const {
+  QNetworkRequest anfrage(url);
+  anfrage.setRawHeader("User-Agent", "Mozilla/3.0 (compatible)");
+  anfrage.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
+  // Left to itself Qt asks for gzip and unpacks it; the received count would
+  // then no longer match Content-Length, and a whole file would look cut short.
+  anfrage.setRawHeader("Accept-Encoding", "identity");
+  anfrage.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+  return anfrage;
+}
+
+bool QtHttpClient::head() {
+  letzte_adresse_ = adresse_;
+  const QUrl url = url_fuer(adresse_);
+  if (!url.isValid()) return false;
+  QNetworkRequest kopf = anfrage(url);
+  kopf.setTransferTimeout(kopf_wartezeit_ms_);
+  QNetworkReply* antwort = manager_.head(kopf);
+  kopf_antwort_ = antwort;
+  QEventLoop schleife;
+  connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
+  if (!antwort->isFinished()) schleife.exec();
+  kopf_antwort_ = nullptr;
+
+  const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const bool erreicht = antwort->error() == QNetworkReply::NoError && status > 0 && status < 400;
+  if (antwort->url() != url) letzte_adresse_ = antwort->url().toString().toStdString();
+  antwort->deleteLater();
+  return erreicht;
+}
+
+std::string QtHttpClient::dokument_name() const { return ::dokument_name(letzte_adresse_); }
+
+void QtHttpClient::get() {
+  abbrechen();
+  letzte_adresse_ = adresse_;
+  begonnen_ = false;
+  empfangen_ = 0;
+  antwort_ = manager_.get(anfrage(url_fuer(adresse_)));
+  connect(antwort_, &QNetworkReply::readyRead, this, &QtHttpClient::daten_lesen);
+  connect(antwort_, &QNetworkReply::finished, this, &QtHttpClient::get_beendet);
+}
+
+void QtHttpClient::daten_lesen() {
+  QNetworkReply* antwort = antwort_;
+  if (antwort == nullptr) return;
+  const QByteArray block = antwort->readAll();
+  if (block.isEmpty()) return;
+  if (!begonnen_) {
+    begonnen_ = true;
+    const QVariant laenge = antwort->header(QNetworkRequest::ContentLengthHeader);
+    if (ereignisse_) ereignisse_->dokument_beginn(laenge.isValid() ? laenge.toLongLong() : -1);
+    if (antwort_ != antwort) return;  // cancelled meanwhile
+  }
+  if (ziel_) ziel_->schreiben(block.constData(), static_cast<std::size_t>(block.size()));
+  empfangen_ += block.size();
+  if (ereignisse_) ereignisse_->dokument_daten(empfangen_);
+}
+
+void QtHttpClient::get_beendet() {
+  QNetworkReply* antwort = antwort_;
+  if (antwort == nullptr) return;
+  daten_lesen();
+  if (antwort_ != antwort) return;
+  antwort_ = nullptr;
+  antwort->disconnect(this);
+  antwort->deleteLater();
+
+  HttpAbschluss abschluss;
+  abschluss.status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (antwort->url().isValid()) letzte_adresse_ = antwort->url().toString().toStdString();
+  // An error status is reported as such; anything else that went wrong broke the transfer.
+  abschluss.uebertragungsfehler = antwort->error() != QNetworkReply::NoError && abschluss.status < 400;
+  if (antwort->error() != QNetworkReply::NoError) abschluss.fehlertext = antwort->errorString().toStdString();
+  if (ereignisse_ == nullptr) return;
+  if (begonnen_)
+    ereignisse_->dokument_ende(abschluss);
+  else
+    ereignisse_->ohne_dokument(abschluss);
+}
+
+void QtHttpClient::abbrechen() {
+  if (antwort_ != nullptr) {
+    QNetworkReply* antwort = antwort_;
+    antwort_ = nullptr;
+    antwort->disconnect(this);
+    antwort->abort();
+    antwort->deleteLater();
+  }
+  if (kopf_antwort_ != nullptr) kopf_antwort_->abort();
+}

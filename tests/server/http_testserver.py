@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""A small HTTP server on 127.0.0.1 for the download tests.
+
+    http_testserver.py ROUTEN.json PROTOKOLL [--bis-eingabe-endet]
+
+Prints the port it listens on as the first line of stdout. ROUTEN.json maps
+paths to answers and is read again for every request, so a test may change it
+between downloads. Keys of an answer (all optional):
+  status        status of a GET (200)
+  kopf_status   status of a HEAD (the GET's status)
+  datei / text  the body: a file's bytes or a text (UTF-8); else a small page
+  laenge        send Content-Length (true)
+  bloecke       split the body into this many blocks (1)
+  pause         seconds to wait before each further block (0)
+  abbruch_nach  drop the connection after this many body bytes
+  umleitung     answer both methods with 302 and this Location
+Every request is appended to PROTOKOLL as one JSON line: method, path, headers.
+Unknown paths get 404 with an error page.
+"""
+import json
+import socket
+import sys
+import threading
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+ROUTEN, PROTOKOLL = sys.argv[1], sys.argv[2]
+protokoll_sperre = threading.Lock()
+
+
+class Antwort(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.0"  # the connection ends after every answer
+
+    def log_message(self, *args):
+        pass
+
+    def protokollieren(self):
+        eintrag = {"methode": self.command, "pfad": self.path,
+                   "kopf": [[k, v] for k, v in self.headers.items()]}
+        with protokoll_sperre, open(PROTOKOLL, "a", encoding="utf-8") as f:
+            f.write(json.dumps(eintrag) + "\n")
+
+    def route(self):
+        with open(ROUTEN, encoding="utf-8") as f:
+            routen = json.load(f)
+        return routen.get(self.path)
+
+    def do_HEAD(self):
+        self.antworten(kopf=True)
+
+    def do_GET(self):
+        self.antworten(kopf=False)
+
+    def antworten(self, kopf):
+        self.protokollieren()
+        r = self.route()
+        if r is None:
+            r = {"status": 404, "text": "<html><body><h1>404 Not Found</h1></body></html>"}
+        if "umleitung" in r:
+            self.send_response(302)
+            self.send_header("Location", r["umleitung"])
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        status = r.get("status", 200)
+        if kopf:
+            status = r.get("kopf_status", status)
+        if "datei" in r:
+            with open(r["datei"], "rb") as f:
+                rumpf = f.read()
+        elif "text" in r:
+            rumpf = r["text"].encode("utf-8")
+        else:
+            rumpf = b"<html><body>Seite</body></html>"
+        self.send_response(status)
+        self.send_header("Content-Type", "application/octet-stream")
+        if r.get("laenge", True):
+            self.send_header("Content-Length", str(len(rumpf)))
+        self.end_headers()
+        if kopf:
+            return
+        self.wfile.flush()
+        if "abbruch_nach" in r:
+            rumpf = rumpf[:r["abbruch_nach"]]
+        bloecke = max(1, r.get("bloecke", 1))
+        groesse = max(1, -(-len(rumpf) // bloecke))
+        try:
+            for i, anfang in enumerate(range(0, len(rumpf), groesse)):
+                if i > 0 and r.get("pause", 0):
+                    time.sleep(r["pause"])
+                self.wfile.write(rumpf[anfang:anfang + groesse])
+                self.wfile.flush()
+        except (BrokenPipeError, ConnectionResetError):
+            return
+        if "abbruch_nach" in r:
+            # Drop the connection at once, whatever the header announced.
+            self.connection.shutdown(socket.SHUT_RDWR)
+            self.close_connection = True
+
+
+def main():
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Antwort)
+    server.daemon_threads = True
+    print(server.server_address[1], flush=True)
+    if "--bis-eingabe-endet" in sys.argv:
+        def wachen():
+            sys.stdin.read()
+            server.shutdown()
+        threading.Thread(target=wachen, daemon=True).start()
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
