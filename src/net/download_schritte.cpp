@@ -39,6 +39,7 @@ void DownloadSchritte::anzeigen() {
   temp_datei_schliessen();
   inhaltslaenge_ = -1;
   empfangen_ = 0;
+  dateiart_ = Dateiart::unbekannt;
   zustand_ = Zustand::kopfpruefung;
 
   temp_datei_ = Empfangsdatei::erstellen(pfad);
@@ -114,6 +115,7 @@ void DownloadSchritte::dokument_ende(const HttpAbschluss& abschluss) {
   // read as far as it goes and replace the shown data with a torso.
   const bool erfolgreich_beantwortet = abschluss.status >= 200 && abschluss.status < 300;
   const bool vollstaendig = !abschluss.uebertragungsfehler && (inhaltslaenge_ < 0 || empfangen_ == inhaltslaenge_);
+  dateiart_ = dateiart_erkennen(pfad);
   if (!erfolgreich_beantwortet || !vollstaendig || !geschrieben || ergebnisdatei_oeffnen(pfad) == 0)
     download_ergebnis_ = download_fehlerhaft;
 

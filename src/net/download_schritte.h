@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "data/datei_laden.h"
 #include "net/download_oberflaeche.h"
 #include "net/empfangsdatei.h"
 #include "net/http_client.h"
@@ -45,6 +46,8 @@ class DownloadSchritte : public HttpEreignisse {
   int download_ergebnis() const { return download_ergebnis_; }
   Zustand zustand() const { return zustand_; }
   bool temp_datei_offen() const { return temp_datei_ != nullptr; }
+  // The kind of the file the last transfer brought, as it was before loading.
+  Dateiart dateiart() const { return dateiart_; }
 
   void dokument_beginn(std::int64_t inhaltslaenge) override;
   void dokument_daten(std::int64_t empfangen) override;
@@ -63,4 +66,5 @@ class DownloadSchritte : public HttpEreignisse {
   std::int64_t inhaltslaenge_ = -1;
   std::int64_t empfangen_ = 0;
   int maximum_ = 100;
+  Dateiart dateiart_ = Dateiart::unbekannt;
 };

@@ -14,6 +14,7 @@ between downloads. Keys of an answer (all optional):
   pause         seconds to wait before each further block (0)
   abbruch_nach  drop the connection after this many body bytes
   umleitung     answer both methods with 302 and this Location
+  stumm         seconds to stay silent before answering
 Every request is appended to PROTOKOLL as one JSON line: method, path, headers.
 Unknown paths get 404 with an error page.
 """
@@ -56,6 +57,8 @@ class Antwort(BaseHTTPRequestHandler):
         r = self.route()
         if r is None:
             r = {"status": 404, "text": "<html><body><h1>404 Not Found</h1></body></html>"}
+        if r.get("stumm"):
+            time.sleep(r["stumm"])
         if "umleitung" in r:
             self.send_response(302)
             self.send_header("Location", r["umleitung"])

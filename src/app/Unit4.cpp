@@ -1,0 +1,104 @@
+#include "app/Unit4.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "net/download_schritte.h"
+#include "qt/qt_http_client.h"
+
+namespace {
+
+class LabelText : public Textanzeige {
+ public:
+  explicit LabelText(QLabel* label) : label_(label) {}
+  void text_setzen(const std::string& text) override { label_->setText(QString::fromStdString(text)); }
+  void sichtbar_setzen(bool sichtbar) override { label_->setVisible(sichtbar); }
+
+ private:
+  QLabel* label_;
+};
+
+class Balken : public Fortschrittsbalken {
+ public:
+  explicit Balken(QProgressBar* balken) : balken_(balken) {}
+  void maximum_setzen(int maximum) override { balken_->setMaximum(maximum); }
+  void position_setzen(int position) override { balken_->setValue(position); }
+
+ private:
+  QProgressBar* balken_;
+};
+
+}  // namespace
+
+TDownloadBox::TDownloadBox(QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName("DownloadBox");
+  setWindowTitle("Download");
+  setFixedSize(341, 100);
+  QFont schrift = font();
+  schrift.setPixelSize(11);
+  setFont(schrift);
+
+  Label2 = new QLabel(this);
+  Label2->setObjectName("Label2");
+  Label2->setGeometry(8, 8, 313, 13);
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Label2->setTextFormat(Qt::PlainText);
+
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setGeometry(8, 32, 281, 17);
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setTextVisible(false);
+
+  Label1 = new QLabel("0%", this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(296, 32, 32, 17);
+  Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  Button1 = new QPushButton("&Abbrechen", this);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(120, 64, 75, 25);
+  Button1->setAutoDefault(false);
+  connect(Button1, &QPushButton::clicked, this, &TDownloadBox::Button1Click);
+
+  HttpCli1 = new QtHttpClient(this);
+  HttpCli1->setObjectName("HttpCli1");
+
+  label2_ = std::make_unique<LabelText>(Label2);
+  label1_ = std::make_unique<LabelText>(Label1);
+  balken_ = std::make_unique<Balken>(ProgressBar1);
+  schritte_ = std::make_unique<DownloadSchritte>(
+      *HttpCli1, DownloadBedienelemente{label2_.get(), balken_.get(), label1_.get(), this});
+}
+
+TDownloadBox::~TDownloadBox() = default;
+
+void TDownloadBox::showEvent(QShowEvent* ereignis) {
+  QDialog::showEvent(ereignis);
+  if (!ereignis->spontaneous()) FormShow();
+}
+
+void TDownloadBox::FormShow() { schritte_->anzeigen(); }
+
+void TDownloadBox::Button1Click() { schritte_->abbrechen(); }
+
+void TDownloadBox::fehler_melden(const std::string& text, const std::string& titel) {
+  QMessageBox::critical(this, QString::fromStdString(titel), QString::fromStdString(text));
+}
+
+void TDownloadBox::schliessen() {
+  download_ergebnis = schritte_->download_ergebnis();
+  done(QDialog::Accepted);
+}
+
+void TDownloadBox::schliessen_anfordern() {
+  QMetaObject::invokeMethod(this, [this] { schliessen(); }, Qt::QueuedConnection);
+}
+
+// The dialog shows the address and "0%" and waits for "&Abbrechen".
+void TDownloadBox::warten(const std::string&) {}

@@ -1,0 +1,52 @@
+#pragma once
+// TDownloadBox: the download dialog. It fetches the results file from the
+// configured address into tempdat.rid, loads it and tells the main window how
+// it went through download_ergebnis. The steps themselves are DownloadSchritte.
+
+#include <QDialog>
+#include <memory>
+
+#include "net/download_oberflaeche.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QtHttpClient;
+class DownloadSchritte;
+
+class TDownloadBox : public QDialog, private Downloadfenster {
+  Q_OBJECT
+
+ public:
+  explicit TDownloadBox(QWidget* eltern = nullptr);
+  ~TDownloadBox() override;
+
+  // 0 loaded, -1 the file was refused, 2 cancelled or no connection.
+  int download_ergebnis = 2;
+
+  QLabel* Label2;               // the address being fetched
+  QProgressBar* ProgressBar1;
+  QLabel* Label1;               // the percentage
+  QPushButton* Button1;         // "&Abbrechen"
+  QtHttpClient* HttpCli1;
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  // "&Abbrechen" is the only way out: Escape and the window manager's close
+  // both end up here and are ignored.
+  void reject() override {}
+
+ private:
+  void FormShow();
+  void Button1Click();
+
+  void fehler_melden(const std::string& text, const std::string& titel) override;
+  void schliessen() override;
+  void schliessen_anfordern() override;
+  void warten(const std::string& grund) override;
+
+  std::unique_ptr<Textanzeige> label2_;
+  std::unique_ptr<Textanzeige> label1_;
+  std::unique_ptr<Fortschrittsbalken> balken_;
+  std::unique_ptr<DownloadSchritte> schritte_;
+};

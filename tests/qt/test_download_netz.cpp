@@ -1,0 +1,307 @@
+// The download steps with the Qt HTTP client against a real server on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "../core/download_attrappen.h"
+#include "data/ergebnisdatei_schreiben.h"
+#include "data/programmstart.h"
+#include "data/store_json.h"
+#include "data/text_feld.h"
+#include "net/download_schritte.h"
+#include "qt/qt_http_client.h"
+#include "testserver.h"
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+std::string datei_lesen(const fs::path& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), {});
+}
+
+// Open descriptors of this process that point at the file.
+int offene_deskriptoren(const fs::path& datei) {
+  int n = 0;
+  for (const auto& eintrag : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code fehler;
+    const fs::path ziel = fs::read_symlink(eintrag.path(), fehler);
+    if (!fehler && ziel.filename() == datei.filename() && ziel.parent_path() == datei.parent_path()) ++n;
+  }
+  return n;
+}
+
+class DownloadNetz : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qt_anwendung_sicherstellen();
+    server_ = std::make_unique<Testserver>();
+    ASSERT_TRUE(server_->laeuft());
+    verzeichnis_ = fs::path(server_->pfad("start").toStdString());
+    fs::create_directories(verzeichnis_);
+    startverzeichnis = verzeichnis_.string();
+
+    TavWinDaten liga;
+    std::string fehler;
+    ASSERT_TRUE(store_aus_json_datei(RWK_FIXTURES "/download/liga.json", liga, fehler)) << fehler;
+    liga_pfad_ = server_->pfad("liga.lgd").toStdString();
+    ASSERT_EQ(ergebnisdatei_schreiben(liga_pfad_, liga), 1);
+    liga_groesse_ = static_cast<int>(fs::file_size(liga_pfad_));
+
+    tav_win_daten = TavWinDaten{};
+    feld_setzen(tav_win_daten.kopfdaten.bezeichnung, "Vorher");
+    vorher_ = tav_win_daten;
+    adresse_setzen(server_->adresse("/download/tav_d1.lgd"));
+
+    client_ = std::make_unique<QtHttpClient>();
+    schritte_ = std::make_unique<DownloadSchritte>(*client_, elemente_);
+    fenster_.bei_ende = [this] { schleife_.quit(); };
+  }
+
+  void adresse_setzen(const std::string& adresse) {
+    feld_setzen(tav_win_daten.einstellungen.download_url, nach_cp1252(adresse));
+  }
+  void route(const std::string& pfad, json antwort) { routen_[pfad] = std::move(antwort); server_->routen_setzen(routen_); }
+  json liga_datei() const { return {{"datei", liga_pfad_}}; }
+
+  // Runs the show step, then the loop until the dialog closes or waits.
+  void herunterladen() {
+    schritte_->anzeigen();
+    if (schritte_->zustand() != DownloadSchritte::Zustand::uebertragung) return;
+    QTimer::singleShot(20000, &schleife_, [this] {
+      ADD_FAILURE() << "Download hängt";
+      schleife_.quit();
+    });
+    schleife_.exec();
+  }
+  void ereignisse_abarbeiten(int millisekunden) {
+    QEventLoop warten;
+    QTimer::singleShot(millisekunden, &warten, &QEventLoop::quit);
+    warten.exec();
+  }
+
+  fs::path temp_pfad() const { return verzeichnis_ / "tempdat.rid"; }
+  std::string bezeichnung() const { return nach_utf8(feld_text(tav_win_daten.kopfdaten.bezeichnung)); }
+
+  std::unique_ptr<Testserver> server_;
+  json routen_ = json::object();
+  fs::path verzeichnis_;
+  std::string liga_pfad_;
+  int liga_groesse_ = 0;
+  TavWinDaten vorher_;
+  AnzeigeProtokoll label2_, label1_;
+  BalkenProtokoll balken_;
+  FensterProtokoll fenster_;
+  DownloadBedienelemente elemente_{&label2_, &balken_, &label1_, &fenster_};
+  QEventLoop schleife_;
+  std::unique_ptr<QtHttpClient> client_;
+  std::unique_ptr<DownloadSchritte> schritte_;
+};
+
+TEST_F(DownloadNetz, DefaultAddressFormLoadsTheFileWithOneHeadAndOneGet) {
+  route("/download/tav_d1.lgd", {{"datei", liga_pfad_}, {"bloecke", 3}, {"pause", 0.05}});
+  herunterladen();
+  EXPECT_EQ(schritte_->download_ergebnis(), download_geladen);
+  EXPECT_EQ(bezeichnung(), "Kreisliga Süd");
+  EXPECT_FALSE(fs::exists(temp_pfad()));
+  EXPECT_EQ(fenster_.geschlossen, 1);
+  EXPECT_TRUE(fenster_.meldungen.empty());
+  EXPECT_EQ(balken_.maximum, liga_groesse_);
+  EXPECT_EQ(label1_.texte.back(), "0%");
+  EXPECT_EQ(label1_.texte[label1_.texte.size() - 2], "101%");
+
+  const auto protokoll = server_->protokoll();
+  ASSERT_EQ(protokoll.size(), 2u);
+  EXPECT_EQ(protokoll[0]["methode"], "HEAD");
+  EXPECT_EQ(protokoll[1]["methode"], "GET");
+  for (const auto& anfrage : protokoll) {
+    EXPECT_EQ(anfrage["pfad"], "/download/tav_d1.lgd");
+    std::map<std::string, std::string> kopf;
+    for (const auto& feld : anfrage["kopf"]) kopf[feld[0].get<std::string>()] = feld[1].get<std::string>();
+    EXPECT_EQ(kopf["User-Agent"], "Mozilla/3.0 (compatible)");
+    EXPECT_EQ(kopf["Accept"], "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
+    EXPECT_EQ(kopf["Host"], "127.0.0.1:" + std::to_string(server_->port()));
+    EXPECT_EQ(kopf.count("Pragma"), 0u);
+  }
+}
+
+TEST_F(DownloadNetz, OneBlockShows101PercentThenZero) {
+  route("/download/tav_d1.lgd", liga_datei());
+  herunterladen();
+  EXPECT_EQ(schritte_->download_ergebnis(), download_geladen);
+  EXPECT_EQ(label1_.texte, (std::vector<std::string>{"101%", "0%"}));
+}
+
+TEST_F(DownloadNetz, WithoutContentLengthTheBarIsFullAndTheLabelCountsKilobytes) {
+  route("/download/tav_d1.lgd", {{"datei", liga_pfad_}, {"laenge", false}, {"bloecke", 4}, {"pause", 0.05}});
+  herunterladen();
+  EXPECT_EQ(schritte_->download_ergebnis(), download_geladen);
+  EXPECT_EQ(balken_.maximum, 1);
+  EXPECT_EQ(balken_.positionen.front(), 1);
+  EXPECT_EQ(label1_.texte.front(), "1 KB");
+}
+
+TEST_F(DownloadNetz, AddressEndingInSlashSendsTenHeadsThenWaitsUntilCancelled) {
+  route("/download/", {{"text", "<html>Verzeichnis</html>"}});
+  adresse_setzen(server_->adresse("/download/"));
+  herunterladen();
+  EXPECT_EQ(schritte_->zustand(), DownloadSchritte::Zustand::wartet);
+  EXPECT_EQ(server_->anfragen("HEAD"), 10);
+  EXPECT_EQ(server_->anfragen("GET"), 0);
+  schritte_->abbrechen();
+  EXPECT_EQ(schritte_->download_ergebnis(), download_abgebrochen);
+  EXPECT_EQ(fenster_.geschlossen, 1);
+  EXPECT_TRUE(fenster_.meldungen.empty());
+}
+
+TEST_F(DownloadNetz, NoConnectionGivesTheMessageAndResultTwo) {
+  QTcpServer frei;
+  ASSERT_TRUE(frei.listen(QHostAddress::LocalHost));
+  const int geschlossener_port = frei.serverPort();
+  frei.close();
+  route("/download/tav_d1.lgd", {{"kopf_status", 404}});
+  route("/langsam/tav_d1.lgd", {{"stumm", 3}});
+  client_->kopf_wartezeit_setzen(300);
+
+  const std::string faelle[] = {
+      "",                                                                   // empty address
+      "127.0.0.1:" + std::to_string(geschlossener_port) + "/download/tav_d1.lgd",  // nobody listens
+      server_->adresse("/download/tav_d1.lgd"),                            // HEAD answered 404
+      server_->adresse("/langsam/tav_d1.lgd"),                             // HEAD never answered
+      "ftp://127.0.0.1/download/tav_d1.lgd",                                // not http
+  };
+  for (const auto& adresse : faelle) {
+    SCOPED_TRACE(adresse);
+    fenster_ = FensterProtokoll{};
+    adresse_setzen(adresse);
+    herunterladen();
+    ASSERT_EQ(fenster_.meldungen.size(), 1u);
+    EXPECT_EQ(fenster_.meldungen[0].first, "Besteht Verbindung zum Internet ?\n\rStimmt die URL-Adresse ?");
+    EXPECT_EQ(fenster_.meldungen[0].second, "Fehler");
+    EXPECT_EQ(fenster_.angefordert, 1);
+    EXPECT_EQ(schritte_->download_ergebnis(), download_abgebrochen);
+    EXPECT_EQ(bezeichnung(), "Vorher");
+  }
+  EXPECT_EQ(server_->anfragen("GET"), 0);
+}
+
+TEST_F(DownloadNetz, HttpsAddressIsFetchedOverTls) {
+  route("/download/tav_d1.lgd", liga_datei());
+  adresse_setzen("https://" + server_->adresse("/download/tav_d1.lgd"));
+  herunterladen();
+  // The plain server cannot complete a TLS handshake, so no request reaches it.
+  EXPECT_EQ(fenster_.meldungen.size(), 1u);
+  EXPECT_EQ(server_->anfragen("HEAD"), 0);
+}
+
+TEST(QtHttpClientUrl, SchemeAndPort) {
+  EXPECT_EQ(QtHttpClient::url_fuer("host/download/tav_d1.lgd"), QUrl("http://host/download/tav_d1.lgd"));
+  EXPECT_EQ(QtHttpClient::url_fuer("host/x").port(80), 80);
+  EXPECT_EQ(QtHttpClient::url_fuer("HTTPS://host/x").scheme(), "https");
+  EXPECT_EQ(QtHttpClient::url_fuer("host:8080/x").port(), 8080);
+  EXPECT_FALSE(QtHttpClient::url_fuer("").isValid());
+  EXPECT_FALSE(QtHttpClient::url_fuer("ftp://host/x").isValid());
+  EXPECT_FALSE(QtHttpClient::url_fuer("http:///x").isValid());
+}
+
+TEST_F(DownloadNetz, CancelMidTransferLeavesStoreAndPartialFile) {
+  route("/download/tav_d1.lgd", {{"datei", liga_pfad_}, {"bloecke", 5}, {"pause", 0.3}});
+  label1_.bei_text = [this] {
+    if (label1_.texte.size() == 1) schritte_->abbrechen();
+  };
+  herunterladen();
+  ereignisse_abarbeiten(700);  // the server's further blocks must change nothing
+  EXPECT_EQ(schritte_->download_ergebnis(), download_abgebrochen);
+  EXPECT_EQ(label1_.texte.size(), 2u);
+  EXPECT_EQ(label1_.texte.back(), "0%");
+  EXPECT_EQ(balken_.positionen.back(), 0);
+  EXPECT_TRUE(fenster_.meldungen.empty());
+  EXPECT_EQ(fenster_.geschlossen, 1);
+  EXPECT_TRUE(tav_win_daten == vorher_);
+  ASSERT_TRUE(fs::exists(temp_pfad()));
+  const auto teil = fs::file_size(temp_pfad());
+  EXPECT_GT(teil, 0u);
+  EXPECT_LT(teil, static_cast<std::uintmax_t>(liga_groesse_));
+  EXPECT_EQ(offene_deskriptoren(temp_pfad()), 0);
+}
+
+// A file that did not arrive whole and well is not loaded; the store keeps
+// what it had and tempdat.rid is gone.
+TEST_F(DownloadNetz, BrokenOrRefusedTransfersAreNeverLoaded) {
+  const json faelle[] = {
+      {{"datei", liga_pfad_}, {"abbruch_nach", 100}},                                   // dropped mid-body
+      {{"datei", liga_pfad_}, {"abbruch_nach", 100}, {"laenge", false}},                 // dropped, no length: a torso
+      {{"kopf_status", 200}, {"status", 404}, {"text", "<html>404 Not Found</html>"}},   // error page
+      {{"kopf_status", 200}, {"status", 500}, {"text", "<html>Interner Fehler</html>"}},  // server error
+      {{"kopf_status", 200}, {"status", 404}, {"datei", liga_pfad_}},                   // error status, valid body
+      {{"text", "<html>Willkommen</html>"}},                                            // foreign file
+  };
+  for (const auto& antwort : faelle) {
+    SCOPED_TRACE(antwort.dump());
+    fenster_ = FensterProtokoll{};
+    fenster_.bei_ende = [this] { schleife_.quit(); };
+    route("/download/tav_d1.lgd", antwort);
+    herunterladen();
+    EXPECT_EQ(schritte_->download_ergebnis(), download_fehlerhaft);
+    EXPECT_TRUE(tav_win_daten == vorher_);
+    EXPECT_FALSE(fs::exists(temp_pfad()));
+    EXPECT_EQ(fenster_.geschlossen, 1);
+    EXPECT_TRUE(fenster_.meldungen.empty());
+  }
+}
+
+TEST_F(DownloadNetz, RedirectIsFollowedAndItsTargetNamesTheDocument) {
+  route("/download/tav_d1.lgd", liga_datei());
+  route("/alt/tav_d1.lgd", {{"umleitung", "/download/tav_d1.lgd"}});
+  route("/neu/tav_d1.lgd", {{"umleitung", "/download/anders.lgd"}});
+  route("/download/anders.lgd", liga_datei());
+
+  adresse_setzen(server_->adresse("/alt/tav_d1.lgd"));
+  herunterladen();
+  EXPECT_EQ(schritte_->download_ergebnis(), download_geladen);
+  EXPECT_EQ(bezeichnung(), "Kreisliga Süd");
+
+  // Another file name behind the redirect never passes the header check.
+  fenster_ = FensterProtokoll{};
+  adresse_setzen(server_->adresse("/neu/tav_d1.lgd"));
+  herunterladen();
+  EXPECT_EQ(schritte_->zustand(), DownloadSchritte::Zustand::wartet);
+  int kopf_neu = 0;
+  for (const auto& e : server_->protokoll()) kopf_neu += e["methode"] == "HEAD" && e["pfad"] == "/neu/tav_d1.lgd";
+  EXPECT_EQ(kopf_neu, 10);
+  schritte_->abbrechen();
+}
+
+TEST_F(DownloadNetz, NoTempFileHandleOutlivesItsDownload) {
+  route("/download/tav_d1.lgd", liga_datei());
+  const std::string gut = server_->adresse("/download/tav_d1.lgd");
+  const std::string kaputt = "127.0.0.1:1/download/tav_d1.lgd";
+
+  adresse_setzen(kaputt);  // a failed header check leaves its file open...
+  herunterladen();
+  EXPECT_EQ(offene_deskriptoren(temp_pfad()), 1);
+  adresse_setzen(gut);  // ...until the next download begins
+  herunterladen();
+  EXPECT_EQ(schritte_->download_ergebnis(), download_geladen);
+  EXPECT_EQ(offene_deskriptoren(temp_pfad()), 0);
+  for (int i = 0; i < 3; ++i) {
+    adresse_setzen(kaputt);
+    herunterladen();
+  }
+  EXPECT_EQ(offene_deskriptoren(temp_pfad()), 1);
+  route("/download/tav_d1.lgd", {{"text", "fremd"}});
+  adresse_setzen(gut);
+  herunterladen();
+  EXPECT_EQ(schritte_->download_ergebnis(), download_fehlerhaft);
+  EXPECT_EQ(offene_deskriptoren(temp_pfad()), 0);
+}
+
+}  // namespace
