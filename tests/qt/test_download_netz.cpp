@@ -23,11 +23,6 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string datei_lesen(const fs::path& pfad) {
-  std::ifstream ein(pfad, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(ein), {});
-}
-
 // Open descriptors of this process that point at the file.
 int offene_deskriptoren(const fs::path& datei) {
   int n = 0;
@@ -58,8 +53,8 @@ class DownloadNetz : public ::testing::Test {
 
     tav_win_daten = TavWinDaten{};
     feld_setzen(tav_win_daten.kopfdaten.bezeichnung, "Vorher");
-    vorher_ = tav_win_daten;
     adresse_setzen(server_->adresse("/download/tav_d1.lgd"));
+    vorher_ = tav_win_daten;
 
     client_ = std::make_unique<QtHttpClient>();
     schritte_ = std::make_unique<DownloadSchritte>(*client_, elemente_);
@@ -91,6 +86,7 @@ class DownloadNetz : public ::testing::Test {
   fs::path temp_pfad() const { return verzeichnis_ / "tempdat.rid"; }
   std::string bezeichnung() const { return nach_utf8(feld_text(tav_win_daten.kopfdaten.bezeichnung)); }
 
+  bool anwendung_ = (qt_anwendung_sicherstellen(), true);  // before any Qt member
   std::unique_ptr<Testserver> server_;
   json routen_ = json::object();
   fs::path verzeichnis_;
@@ -238,6 +234,7 @@ TEST_F(DownloadNetz, CancelMidTransferLeavesStoreAndPartialFile) {
 TEST_F(DownloadNetz, BrokenOrRefusedTransfersAreNeverLoaded) {
   const json faelle[] = {
       {{"datei", liga_pfad_}, {"abbruch_nach", 100}},                                   // dropped mid-body
+      {{"datei", liga_pfad_}, {"mehr_laenge", 20}},  // a whole file, but short of the announced length
       {{"datei", liga_pfad_}, {"abbruch_nach", 100}, {"laenge", false}},                 // dropped, no length: a torso
       {{"kopf_status", 200}, {"status", 404}, {"text", "<html>404 Not Found</html>"}},   // error page
       {{"kopf_status", 200}, {"status", 500}, {"text", "<html>Interner Fehler</html>"}},  // server error
@@ -246,6 +243,7 @@ TEST_F(DownloadNetz, BrokenOrRefusedTransfersAreNeverLoaded) {
   };
   for (const auto& antwort : faelle) {
     SCOPED_TRACE(antwort.dump());
+    tav_win_daten = vorher_;
     fenster_ = FensterProtokoll{};
     fenster_.bei_ende = [this] { schleife_.quit(); };
     route("/download/tav_d1.lgd", antwort);

@@ -3,6 +3,7 @@
 // to it: routes in, request log out. The server ends with the object.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,7 +31,8 @@ class Testserver {
  public:
   Testserver() {
     routen_setzen(nlohmann::json::object());
-    prozess_.setProgram("python3");
+    // Debian's interpreter, not whatever a PATH shim would pick.
+    prozess_.setProgram(QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3");
     prozess_.setArguments({RWK_FIXTURES "/../server/http_testserver.py", pfad("routen.json"),
                            pfad("protokoll.jsonl"), "--bis-eingabe-endet"});
     prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -39,7 +41,7 @@ class Testserver {
       port_ = QString::fromUtf8(prozess_.readLine()).trimmed().toInt();
   }
   ~Testserver() {
-    prozess_.closeWriteChannel();
+    prozess_.terminate();
     if (!prozess_.waitForFinished(3000)) {
       prozess_.kill();
       prozess_.waitForFinished(1000);

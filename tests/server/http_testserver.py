@@ -10,6 +10,7 @@ between downloads. Keys of an answer (all optional):
   kopf_status   status of a HEAD (the GET's status)
   datei / text  the body: a file's bytes or a text (UTF-8); else a small page
   laenge        send Content-Length (true)
+  mehr_laenge   announce this many bytes more than the body has, then drop
   bloecke       split the body into this many blocks (1)
   pause         seconds to wait before each further block (0)
   abbruch_nach  drop the connection after this many body bytes
@@ -78,7 +79,7 @@ class Antwort(BaseHTTPRequestHandler):
         self.send_response(status)
         self.send_header("Content-Type", "application/octet-stream")
         if r.get("laenge", True):
-            self.send_header("Content-Length", str(len(rumpf)))
+            self.send_header("Content-Length", str(len(rumpf) + r.get("mehr_laenge", 0)))
         self.end_headers()
         if kopf:
             return
@@ -95,7 +96,7 @@ class Antwort(BaseHTTPRequestHandler):
                 self.wfile.flush()
         except (BrokenPipeError, ConnectionResetError):
             return
-        if "abbruch_nach" in r:
+        if "abbruch_nach" in r or r.get("mehr_laenge"):
             # Drop the connection at once, whatever the header announced.
             self.connection.shutdown(socket.SHUT_RDWR)
             self.close_connection = True
