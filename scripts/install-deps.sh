@@ -10,6 +10,7 @@ pakete=(
   nlohmann-json3-dev
   clang libclang-rt-14-dev
   poppler-utils
+  python3
   fonts-liberation2 fonts-dejavu-core
 )
 
