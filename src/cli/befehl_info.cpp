@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "cli/befehl.h"
+#include "cli/info_ausgabe.h"
 #include "data/datei_laden.h"
-#include "data/text_feld.h"
 
 namespace {
 
@@ -19,18 +19,7 @@ int info(const std::vector<std::string>& argumente) {
     std::cerr << geladen.meldung << ": " << argumente[0] << "\n";
     return rwk_datei_fehler;
   }
-  const auto& kopf = store->kopfdaten;
-  std::cout << "Datei: " << dateiart_text(geladen.art) << "\n";
-  std::cout << "Bezeichnung: " << feld_utf8(kopf.bezeichnung) << "\n";
-  std::cout << "Disziplinen: " << static_cast<int>(kopf.anz_disziplinen) << "\n";
-  for (int d = 0; d < 3; ++d) {
-    std::cout << "Disziplin " << d << ": \"" << feld_utf8(kopf.disziplin_name[d]) << "\", Klassen "
-              << store->msch_klassen_liste[d].size() << ", Mannschaften " << store->mannschafts_erg_liste[d].size()
-              << ", Begegnungen " << store->gegner_liste[d].size() << "\n";
-  }
-  std::cout << "Vereine: " << store->vereins_liste.size() << "\n";
-  std::cout << "Schützen: " << store->schuetzen_liste.size() << "\n";
-  std::cout << "Schützenergebnisse: " << store->schuetz_erg_liste.size() << "\n";
+  info_ausgeben(std::cout, geladen.art, *store);
   return rwk_ok;
 }
 

@@ -11,6 +11,7 @@
 
 #include "../core/download_attrappen.h"
 #include "data/ergebnisdatei_schreiben.h"
+#include "data/interndaten.h"
 #include "data/programmstart.h"
 #include "data/store_json.h"
 #include "data/text_feld.h"
@@ -300,6 +301,29 @@ TEST_F(DownloadNetz, NoTempFileHandleOutlivesItsDownload) {
   herunterladen();
   EXPECT_EQ(schritte_->download_ergebnis(), download_fehlerhaft);
   EXPECT_EQ(offene_deskriptoren(temp_pfad()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Without --url, `rwk download` takes the address from Tavint.rid in the
+// current directory, as the desktop program would after its start there.
+TEST_F(DownloadNetz, RwkDownloadTakesTheAddressFromTheStateFile) {
+  route("/download/tav_d1.lgd", liga_datei());
+  TavWinDaten zustand;
+  feld_setzen(zustand.einstellungen.download_url, server_->adresse("/download/tav_d1.lgd"));
+  ASSERT_TRUE(interndaten_schreiben((verzeichnis_ / "Tavint.rid").string(), zustand));
+
+  QProcess rwk;
+  rwk.setWorkingDirectory(QString::fromStdString(verzeichnis_.string()));
+  rwk.start(RWK_BIN "/rwk", {"download"});
+  ASSERT_TRUE(rwk.waitForFinished(30000));
+  const QString aus = QString::fromUtf8(rwk.readAllStandardOutput());
+  EXPECT_EQ(rwk.exitCode(), 0) << rwk.readAllStandardError().toStdString();
+  EXPECT_TRUE(aus.contains("Bezeichnung: Kreisliga Süd")) << aus.toStdString();
+  EXPECT_EQ(server_->anfragen("GET"), 1);
+  EXPECT_FALSE(fs::exists(temp_pfad()));
 }
 
 }  // namespace

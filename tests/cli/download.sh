@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# rwk download against a server on 127.0.0.1 that this script starts: success
+# with and without --out, refused files, failed connections, waiting cases.
+set -uo pipefail
+bin=$1
+quelle=$2
+rwk=$bin/rwk
+tmp=$(mktemp -d)
+server_pid=
+trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$tmp"' EXIT
+fehler=0
+pruefe() {  # description, then a command that must succeed
+  local was=$1
+  shift
+  if ! "$@"; then
+    echo "FEHLER: $was" >&2
+    fehler=1
+  fi
+}
+enthaelt() { grep -qF -- "$2" "$1"; }
+
+"$rwk" pack "$quelle/tests/fixtures/download/liga.json" "$tmp/liga.lgd" || { echo "FEHLER: pack" >&2; exit 1; }
+"$rwk" info "$tmp/liga.lgd" >"$tmp/info_erwartet" || exit 1
+
+python=python3
+[ -x /usr/bin/python3 ] && python=/usr/bin/python3
+cat >"$tmp/routen.json" <<JSON
+{
+  "/download/tav_d1.lgd": {"datei": "$tmp/liga.lgd", "bloecke": 3, "pause": 0.05},
+  "/fehler/tav_d1.lgd": {"kopf_status": 200, "status": 404, "text": "<html>404 Not Found</html>"},
+  "/leer/tav_d1.lgd": {"text": ""},
+  "/verzeichnis/": {"text": "<html>Index</html>"}
+}
+JSON
+"$python" "$quelle/tests/server/http_testserver.py" "$tmp/routen.json" "$tmp/protokoll" >"$tmp/port" &
+server_pid=$!
+for _ in $(seq 100); do [ -s "$tmp/port" ] && break; sleep 0.05; done
+port=$(head -n1 "$tmp/port")
+[ -n "$port" ] || { echo "FEHLER: Testserver startet nicht" >&2; exit 1; }
+host=127.0.0.1:$port
+
+mkdir "$tmp/arbeit"
+cd "$tmp/arbeit" || exit 1
+lauf() {  # exit code into $rc, stdout into aus, stderr into err
+  "$rwk" download "$@" >"$tmp/aus" 2>"$tmp/err"
+  rc=$?
+}
+
+# Saved as "Speichern unter.." would: the same league comes back.
+lauf --url "$host/download/tav_d1.lgd" --out "$tmp/geladen.lgd"
+pruefe "Erfolg mit --out: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
+pruefe "Fortschritt auf stderr" enthaelt "$tmp/err" "101%"
+pruefe "Adresse auf stderr" enthaelt "$tmp/err" "Download: $host/download/tav_d1.lgd"
+pruefe "tempdat.rid gelöscht" test ! -e tempdat.rid
+"$rwk" info "$tmp/geladen.lgd" >"$tmp/info_geladen"
+pruefe "gespeicherte Datei = Original" diff -u "$tmp/info_erwartet" "$tmp/info_geladen"
+
+# Without --out: what `rwk info` prints. A proxy in the environment is ignored.
+http_proxy=http://127.0.0.1:1 HTTP_PROXY=http://127.0.0.1:1 lauf --url "http://$host/download/tav_d1.lgd"
+pruefe "Erfolg ohne --out: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
+pruefe "ohne --out: info" diff -u "$tmp/info_erwartet" "$tmp/aus"
+
+# An error page is refused.
+lauf --url "$host/fehler/tav_d1.lgd" --out "$tmp/fehlerseite.lgd"
+pruefe "Fehlerseite: Exit 1" test $rc -eq 1
+pruefe "Fehlerseite: Meldung" enthaelt "$tmp/err" "Fehlerhafte Datei!"
+pruefe "Fehlerseite: nichts gespeichert" test ! -e "$tmp/fehlerseite.lgd"
+pruefe "Fehlerseite: tempdat.rid gelöscht" test ! -e tempdat.rid
+
+# No connection: the dialog's message, then 2.
+lauf --url "127.0.0.1:1/download/tav_d1.lgd"
+pruefe "keine Verbindung: Exit 2" test $rc -eq 2
+pruefe "keine Verbindung: Meldung" enthaelt "$tmp/err" "Besteht Verbindung zum Internet ?"
+pruefe "keine Verbindung: zweite Zeile" grep -qx "Stimmt die URL-Adresse ?" "$tmp/err"
+lauf --url ""
+pruefe "leere Adresse: Exit 2" test $rc -eq 2
+pruefe "leere Adresse: Meldung" enthaelt "$tmp/err" "Besteht Verbindung zum Internet ?"
+
+# Where the dialog would wait for "Abbrechen": say why, exit 2.
+lauf --url "$host/verzeichnis/"
+pruefe "Adresse mit /: Exit 2" test $rc -eq 2
+pruefe "Adresse mit /: Grund" enthaelt "$tmp/err" "Kopfabfragen"
+pruefe "Adresse mit /: zehn HEAD" test "$(grep -c '"HEAD", "pfad": "/verzeichnis/"' "$tmp/protokoll")" -eq 10
+lauf --url "$host/leer/tav_d1.lgd"
+pruefe "Antwort ohne Daten: Exit 2" test $rc -eq 2
+pruefe "Antwort ohne Daten: Grund" enthaelt "$tmp/err" "keine Daten"
+
+# Wrong use and a file that cannot be written.
+lauf --url
+pruefe "--url ohne Wert: Exit 2" test $rc -eq 2
+lauf --ziel x
+pruefe "unbekannte Option: Exit 2" test $rc -eq 2
+lauf --url "$host/$(printf 'a%.0s' $(seq 1100))"
+pruefe "zu lange Adresse: Exit 2" test $rc -eq 2
+lauf --url "$host/download/tav_d1.lgd" --out "$tmp/fehlt/aus.lgd"
+pruefe "nicht schreibbar: Exit 1" test $rc -eq 1
+pruefe "nicht schreibbar: Meldung" enthaelt "$tmp/err" "Fehler beim Schreiben der Datei"
+
+exit $fehler
