@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "data/byte_leser.h"
 #include "data/byte_schreiber.h"
@@ -27,6 +28,24 @@ std::unique_ptr<TavWinDaten> laden(std::string_view bytes) {
   return s;
 }
 
+// Shooters that come back with a results record: those whose id finds a
+// record (the first of that id) with rings in some round.
+std::size_t mit_ergebnissen(const TavWinDaten& s) {
+  std::unordered_map<int32_t, bool> erster;
+  for (const auto& e : s.schuetz_erg_liste) {
+    bool ringe = false;
+    for (int d = 0; d < 3; ++d)
+      for (int r = 0; r < 10; ++r) ringe = ringe || e.ringe[d][r] > 0;
+    erster.emplace(int32_t{e.schuetzen_nr}, ringe);
+  }
+  std::size_t n = 0;
+  for (const auto& schuetze : s.schuetzen_liste) {
+    const auto it = erster.find(int32_t{schuetze.schuetzen_nr});
+    n += it != erster.end() && it->second ? 1 : 0;
+  }
+  return n;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse) {
@@ -37,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
   bool gleich = wieder->kopfdaten.anz_disziplinen == s->kopfdaten.anz_disziplinen &&
                 wieder->vereins_liste.size() == s->vereins_liste.size() &&
                 wieder->schuetzen_liste.size() == s->schuetzen_liste.size() &&
-                wieder->schuetz_erg_liste.size() <= s->schuetz_erg_liste.size();
+                wieder->schuetz_erg_liste.size() == mit_ergebnissen(*s);
   for (int d = 0; d < s->kopfdaten.anz_disziplinen; ++d)
     gleich = gleich && wieder->msch_klassen_liste[d].size() == s->msch_klassen_liste[d].size() &&
              wieder->mannschafts_erg_liste[d].size() == s->mannschafts_erg_liste[d].size() &&
