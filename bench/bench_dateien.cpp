@@ -100,15 +100,16 @@ void BM_ErgebnisdateiSchreiben(benchmark::State& state) {
 }
 BENCHMARK(BM_ErgebnisdateiSchreiben)->Unit(benchmark::kMillisecond);
 
+// Save to disk and open again, as "Speichern unter.." and "Öffnen" do.
 void BM_ErgebnisdateiRundreise(benchmark::State& state) {
   TavWinDaten s = liga(32000);
+  const std::string pfad = temp_pfad("rwk_bench_rundreise.lgd");
   for (auto _ : state) {
-    SpeicherAusgabe aus;
-    ergebnisdatei_ausgeben(aus, s);
+    if (ergebnisdatei_schreiben(pfad, s) != 1) state.SkipWithError("nicht gespeichert");
     auto wieder = std::make_unique<TavWinDaten>();
-    ByteLeser leser(aus.inhalt);
-    if (ergebnisdatei_einlesen(leser, *wieder) != 1) state.SkipWithError("nicht geladen");
+    if (ergebnisdatei_oeffnen(pfad, *wieder) != 1) state.SkipWithError("nicht geladen");
   }
+  std::filesystem::remove(pfad);
 }
 BENCHMARK(BM_ErgebnisdateiRundreise)->Unit(benchmark::kMillisecond);
 
