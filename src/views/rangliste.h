@@ -67,8 +67,9 @@ int mannschaften_nach_schnitt_ordnen();
 // Shooter results, best first; rangfolge holds positions in schuetz_erg_liste.
 // The inputs are the item indexes of ComboBoxKampNrE (0 by average, 1 to 10
 // that round), ComboBoxJKL (0 all, k the age class k - 1) and ComboBoxAnzErg
-// (m: at least m + 1 rounds shot, for the ranking by average). An index of a
-// list without selection (-1) or outside its list ranks nobody.
+// (m: at least m + 1 rounds shot, for the ranking by average). Nobody is
+// ranked without a round selection or with one outside 0 to 10, without an
+// age-class selection (-1), or by average without a minimum selection (-1).
 int einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl);
 int einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl,
                            const Verzeichnis& verzeichnis);
