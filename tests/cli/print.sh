@@ -53,6 +53,9 @@ pruefe "--bis unter --von: nur Rang 3" grep -qP '^text\t768\t675\t10\t0\t     3$
 "$rwk" print "$tmp/liga.lgd" einzel --kampf 10 --ops >"$tmp/aus" 2>"$tmp/err"
 pruefe "leere Rangliste: Exit 0" test $? -eq 0
 pruefe "leere Rangliste: keine Zeile" test ! -s "$tmp/aus"
+"$rwk" print "$tmp/liga.lgd" einzel --kampf 10 --pdf "$tmp/leer.pdf" 2>"$tmp/err"
+pruefe "leere Rangliste als PDF: Exit 0" test $? -eq 0
+pruefe "leere Rangliste als PDF: keine Datei" test ! -e "$tmp/leer.pdf"
 
 # Every view as PDF, read back.
 while read -r ansicht erwartet; do
