@@ -11,16 +11,16 @@ function(rwk_warnings target)
 endfunction()
 
 # The store's records are byte-packed file images, so their numbers sit at odd
-# addresses by design; x86-64 reads them fine and the compilers know the fields
-# are packed. The alignment check would flag every reference to such a field.
+# addresses. Code reads them by value (or through their bytes), never through a
+# typed reference; the alignment check keeps it that way.
 if(RWK_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize=alignment -fno-omit-frame-pointer
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
 if(RWK_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=alignment -fno-omit-frame-pointer
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

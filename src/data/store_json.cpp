@@ -1,11 +1,14 @@
 #include "data/store_json.h"
 
 #include <fstream>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 #include "data/text_feld.h"
 
@@ -13,103 +16,131 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Where a field of a packed record lies. The numbers of packed records sit at
+// odd addresses, so the code below reaches them through their bytes and never
+// through a typed reference.
+template <class F, class B>
+struct Ort {
+  B* bytes;
+};
+
+template <class F, class S>
+auto feld_ort(S& satz, std::size_t versatz) {
+  using B = std::conditional_t<std::is_const_v<S>, const unsigned char, unsigned char>;
+  return Ort<F, B>{reinterpret_cast<B*>(&satz) + versatz};
+}
+
+#define FELD(s, f) feld_ort<decltype(s.f)>(s, offsetof(std::remove_cvref_t<decltype(s)>, f))
+
+template <class I>
+I roh_lesen(const unsigned char* p) {
+  I wert;
+  std::memcpy(&wert, p, sizeof wert);
+  return wert;
+}
+
+template <class I>
+void roh_schreiben(unsigned char* p, I wert) {
+  std::memcpy(p, &wert, sizeof wert);
+}
+
 // Each block and record names its fields once; the writer and the reader
 // below walk the same description, so the two directions cannot drift apart.
 
 template <class V, class T>
 void felder_leiter(V& v, T& l) {
-  v.text("name", l.name);
-  v.text("zusatz1", l.zusatz1);
-  v.text("zusatz2", l.zusatz2);
-  v.text("zusatz3", l.zusatz3);
-  v.text("fax", l.fax);
-  v.text("mail", l.mail);
+  v.text("name", FELD(l, name));
+  v.text("zusatz1", FELD(l, zusatz1));
+  v.text("zusatz2", FELD(l, zusatz2));
+  v.text("zusatz3", FELD(l, zusatz3));
+  v.text("fax", FELD(l, fax));
+  v.text("mail", FELD(l, mail));
 }
 
 template <class V, class T>
 void felder_kopfdaten(V& v, T& k) {
-  v.text("bezeichnung", k.bezeichnung);
-  v.texte("disziplin_name", k.disziplin_name);
-  v.zahl("akt_disziplin", k.akt_disziplin);
-  v.zahl("anz_disziplinen", k.anz_disziplinen);
-  v.zahlen("akt_kampf", k.akt_kampf);
-  v.zahlen("akt_klasse", k.akt_klasse);
-  v.zahlen("akt_jahrgangsklasse", k.akt_jahrgangsklasse);
-  v.zahlen("akt_verein", k.akt_verein);
-  v.zahlen("anz_ergebnisse", k.anz_ergebnisse);
-  v.zahl("anz_jahrgangsklassen", k.anz_jahrgangsklassen);
-  v.texte("jahrgangsklasse_name", k.jahrgangsklasse_name);
-  v.objekte("wettkampfleiter", k.wettkampfleiter, [](auto& w, auto& l) { felder_leiter(w, l); });
+  v.text("bezeichnung", FELD(k, bezeichnung));
+  v.texte("disziplin_name", FELD(k, disziplin_name));
+  v.zahl("akt_disziplin", FELD(k, akt_disziplin));
+  v.zahl("anz_disziplinen", FELD(k, anz_disziplinen));
+  v.zahlen("akt_kampf", FELD(k, akt_kampf));
+  v.zahlen("akt_klasse", FELD(k, akt_klasse));
+  v.zahlen("akt_jahrgangsklasse", FELD(k, akt_jahrgangsklasse));
+  v.zahlen("akt_verein", FELD(k, akt_verein));
+  v.zahlen("anz_ergebnisse", FELD(k, anz_ergebnisse));
+  v.zahl("anz_jahrgangsklassen", FELD(k, anz_jahrgangsklassen));
+  v.texte("jahrgangsklasse_name", FELD(k, jahrgangsklasse_name));
+  v.objekte("wettkampfleiter", FELD(k, wettkampfleiter), [](auto& w, auto& l) { felder_leiter(w, l); });
 }
 
 template <class V, class T>
 void felder_termine(V& v, T& t) {
-  v.texte("saison", t.saison);
-  v.texte("kampf_datum", t.kampf_datum);
+  v.texte("saison", FELD(t, saison));
+  v.texte("kampf_datum", FELD(t, kampf_datum));
 }
 
 template <class V, class T>
 void felder_seiten(V& v, T& s) {
-  v.text("seite_tabelle", s.seite_tabelle);
-  v.text("seite_begegnungen", s.seite_begegnungen);
-  v.text("seite_mannschaften_schnitt", s.seite_mannschaften_schnitt);
-  v.text("seite_einzel_kampf", s.seite_einzel_kampf);
-  v.text("seite_einzel_schnitt", s.seite_einzel_schnitt);
-  v.text("datendatei", s.datendatei);
+  v.text("seite_tabelle", FELD(s, seite_tabelle));
+  v.text("seite_begegnungen", FELD(s, seite_begegnungen));
+  v.text("seite_mannschaften_schnitt", FELD(s, seite_mannschaften_schnitt));
+  v.text("seite_einzel_kampf", FELD(s, seite_einzel_kampf));
+  v.text("seite_einzel_schnitt", FELD(s, seite_einzel_schnitt));
+  v.text("datendatei", FELD(s, datendatei));
 }
 
 template <class V, class T>
 void felder_einstellungen(V& v, T& e) {
-  v.text("download_url", e.download_url);
-  v.objekte("seiten", e.seiten, [](auto& w, auto& s) { felder_seiten(w, s); });
-  v.zahlen("schalter", e.schalter);
-  v.zahlen("kennzahl", e.kennzahl);
-  v.texte("programmpfad", e.programmpfad);
+  v.text("download_url", FELD(e, download_url));
+  v.objekte("seiten", FELD(e, seiten), [](auto& w, auto& s) { felder_seiten(w, s); });
+  v.zahlen("schalter", FELD(e, schalter));
+  v.zahlen("kennzahl", FELD(e, kennzahl));
+  v.texte("programmpfad", FELD(e, programmpfad));
 }
 
 template <class V, class T>
 void felder_verein(V& v, T& s) {
-  v.zahl("vereins_nr", s.vereins_nr);
-  v.text("vereins_name", s.vereins_name);
+  v.zahl("vereins_nr", FELD(s, vereins_nr));
+  v.text("vereins_name", FELD(s, vereins_name));
 }
 
 template <class V, class T>
 void felder_klasse(V& v, T& s) {
-  v.zahl("klassen_nr", s.klassen_nr);
-  v.text("klassen_name", s.klassen_name);
-  v.zahlen("mannschaft_nr", s.mannschaft_nr);
+  v.zahl("klassen_nr", FELD(s, klassen_nr));
+  v.text("klassen_name", FELD(s, klassen_name));
+  v.zahlen("mannschaft_nr", FELD(s, mannschaft_nr));
 }
 
 template <class V, class T>
 void felder_mannschaft(V& v, T& s) {
-  v.zahl("mannschaft_nr", s.mannschaft_nr);
-  v.zahl("klassen_nr", s.klassen_nr);
-  v.zahlen("ringe", s.ringe);
-  v.zahlen("pluspunkte", s.pluspunkte);
-  v.zahlen("minuspunkte", s.minuspunkte);
-  v.zahlen("schuetzen_nr", s.schuetzen_nr);
+  v.zahl("mannschaft_nr", FELD(s, mannschaft_nr));
+  v.zahl("klassen_nr", FELD(s, klassen_nr));
+  v.zahlen("ringe", FELD(s, ringe));
+  v.zahlen("pluspunkte", FELD(s, pluspunkte));
+  v.zahlen("minuspunkte", FELD(s, minuspunkte));
+  v.zahlen("schuetzen_nr", FELD(s, schuetzen_nr));
 }
 
 template <class V, class T>
 void felder_gegner(V& v, T& s) {
-  v.begegnungen("begegnung", s.begegnung);
+  v.begegnungen("begegnung", FELD(s, begegnung));
 }
 
 template <class V, class T>
 void felder_schuetze(V& v, T& s) {
-  v.zahl("schuetzen_nr", s.schuetzen_nr);
-  v.text("name", s.name);
-  v.zahl("jahrgangsklasse", s.jahrgangsklasse);
-  v.zahl("zusatz_nr", s.zusatz_nr);
+  v.zahl("schuetzen_nr", FELD(s, schuetzen_nr));
+  v.text("name", FELD(s, name));
+  v.zahl("jahrgangsklasse", FELD(s, jahrgangsklasse));
+  v.zahl("zusatz_nr", FELD(s, zusatz_nr));
 }
 
 template <class V, class T>
 void felder_schuetz_erg(V& v, T& s) {
-  v.zahl("schuetzen_nr", s.schuetzen_nr);
-  v.zahlen("ringe", s.ringe);
-  v.texte("klassen_name", s.klassen_name);
-  v.zahlen("mannschaft", s.mannschaft);
-  v.zahlen("reserve", s.reserve);
+  v.zahl("schuetzen_nr", FELD(s, schuetzen_nr));
+  v.zahlen("ringe", FELD(s, ringe));
+  v.texte("klassen_name", FELD(s, klassen_name));
+  v.zahlen("mannschaft", FELD(s, mannschaft));
+  v.zahlen("reserve", FELD(s, reserve));
 }
 
 // ---------------------------------------------------------------- writing
@@ -117,62 +148,71 @@ void felder_schuetz_erg(V& v, T& s) {
 struct Schreiber {
   Json& j;
 
-  template <class I>
-  void zahl(const char* k, const I& wert) {
-    j[k] = static_cast<long long>(wert);
+  template <class I, class B>
+  void zahl(const char* k, Ort<I, B> o) {
+    j[k] = static_cast<long long>(roh_lesen<I>(o.bytes));
   }
   template <class I, std::size_t N>
-  static Json reihe(const I (&a)[N]) {
+  static Json reihe(const unsigned char* p) {
     Json r = Json::array();
-    for (const auto& x : a) r.push_back(static_cast<long long>(x));
+    for (std::size_t i = 0; i < N; ++i) r.push_back(static_cast<long long>(roh_lesen<I>(p + i * sizeof(I))));
     return r;
   }
-  template <class I, std::size_t N>
-  void zahlen(const char* k, const I (&a)[N]) {
-    j[k] = reihe(a);
+  template <class I, std::size_t N, class B>
+  void zahlen(const char* k, Ort<I[N], B> o) {
+    j[k] = reihe<I, N>(o.bytes);
   }
-  template <class I, std::size_t N, std::size_t M>
-  void zahlen(const char* k, const I (&a)[N][M]) {
+  template <class I, std::size_t N, std::size_t M, class B>
+  void zahlen(const char* k, Ort<I[N][M], B> o) {
     Json r = Json::array();
-    for (const auto& zeile : a) r.push_back(reihe(zeile));
+    for (std::size_t i = 0; i < N; ++i) r.push_back(reihe<I, M>(o.bytes + i * M * sizeof(I)));
     j[k] = r;
   }
-  template <std::size_t W>
-  void text(const char* k, const char (&f)[W]) {
-    j[k] = feld_utf8(f);
+  static std::string text_von(const unsigned char* p, std::size_t breite) {
+    return nach_utf8(feld_text(reinterpret_cast<const char*>(p), breite));
+  }
+  template <std::size_t W, class B>
+  void text(const char* k, Ort<char[W], B> o) {
+    j[k] = text_von(o.bytes, W);
   }
   template <std::size_t N, std::size_t W>
-  static Json textreihe(const char (&a)[N][W]) {
+  static Json textreihe(const unsigned char* p) {
     Json r = Json::array();
-    for (const auto& f : a) r.push_back(feld_utf8(f));
+    for (std::size_t i = 0; i < N; ++i) r.push_back(text_von(p + i * W, W));
     return r;
   }
-  template <std::size_t N, std::size_t W>
-  void texte(const char* k, const char (&a)[N][W]) {
-    j[k] = textreihe(a);
+  template <std::size_t N, std::size_t W, class B>
+  void texte(const char* k, Ort<char[N][W], B> o) {
+    j[k] = textreihe<N, W>(o.bytes);
   }
-  template <std::size_t N, std::size_t M, std::size_t W>
-  void texte(const char* k, const char (&a)[N][M][W]) {
+  template <std::size_t N, std::size_t M, std::size_t W, class B>
+  void texte(const char* k, Ort<char[N][M][W], B> o) {
     Json r = Json::array();
-    for (const auto& zeile : a) r.push_back(textreihe(zeile));
+    for (std::size_t i = 0; i < N; ++i) r.push_back(textreihe<M, W>(o.bytes + i * M * W));
     j[k] = r;
   }
-  template <class T, std::size_t N, class F>
-  void objekte(const char* k, const T (&a)[N], F felder) {
+  // Nested blocks hold texts only, so they may be reached as objects.
+  template <class T, std::size_t N, class B, class F>
+  void objekte(const char* k, Ort<T[N], B> o, F felder) {
+    static_assert(alignof(T) == 1);
     Json r = Json::array();
-    for (const auto& x : a) {
-      Json o = Json::object();
-      Schreiber s{o};
-      felder(s, x);
-      r.push_back(o);
+    for (std::size_t i = 0; i < N; ++i) {
+      Json obj = Json::object();
+      Schreiber s{obj};
+      felder(s, *reinterpret_cast<const T*>(o.bytes + i * sizeof(T)));
+      r.push_back(obj);
     }
     j[k] = r;
   }
-  void begegnungen(const char* k, const tav_win_begegnung (&a)[10][3]) {
+  template <class B>
+  void begegnungen(const char* k, Ort<tav_win_begegnung[10][3], B> o) {
     Json r = Json::array();
-    for (const auto& runde : a) {
+    for (std::size_t runde = 0; runde < 10; ++runde) {
       Json rr = Json::array();
-      for (const auto& b : runde) rr.push_back(Json::array({b.heim_nr, b.gast_nr}));
+      for (std::size_t p = 0; p < 3; ++p) {
+        const unsigned char* paar = o.bytes + (runde * 3 + p) * sizeof(tav_win_begegnung);
+        rr.push_back(Json::array({roh_lesen<int16_t>(paar), roh_lesen<int16_t>(paar + 2)}));
+      }
       r.push_back(rr);
     }
     j[k] = r;
@@ -264,48 +304,51 @@ struct Leser {
   std::string unter(const char* k) const { return pfad + "." + k; }
 
   template <class I>
-  void zahl(const char* k, I& ziel) {
-    if (const Json* x = finden(k)) ziel = als_zahl<I>(*x, unter(k));
+  void zahl(const char* k, Ort<I, unsigned char> o) {
+    if (const Json* x = finden(k)) roh_schreiben(o.bytes, als_zahl<I>(*x, unter(k)));
   }
   template <class I, std::size_t N>
-  static void reihe(const Json& x, I (&a)[N], const std::string& p) {
-    als_reihe(x, N, p);
-    for (std::size_t i = 0; i < x.size(); ++i) a[i] = als_zahl<I>(x[i], kind(p, i));
+  static void reihe(const Json& x, unsigned char* p, const std::string& pf) {
+    als_reihe(x, N, pf);
+    for (std::size_t i = 0; i < x.size(); ++i) roh_schreiben(p + i * sizeof(I), als_zahl<I>(x[i], kind(pf, i)));
   }
   template <class I, std::size_t N>
-  void zahlen(const char* k, I (&a)[N]) {
-    if (const Json* x = finden(k)) reihe(*x, a, unter(k));
+  void zahlen(const char* k, Ort<I[N], unsigned char> o) {
+    if (const Json* x = finden(k)) reihe<I, N>(*x, o.bytes, unter(k));
   }
   template <class I, std::size_t N, std::size_t M>
-  void zahlen(const char* k, I (&a)[N][M]) {
+  void zahlen(const char* k, Ort<I[N][M], unsigned char> o) {
     if (const Json* x = finden(k)) {
       als_reihe(*x, N, unter(k));
-      for (std::size_t i = 0; i < x->size(); ++i) reihe((*x)[i], a[i], kind(unter(k), i));
+      for (std::size_t i = 0; i < x->size(); ++i) reihe<I, M>((*x)[i], o.bytes + i * M * sizeof(I), kind(unter(k), i));
     }
   }
+  static void text_nach(const Json& x, unsigned char* p, std::size_t breite, const std::string& pf) {
+    als_text(x, reinterpret_cast<char*>(p), breite, pf);
+  }
   template <std::size_t W>
-  void text(const char* k, char (&f)[W]) {
-    if (const Json* x = finden(k)) als_text(*x, f, W, unter(k));
+  void text(const char* k, Ort<char[W], unsigned char> o) {
+    if (const Json* x = finden(k)) text_nach(*x, o.bytes, W, unter(k));
   }
   template <std::size_t N, std::size_t W>
-  static void textreihe(const Json& x, char (&a)[N][W], const std::string& p) {
-    als_reihe(x, N, p);
-    for (std::size_t i = 0; i < x.size(); ++i) als_text(x[i], a[i], W, kind(p, i));
+  static void textreihe(const Json& x, unsigned char* p, const std::string& pf) {
+    als_reihe(x, N, pf);
+    for (std::size_t i = 0; i < x.size(); ++i) text_nach(x[i], p + i * W, W, kind(pf, i));
   }
   template <std::size_t N, std::size_t W>
-  void texte(const char* k, char (&a)[N][W]) {
-    if (const Json* x = finden(k)) textreihe(*x, a, unter(k));
+  void texte(const char* k, Ort<char[N][W], unsigned char> o) {
+    if (const Json* x = finden(k)) textreihe<N, W>(*x, o.bytes, unter(k));
   }
   template <std::size_t N, std::size_t M, std::size_t W>
-  void texte(const char* k, char (&a)[N][M][W]) {
+  void texte(const char* k, Ort<char[N][M][W], unsigned char> o) {
     if (const Json* x = finden(k)) {
       als_reihe(*x, N, unter(k));
-      for (std::size_t i = 0; i < x->size(); ++i) textreihe((*x)[i], a[i], kind(unter(k), i));
+      for (std::size_t i = 0; i < x->size(); ++i) textreihe<M, W>((*x)[i], o.bytes + i * M * W, kind(unter(k), i));
     }
   }
   template <class T, std::size_t N, class F>
-  void objekte(const char* k, T (&a)[N], F felder);
-  void begegnungen(const char* k, tav_win_begegnung (&a)[10][3]) {
+  void objekte(const char* k, Ort<T[N], unsigned char> o, F felder);
+  void begegnungen(const char* k, Ort<tav_win_begegnung[10][3], unsigned char> o) {
     const Json* x = finden(k);
     if (!x) return;
     als_reihe(*x, 10, unter(k));
@@ -316,8 +359,9 @@ struct Leser {
         const std::string pp = kind(pr, p);
         const Json& paar = als_reihe((*x)[r][p], 2, pp);
         if (paar.size() != 2) fehler(pp, "Paar aus Heim- und Gastmannschaft erwartet");
-        a[r][p].heim_nr = als_zahl<int16_t>(paar[0], kind(pp, 0));
-        a[r][p].gast_nr = als_zahl<int16_t>(paar[1], kind(pp, 1));
+        unsigned char* ziel = o.bytes + (r * 3 + p) * sizeof(tav_win_begegnung);
+        roh_schreiben(ziel, als_zahl<int16_t>(paar[0], kind(pp, 0)));
+        roh_schreiben(ziel + 2, als_zahl<int16_t>(paar[1], kind(pp, 1)));
       }
     }
   }
@@ -336,10 +380,12 @@ void objekt_lesen(const Json& x, T& ziel, const std::string& pfad, F felder) {
 }
 
 template <class T, std::size_t N, class F>
-void Leser::objekte(const char* k, T (&a)[N], F felder) {
+void Leser::objekte(const char* k, Ort<T[N], unsigned char> o, F felder) {
+  static_assert(alignof(T) == 1);
   if (const Json* x = finden(k)) {
     als_reihe(*x, N, unter(k));
-    for (std::size_t i = 0; i < x->size(); ++i) objekt_lesen((*x)[i], a[i], kind(unter(k), i), felder);
+    for (std::size_t i = 0; i < x->size(); ++i)
+      objekt_lesen((*x)[i], *reinterpret_cast<T*>(o.bytes + i * sizeof(T)), kind(unter(k), i), felder);
   }
 }
 

@@ -63,7 +63,7 @@ TEST(DateiLaden, DefaultSettings) {
     EXPECT_EQ(feld_text(e.seiten[d].seite_einzel_schnitt), "ergebnisse_einzelergebnisse_schnitt.html");
     EXPECT_EQ(feld_text(e.seiten[d].datendatei), "tav_d1.lgd");
     for (uint8_t schalter : e.schalter[d]) EXPECT_EQ(schalter, 1);
-    EXPECT_EQ(e.kennzahl[d], 370);
+    EXPECT_EQ(int{e.kennzahl[d]}, 370);
     const std::string pfad = feld_text(e.programmpfad[d]);
     ASSERT_FALSE(pfad.empty());
     EXPECT_EQ(pfad.back(), '/');

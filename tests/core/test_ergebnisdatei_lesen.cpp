@@ -103,7 +103,7 @@ TEST(ErgebnisdateiLesen, BothVersionsGiveTheSameStoreButZusatz3) {
   EXPECT_EQ(k.akt_kampf[1], 4);
   EXPECT_EQ(k.akt_verein[0], 1);
   EXPECT_EQ(k.akt_klasse[1], 1);
-  EXPECT_EQ(k.anz_ergebnisse[2], 1);
+  EXPECT_EQ(int{k.anz_ergebnisse[2]}, 1);
   EXPECT_EQ(feld_text(alt.termine.saison[1]), "2027");
   EXPECT_EQ(feld_text(alt.termine.kampf_datum[1][0]), "01.10.2026");
   EXPECT_EQ(alt.mannschafts_erg_liste[1][0].ringe[0], 371);
@@ -139,7 +139,7 @@ TEST(ErgebnisdateiLesen, EdgeCasesOfTheItems) {
                     [](const TavWinDaten& s) {
                       ASSERT_EQ(s.schuetzen_liste.size(), 2u);
                       EXPECT_EQ(s.schuetzen_liste[1].jahrgangsklasse, 3);
-                      EXPECT_EQ(s.schuetzen_liste[1].zusatz_nr, -2);
+                      EXPECT_EQ(int{s.schuetzen_liste[1].zusatz_nr}, -2);
                       ASSERT_EQ(s.schuetz_erg_liste.size(), 1u);
                       EXPECT_EQ(s.schuetz_erg_liste[0].schuetzen_nr, 12002);
                       for (const auto& d : s.schuetz_erg_liste[0].ringe)

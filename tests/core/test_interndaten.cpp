@@ -83,7 +83,7 @@ TEST(Interndaten, SettingsComeWholeFromTheFile) {
   einstellungen_vorbelegen(s);
   ASSERT_EQ(einlesen(ausgegeben(ohne), s), 1);
   EXPECT_EQ(feld_text(s.einstellungen.download_url), "");
-  EXPECT_EQ(s.einstellungen.kennzahl[0], 0);
+  EXPECT_EQ(int{s.einstellungen.kennzahl[0]}, 0);
 }
 
 TEST(Interndaten, ForeignOrDamagedFilesAreRefusedAndTheStoreKept) {
