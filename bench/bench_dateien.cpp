@@ -14,6 +14,7 @@
 #include "data/ergebnisdatei.h"
 #include "data/ergebnisdatei_schreiben.h"
 #include "data/interndaten.h"
+#include "data/store_json.h"
 #include "liga_generator.h"
 
 namespace {
@@ -124,6 +125,25 @@ void BM_InterndatenRundreise(benchmark::State& state) {
   std::filesystem::remove(pfad);
 }
 BENCHMARK(BM_InterndatenRundreise)->Unit(benchmark::kMillisecond);
+
+// `rwk dump` and `rwk pack` of the largest league: the JSON form both ways.
+void BM_JsonSchreiben(benchmark::State& state) {
+  const TavWinDaten& s = liga(32000);
+  std::size_t laenge = 0;
+  for (auto _ : state) laenge = store_als_json(s).size();
+  state.counters["JSON-Bytes"] = static_cast<double>(laenge);
+}
+BENCHMARK(BM_JsonSchreiben)->Unit(benchmark::kMillisecond);
+
+void BM_JsonLesen(benchmark::State& state) {
+  const std::string json = store_als_json(liga(32000));
+  for (auto _ : state) {
+    auto s = std::make_unique<TavWinDaten>();
+    std::string fehler;
+    if (!store_aus_json(json, *s, fehler)) state.SkipWithError(fehler.c_str());
+  }
+}
+BENCHMARK(BM_JsonLesen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

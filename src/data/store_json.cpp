@@ -219,31 +219,75 @@ struct Schreiber {
   }
 };
 
-template <class T, class F>
-Json liste_als_json(const tav_liste<T>& liste, F felder) {
-  Json r = Json::array();
-  for (const auto& satz : liste) {
-    Json o = Json::object();
-    Schreiber s{o};
-    felder(s, satz);
-    r.push_back(o);
-  }
-  return r;
-}
+// The dump is written as it goes, one record a line: readable, easy to grep,
+// and without holding the whole league as a JSON tree in memory.
+constexpr auto json_fehlerbehandlung = Json::error_handler_t::replace;
 
 template <class T, class F>
-Json listen_als_json(const tav_liste<T> (&listen)[3], F felder) {
-  Json r = Json::array();
-  for (const auto& l : listen) r.push_back(liste_als_json(l, felder));
-  return r;
-}
-
-template <class T, class F>
-Json block_als_json(const T& block, F felder) {
+Json satz_als_json(const T& satz, F felder) {
   Json o = Json::object();
   Schreiber s{o};
-  felder(s, block);
+  felder(s, satz);
   return o;
+}
+
+void kompakt(std::string& aus, const Json& wert) {
+  std::string text = wert.dump(-1, ' ', false, json_fehlerbehandlung);
+  // A blank after each separator outside texts reads more easily.
+  bool im_text = false, escape = false;
+  for (char c : text) {
+    aus += c;
+    if (im_text) {
+      if (escape) escape = false;
+      else if (c == '\\') escape = true;
+      else if (c == '"') im_text = false;
+    } else if (c == '"') {
+      im_text = true;
+    } else if (c == ',' || c == ':') {
+      aus += ' ';
+    }
+  }
+}
+
+template <class T, class F>
+void liste_schreiben(std::string& aus, const tav_liste<T>& liste, F felder, const std::string& einzug) {
+  if (liste.empty()) {
+    aus += "[]";
+    return;
+  }
+  aus += "[\n";
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    aus += einzug + "  ";
+    kompakt(aus, satz_als_json(liste[i], felder));
+    aus += i + 1 < liste.size() ? ",\n" : "\n";
+  }
+  aus += einzug + "]";
+}
+
+template <class T, class F>
+void listen_schreiben(std::string& aus, const tav_liste<T> (&listen)[3], F felder) {
+  aus += "[\n";
+  for (int d = 0; d < 3; ++d) {
+    aus += "    ";
+    liste_schreiben(aus, listen[d], felder, "    ");
+    aus += d < 2 ? ",\n" : "\n";
+  }
+  aus += "  ]";
+}
+
+template <class T, class F>
+void block_schreiben(std::string& aus, const T& block, F felder) {
+  const Json o = satz_als_json(block, felder);
+  aus += "{\n";
+  std::size_t i = 0;
+  for (const auto& [schluessel, wert] : o.items()) {
+    aus += "    ";
+    kompakt(aus, Json(schluessel));
+    aus += ": ";
+    kompakt(aus, wert);
+    aus += ++i < o.size() ? ",\n" : "\n";
+  }
+  aus += "  }";
 }
 
 // ---------------------------------------------------------------- reading
@@ -420,17 +464,30 @@ const auto f_erg = [](auto& v, auto& s) { felder_schuetz_erg(v, s); };
 }  // namespace
 
 std::string store_als_json(const TavWinDaten& store) {
-  Json j = Json::object();
-  j["kopfdaten"] = block_als_json(store.kopfdaten, f_kopf);
-  j["termine"] = block_als_json(store.termine, f_termine);
-  j["einstellungen"] = block_als_json(store.einstellungen, f_einst);
-  j["vereins_liste"] = liste_als_json(store.vereins_liste, f_verein);
-  j["msch_klassen_liste"] = listen_als_json(store.msch_klassen_liste, f_klasse);
-  j["mannschafts_erg_liste"] = listen_als_json(store.mannschafts_erg_liste, f_mannschaft);
-  j["gegner_liste"] = listen_als_json(store.gegner_liste, f_gegner);
-  j["schuetzen_liste"] = liste_als_json(store.schuetzen_liste, f_schuetze);
-  j["schuetz_erg_liste"] = liste_als_json(store.schuetz_erg_liste, f_erg);
-  return j.dump(2) + "\n";
+  std::string aus;
+  aus.reserve(1024 + store.schuetz_erg_liste.size() * 900 + store.schuetzen_liste.size() * 100 +
+              (store.mannschafts_erg_liste[0].size() + store.mannschafts_erg_liste[1].size() +
+               store.mannschafts_erg_liste[2].size()) * 700);
+  aus += "{\n  \"kopfdaten\": ";
+  block_schreiben(aus, store.kopfdaten, f_kopf);
+  aus += ",\n  \"termine\": ";
+  block_schreiben(aus, store.termine, f_termine);
+  aus += ",\n  \"einstellungen\": ";
+  block_schreiben(aus, store.einstellungen, f_einst);
+  aus += ",\n  \"vereins_liste\": ";
+  liste_schreiben(aus, store.vereins_liste, f_verein, "  ");
+  aus += ",\n  \"msch_klassen_liste\": ";
+  listen_schreiben(aus, store.msch_klassen_liste, f_klasse);
+  aus += ",\n  \"mannschafts_erg_liste\": ";
+  listen_schreiben(aus, store.mannschafts_erg_liste, f_mannschaft);
+  aus += ",\n  \"gegner_liste\": ";
+  listen_schreiben(aus, store.gegner_liste, f_gegner);
+  aus += ",\n  \"schuetzen_liste\": ";
+  liste_schreiben(aus, store.schuetzen_liste, f_schuetze, "  ");
+  aus += ",\n  \"schuetz_erg_liste\": ";
+  liste_schreiben(aus, store.schuetz_erg_liste, f_erg, "  ");
+  aus += "\n}\n";
+  return aus;
 }
 
 bool store_aus_json(std::string_view json, TavWinDaten& ziel, std::string& fehlertext) {
