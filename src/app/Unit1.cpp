@@ -1,0 +1,407 @@
+#include "app/Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QWindow>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "app/bedienadapter.h"
+#include "app/listenansicht.h"
+#include "app/meldung.h"
+#include "app/schriften.h"
+#include "data/ergebnisdatei.h"
+#include "data/ergebnisdatei_schreiben.h"
+#include "data/programmstart.h"
+#include "views/ansicht.h"
+
+namespace {
+// The hourglass while a file is read or written; the default cursor comes
+// back when the scope ends, before any message is shown.
+class Sanduhr {
+ public:
+  Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+  Sanduhr(const Sanduhr&) = delete;
+  Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+std::string dateipfad(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
+}  // namespace
+
+TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
+  setObjectName("Form1");
+  fenster_aufbauen();
+  menue_aufbauen();
+  seiten_aufbauen();
+  dateidialoge_aufbauen();
+
+  titel_ = std::make_unique<Fenstertitel>(this);
+  disziplinmenue_ = std::make_unique<DisziplinmenueQt>(Disziplin1, [this](QAction* a) { DiszClick(a); });
+  bedienelemente_.Caption = titel_.get();
+  bedienelemente_.StaticText3 = StaticText3;
+  bedienelemente_.StaticText1 = StaticText1;
+  bedienelemente_.Disziplin1 = disziplinmenue_.get();
+  bedienelemente_.ListView1 = ListView1;
+  bedienelemente_.ListView2 = ListView2;
+  bedienelemente_.ListView3 = ListView3;
+  bedienelemente_.ListView4 = ListView4;
+  bedienelemente_.ListView5 = ListView5;
+  bedienelemente_.ComboBoxKampNrM = ComboBoxKampNrM;
+  bedienelemente_.ComboBoxKnrMa = ComboBoxKnrMa;
+  bedienelemente_.ComboBoxMkl = ComboBoxMkl;
+  bedienelemente_.ComboBoxKampNrE = ComboBoxKampNrE;
+  bedienelemente_.ComboBoxJKL = ComboBoxJKL;
+  bedienelemente_.ComboBoxAnzErg = ComboBoxAnzErg;
+  bedienelemente_.ComboBoxVereine = ComboBoxVereine;
+  bedienelemente_.ComboBoxVrEa = ComboBoxVrEa;
+  spalten_einrichten(bedienelemente_);
+
+  // Without a state file there is nothing worth printing yet; the page
+  // "Vereine" stays in front.
+  if (!interndaten_geladen) {
+    Drucken1->setEnabled(false);
+  } else {
+    PageControl1->setCurrentIndex(Mannschaftstabellen);
+  }
+  ansicht_aktualisieren_qt();
+
+  qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
+
+void TForm1::fenster_aufbauen() {
+  setWindowTitle("Rundenwettkampf-Ergebnisse");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+
+  auto* flaeche = new QWidget(this);
+  flaeche->setObjectName("Flaeche");
+  flaeche->setFixedSize(629, 453);
+  setCentralWidget(flaeche);
+
+  Wettkampfleiter = new QGroupBox("Wettkampfleiter", flaeche);
+  Wettkampfleiter->setObjectName("Wettkampfleiter");
+  Wettkampfleiter->setGeometry(5, 4, 620, 40);
+
+  StaticText3 = new Textfeld("StaticText3", flaeche);
+  StaticText3->setGeometry(14, 20, 601, 22);
+  StaticText3->setAlignment(Qt::AlignCenter);
+  StaticText3->setFont(schrift_kontaktzeile());
+  StaticText3->setCursor(Qt::ArrowCursor);
+  StaticText3->setStatusTip("Adresse des Wettkampfleiters");
+  StaticText3->setToolTip("Adresse des Wettkampfleiters");
+  StaticText3->raise();
+
+  PageControl1 = new QTabWidget(flaeche);
+  PageControl1->setObjectName("PageControl1");
+  PageControl1->setGeometry(5, 48, 620, 405);
+  PageControl1->setUsesScrollButtons(false);
+  PageControl1->setElideMode(Qt::ElideNone);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1->setFixedHeight(19);
+  StatusPanel = new QLabel(tagline_start, StatusBar1);
+  StatusPanel->setObjectName("StatusPanel");
+  StatusPanel->setAlignment(Qt::AlignCenter);
+  StatusPanel->setFrameShape(QFrame::Panel);
+  StatusPanel->setFrameShadow(QFrame::Sunken);
+  StatusBar1->addWidget(StatusPanel, 1);
+  setStatusBar(StatusBar1);
+}
+
+void TForm1::menue_aufbauen() {
+  QMenuBar* MainMenu1 = menuBar();
+  MainMenu1->setObjectName("MainMenu1");
+
+  Exit1 = MainMenu1->addMenu("&Datei");
+  Exit1->setObjectName("Exit1");
+  ffnen1 = Exit1->addAction("Öffnen");
+  ffnen1->setObjectName("ffnen1");
+  Download2 = Exit1->addAction("Download");
+  Download2->setObjectName("Download2");
+  Download2->setShortcut(QKeySequence(Qt::Key_F2));
+  Download2->setShortcutContext(Qt::WindowShortcut);
+  Speichernunter1 = Exit1->addAction("Speichern unter..");
+  Speichernunter1->setObjectName("Speichernunter1");
+  N1 = Exit1->addSeparator();
+  Beenden1 = Exit1->addAction("Beenden");
+  Beenden1->setObjectName("Beenden1");
+
+  Disziplin1 = MainMenu1->addMenu("Disziplin");
+  Disziplin1->setObjectName("Disziplin1");
+  Disziplin1->menuAction()->setStatusTip("Disziplin wählen");
+
+  Drucken1 = MainMenu1->addAction("&Drucken");
+  Drucken1->setObjectName("Drucken1");
+  Drucken1->setStatusTip("angezeigte Daten drucken");
+  Einstellungen2 = MainMenu1->addAction("Einstellungen");
+  Einstellungen2->setObjectName("Einstellungen2");
+  Info1 = MainMenu1->addAction("Info");
+  Info1->setObjectName("Info1");
+  Info1->setStatusTip("Programminfo");
+
+  // F2 must work while the menu is closed, so the action also lives on the window.
+  addAction(Download2);
+
+  connect(Exit1, &QMenu::aboutToShow, this, &TForm1::Exit1Click);
+  connect(ffnen1, &QAction::triggered, this, &TForm1::ffnen1Click);
+  connect(Download2, &QAction::triggered, this, &TForm1::Download2Click);
+  connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
+  connect(Beenden1, &QAction::triggered, this, &TForm1::Beenden1Click);
+  connect(Drucken1, &QAction::triggered, this, &TForm1::Drucken1Click);
+  connect(Einstellungen2, &QAction::triggered, this, &TForm1::Einstellungen2Click);
+  connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
+
+  // Highlighted menu items show their hint, as controls under the mouse do.
+  connect(MainMenu1, &QMenuBar::hovered, this, [this](QAction* a) { hint_setzen(a->statusTip()); });
+  for (QMenu* m : {Exit1, Disziplin1})
+    connect(m, &QMenu::hovered, this, [this](QAction* a) { hint_setzen(a->statusTip()); });
+}
+
+void TForm1::seiten_aufbauen() {
+  auto seite = [this](const char* name, const char* titel) {
+    auto* s = new QWidget;
+    s->setObjectName(name);
+    PageControl1->addTab(s, titel);
+    return s;
+  };
+  auto auswahl = [](const char* name, int zeilen, QWidget* s, int x, int y, int breite,
+                    const char* hint) {
+    auto* c = new Auswahlfeld(name, zeilen, s);
+    c->setGeometry(x, y, breite, 21);
+    c->setStatusTip(hint);
+    c->setToolTip(hint);
+    return c;
+  };
+  auto liste = [](const char* name, Zeilenmalerei malerei, bool gitter, QWidget* s, int x, int y,
+                  int b, int h, const char* hint) {
+    auto* l = new Listenansicht(name, malerei, gitter, s);
+    l->setGeometry(x, y, b, h);
+    l->setStatusTip(hint);
+    return l;
+  };
+  const char* wk_hint = "Wettkampfnummer oder sortierte Ausgabe wählen";
+
+  QWidget* TabSheet2 = seite("TabSheet2", "Mannschaftstabellen");
+  ListView1 = liste("ListView1", Zeilenmalerei::Trennzeilen, true, TabSheet2, 16, 5, 577, 370,
+                    "Mannschaftstabellen");
+
+  QWidget* TabSheet3 = seite("TabSheet3", "Mannschaftsergebnisse");
+  ComboBoxKampNrM = auswahl("ComboBoxKampNrM", 11, TabSheet3, 9, 5, 210, wk_hint);
+  ListView2 = liste("ListView2", Zeilenmalerei::Trennzeilen, true, TabSheet3, 9, 35, 593, 345,
+                    "Mannschaftsergebnisse");
+
+  QWidget* TabSheet4 = seite("TabSheet4", "Mannschaftsaufstellungen");
+  ComboBoxKnrMa = auswahl("ComboBoxKnrMa", 10, TabSheet4, 9, 5, 209, "Wettkampfnummer wählen");
+  ComboBoxMkl = auswahl("ComboBoxMkl", 20, TabSheet4, 240, 5, 113, "Mannschaftsklasse");
+  ListView5 = liste("ListView5", Zeilenmalerei::Begegnungen, false, TabSheet4, 9, 35, 593, 345,
+                    "Mannschaftsaufstellungen");
+
+  QWidget* TabSheet5 = seite("TabSheet5", "Einzelergebnisse");
+  ComboBoxKampNrE = auswahl("ComboBoxKampNrE", 11, TabSheet5, 9, 5, 201, wk_hint);
+  ComboBoxJKL = auswahl("ComboBoxJKL", 20, TabSheet5, 216, 5, 129, "Jahrgangsklasse");
+  StaticText1 = new Textfeld("StaticText1", TabSheet5);
+  StaticText1->setGeometry(435, 9, 130, 17);
+  StaticText1->setText("Mindestanzahl Ergebnisse:");
+  ComboBoxAnzErg = auswahl("ComboBoxAnzErg", 10, TabSheet5, 562, 5, 41, "Mindestanzahl Ergebnisse");
+  ListView3 = liste("ListView3", Zeilenmalerei::Trennzeilen, true, TabSheet5, 9, 35, 595, 345,
+                    "Einzelergebnisse");
+
+  QWidget* TabSheet6 = seite("TabSheet6", "Vereine");
+  ComboBoxVereine = auswahl("ComboBoxVereine", 23, TabSheet6, 5, 5, 190, "Verein");
+  ComboBoxVrEa = auswahl("ComboBoxVrEa", 8, TabSheet6, 277, 5, 329, "Filterung auswählen");
+  ListView4 = liste("ListView4", Zeilenmalerei::Trennzeilen, true, TabSheet6, 5, 35, 602, 345,
+                    "Ergebnisse der Schützen des gewählten Vereins");
+
+  PageControl1->setCurrentIndex(Vereine);
+
+  auto bei_wahl = [this](Auswahlfeld* c, void (TForm1::*handler)()) {
+    connect(c, &QComboBox::currentIndexChanged, this, [this, handler] { (this->*handler)(); });
+  };
+  bei_wahl(ComboBoxKampNrM, &TForm1::ComboBoxKampNrMChange);
+  bei_wahl(ComboBoxKnrMa, &TForm1::ComboBoxKnrMaChange);
+  bei_wahl(ComboBoxMkl, &TForm1::ComboBoxMklChange);
+  bei_wahl(ComboBoxKampNrE, &TForm1::ComboBoxKampNrEChange);
+  bei_wahl(ComboBoxJKL, &TForm1::ComboBoxJKLChange);
+  bei_wahl(ComboBoxAnzErg, &TForm1::ComboBoxAnzErgChange);
+  bei_wahl(ComboBoxVereine, &TForm1::ComboBoxVereineChange);
+  bei_wahl(ComboBoxVrEa, &TForm1::ComboBoxVrEaChange);
+
+  // The window keeps the size of its layout: client area 629 x 472 below the menu.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The save dialog lives with the window, so that it offers the name chosen last.
+void TForm1::dateidialoge_aufbauen() {
+  SaveDialog1 = new QFileDialog(this, "Ergebnisdatei Speichern");
+  SaveDialog1->setObjectName("SaveDialog1");
+  SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+  SaveDialog1->setFileMode(QFileDialog::AnyFile);
+  SaveDialog1->setNameFilter("Ergebnisdaten (*.lgd)");
+  SaveDialog1->setDefaultSuffix("lgd");
+  SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
+}
+
+int TForm1::aktive_seite() const { return PageControl1->currentIndex(); }
+
+bool TForm1::drucken_freigegeben() const { return Drucken1->isEnabled(); }
+
+QString TForm1::statuszeile() const { return StatusPanel->text(); }
+
+void TForm1::tagline_schreiben() { StatusPanel->setText(tagline_text); }
+
+void TForm1::hint_setzen(const QString& hint) {
+  if (hint == hint_) return;
+  hint_ = hint;
+  StatusPanel->setText(hint);
+}
+
+// A control without a hint of its own shows its parent's, up to the window.
+QString TForm1::hint_von(QWidget* w) const {
+  for (; w != nullptr && w != this; w = w->parentWidget()) {
+    if (!w->statusTip().isEmpty()) return w->statusTip();
+  }
+  return {};
+}
+
+// The hint follows the mouse: each move over the window shows the hint of the
+// control under the pointer. Dialogs opening or closing and the pointer
+// leaving the window move nothing here, so the text written last stays.
+bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == static_cast<QObject*>(windowHandle()) && ereignis->type() == QEvent::MouseMove) {
+    const QPoint stelle = static_cast<QMouseEvent*>(ereignis)->position().toPoint();
+    QWidget* w = childAt(stelle);
+    if (auto* leiste = qobject_cast<QMenuBar*>(w)) {
+      const QAction* a = leiste->actionAt(leiste->mapFrom(this, stelle));
+      hint_setzen(a != nullptr ? a->statusTip() : QString());
+    } else {
+      hint_setzen(hint_von(w));
+    }
+  }
+  return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+bool TForm1::event(QEvent* ereignis) {
+  // Hints go to the status bar panel through hint_setzen, not as Qt's
+  // temporary status messages, which would hide the panel.
+  if (ereignis->type() == QEvent::StatusTip) return true;
+  return QMainWindow::event(ereignis);
+}
+
+void TForm1::ansicht_aktualisieren_qt() { ansicht_aktualisieren(bedienelemente_); }
+
+void TForm1::Exit1Click() { tagline_schreiben(); }
+
+void TForm1::ffnen1Click() {
+  tagline_schreiben();
+  // A new dialog each time: it starts in the start directory with no name.
+  QFileDialog OpenDialog1(this, "Ergebnisdatei öffnen", QFile::decodeName(startverzeichnis.c_str()));
+  OpenDialog1.setObjectName("OpenDialog1");
+  OpenDialog1.setAcceptMode(QFileDialog::AcceptOpen);
+  OpenDialog1.setFileMode(QFileDialog::ExistingFile);
+  OpenDialog1.setNameFilter("Ergebnisdaten (*.lgd)");
+  if (OpenDialog1.exec() != QDialog::Accepted || OpenDialog1.selectedFiles().isEmpty()) return;
+  const QString pfad = OpenDialog1.selectedFiles().front();
+
+  bool gelesen = false;
+  {
+    Sanduhr sanduhr;
+    gelesen = ergebnisdatei_oeffnen(dateipfad(pfad)) != 0;
+    if (gelesen) {
+      PageControl1->setCurrentIndex(Mannschaftstabellen);
+      Drucken1->setEnabled(true);
+      ansicht_aktualisieren_qt();
+    }
+  }
+  if (!gelesen) fehler_melden(this, "Fehler beim Einlesen der Datei");
+}
+
+void TForm1::Download2Click() {
+  tagline_schreiben();
+  if (!download_zeigen_) return;
+  download_auswerten(download_zeigen_());
+}
+
+void TForm1::download_auswerten(int ergebnis) {
+  if (ergebnis == 2) return;  // the dialog has said what there was to say
+  if (ergebnis == -1) {
+    fehler_melden(this, "Fehlerhafte Datei!");
+    return;
+  }
+  hinweis_melden(this, "Download erfolgreich beendet !\n\rDie Verbindung zum Internet kann jetzt "
+                       "getrennt werden.       ");
+  PageControl1->setCurrentIndex(Mannschaftstabellen);
+  Drucken1->setEnabled(true);
+  ansicht_aktualisieren_qt();
+}
+
+void TForm1::Speichernunter1Click() {
+  // The dialog offers the name chosen last; it starts where the user left it.
+  if (!letzter_speichername_.isEmpty()) SaveDialog1->selectFile(letzter_speichername_);
+  if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) return;
+  letzter_speichername_ = SaveDialog1->selectedFiles().front();
+
+  bool geschrieben = false;
+  {
+    Sanduhr sanduhr;
+    geschrieben = ergebnisdatei_schreiben(dateipfad(letzter_speichername_)) != 0;
+  }
+  if (!geschrieben) fehler_melden(this, "Fehler beim Schreiben der Datei");
+}
+
+void TForm1::Beenden1Click() { close(); }
+
+void TForm1::DiszClick(QAction* geklickt) {
+  for (QAction* a : Disziplin1->actions()) a->setChecked(false);
+  geklickt->setChecked(true);
+  // The refresh replaces the menu's items, the clicked one included: it is
+  // not touched after this line.
+  disziplin_waehlen(bedienelemente_, geklickt->data().toInt());
+}
+
+void TForm1::Drucken1Click() {
+  if (drucken_) drucken_();
+}
+
+void TForm1::Einstellungen2Click() {
+  tagline_schreiben();
+  if (einstellungen_dialog_) einstellungen_dialog_->exec();
+}
+
+void TForm1::Info1Click() {
+  tagline_schreiben();
+  if (info_dialog_) info_dialog_->exec();
+}
+
+void TForm1::closeEvent(QCloseEvent* ereignis) {
+  FormClose();
+  ereignis->accept();  // closing is never vetoed
+}
+
+// The state file goes back into the start directory; its outcome is not looked at.
+void TForm1::FormClose() { programmende(); }
+
+void TForm1::ComboBoxKampNrMChange() { kampf_nr_m_geaendert(bedienelemente_); }
+void TForm1::ComboBoxKnrMaChange() { knr_ma_geaendert(bedienelemente_); }
+void TForm1::ComboBoxMklChange() { mkl_geaendert(bedienelemente_); }
+void TForm1::ComboBoxKampNrEChange() { kampf_nr_e_geaendert(bedienelemente_); }
+void TForm1::ComboBoxJKLChange() { jkl_geaendert(bedienelemente_); }
+void TForm1::ComboBoxAnzErgChange() { anz_erg_geaendert(bedienelemente_); }
+void TForm1::ComboBoxVereineChange() { vereine_geaendert(bedienelemente_); }
+void TForm1::ComboBoxVrEaChange() { vr_ea_geaendert(bedienelemente_); }

@@ -1,0 +1,142 @@
+#pragma once
+// TForm1: the main window. Contact line, five result tabs, main menu and a
+// one-panel status bar; every menu command of the program starts here.
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "views/oberflaeche.h"
+
+class QAction;
+class QDialog;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTabWidget;
+class Auswahlfeld;
+class DisziplinmenueQt;
+class Fenstertitel;
+class Listenansicht;
+class Textfeld;
+
+// The four-dot tagline written into the status bar, and the five-dot text it
+// shows from creation on.
+inline constexpr const char* tagline_text = "....eine Software für den Schießsport von Velmora";
+inline constexpr const char* tagline_start = ".....eine Software für den Schießsport von Velmora";
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Page indexes of PageControl1.
+  enum Seite { Mannschaftstabellen = 0, Mannschaftsergebnisse, Mannschaftsaufstellungen,
+               Einzelergebnisse, Vereine };
+
+  explicit TForm1(QWidget* eltern = nullptr);
+  ~TForm1() override;
+
+  // The controls the views fill and the print command reads.
+  Bedienelemente& bedienelemente() { return bedienelemente_; }
+  int aktive_seite() const;
+  bool drucken_freigegeben() const;
+
+  // The dialogs are created after the main window; start-up hands them over.
+  void einstellungen_dialog_setzen(QDialog* dialog) { einstellungen_dialog_ = dialog; }
+  void info_dialog_setzen(QDialog* dialog) { info_dialog_ = dialog; }
+  // Shows the download dialog modally and returns its result code
+  // (0 loaded, -1 rejected file, 2 cancelled or failed).
+  void download_dialog_setzen(std::function<int()> zeigen) { download_zeigen_ = std::move(zeigen); }
+  // Runs the print command for the page shown.
+  void druckbefehl_setzen(std::function<void()> drucken) { drucken_ = std::move(drucken); }
+
+  // The menu commands, as the menu runs them.
+  void Exit1Click();
+  void ffnen1Click();
+  void Download2Click();
+  void Speichernunter1Click();
+  void Beenden1Click();
+  void DiszClick(QAction* geklickt);
+  void Drucken1Click();
+  void Einstellungen2Click();
+  void Info1Click();
+
+  // What follows the download dialog, by its result code.
+  void download_auswerten(int ergebnis);
+
+  // The status bar panel's text.
+  QString statuszeile() const;
+
+ protected:
+  void closeEvent(QCloseEvent* ereignis) override;
+  bool event(QEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  void fenster_aufbauen();
+  void menue_aufbauen();
+  void seiten_aufbauen();
+  void dateidialoge_aufbauen();
+  void tagline_schreiben();
+  void hint_setzen(const QString& hint);
+  QString hint_von(QWidget* w) const;
+  void ansicht_aktualisieren_qt();
+  void FormClose();
+
+  // Selection list changes: each rebuilds the one tab that owns the list.
+  void ComboBoxKampNrMChange();
+  void ComboBoxKnrMaChange();
+  void ComboBoxMklChange();
+  void ComboBoxKampNrEChange();
+  void ComboBoxJKLChange();
+  void ComboBoxAnzErgChange();
+  void ComboBoxVereineChange();
+  void ComboBoxVrEaChange();
+
+  // Menu (MainMenu1).
+  QMenu* Exit1 = nullptr;  // "&Datei"
+  QAction* ffnen1 = nullptr;
+  QAction* Download2 = nullptr;
+  QAction* Speichernunter1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Beenden1 = nullptr;
+  QMenu* Disziplin1 = nullptr;
+  QAction* Drucken1 = nullptr;
+  QAction* Einstellungen2 = nullptr;
+  QAction* Info1 = nullptr;
+
+  // Controls.
+  QGroupBox* Wettkampfleiter = nullptr;
+  Textfeld* StaticText3 = nullptr;  // contact line
+  QTabWidget* PageControl1 = nullptr;
+  Listenansicht* ListView1 = nullptr;
+  Listenansicht* ListView2 = nullptr;
+  Listenansicht* ListView3 = nullptr;
+  Listenansicht* ListView4 = nullptr;
+  Listenansicht* ListView5 = nullptr;
+  Auswahlfeld* ComboBoxKampNrM = nullptr;
+  Auswahlfeld* ComboBoxKnrMa = nullptr;
+  Auswahlfeld* ComboBoxMkl = nullptr;
+  Auswahlfeld* ComboBoxKampNrE = nullptr;
+  Auswahlfeld* ComboBoxJKL = nullptr;
+  Auswahlfeld* ComboBoxAnzErg = nullptr;
+  Auswahlfeld* ComboBoxVereine = nullptr;
+  Auswahlfeld* ComboBoxVrEa = nullptr;
+  Textfeld* StaticText1 = nullptr;  // "Mindestanzahl Ergebnisse:"
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* StatusPanel = nullptr;
+  QFileDialog* SaveDialog1 = nullptr;
+
+  std::unique_ptr<Fenstertitel> titel_;
+  std::unique_ptr<DisziplinmenueQt> disziplinmenue_;
+  Bedienelemente bedienelemente_;
+
+  QDialog* einstellungen_dialog_ = nullptr;
+  QDialog* info_dialog_ = nullptr;
+  std::function<int()> download_zeigen_;
+  std::function<void()> drucken_;
+
+  QString hint_;              // the application's current hint
+  QString letzter_speichername_;
+};

@@ -1,0 +1,138 @@
+#include "app/listenansicht.h"
+
+#include <QFont>
+#include <QHeaderView>
+
+#include "views/zeilenmarke.h"
+
+ListenModell::ListenModell(Zeilenmalerei malerei, QObject* eltern)
+    : QAbstractTableModel(eltern), malerei_(malerei) {}
+
+int ListenModell::rowCount(const QModelIndex& eltern) const {
+  return eltern.isValid() ? 0 : static_cast<int>(zeilen_.size());
+}
+
+int ListenModell::columnCount(const QModelIndex& eltern) const {
+  return eltern.isValid() ? 0 : static_cast<int>(spalten_.size());
+}
+
+QVariant ListenModell::data(const QModelIndex& index, int rolle) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const auto zeile = static_cast<std::size_t>(index.row());
+  if (rolle == Qt::DisplayRole) {
+    const QStringList& texte = zeilen_[zeile];
+    return index.column() < texte.size() ? texte[index.column()] : QString();
+  }
+  if (rolle != Qt::BackgroundRole && rolle != Qt::FontRole) return {};
+
+  const ZeilenStil stil = malerei_ == Zeilenmalerei::Begegnungen
+                              ? zeilen_stil_aufstellungen(index.row(), marken_[zeile])
+                              : zeilen_stil_ergebnisliste(index.row(), marken_[zeile]);
+  if (rolle == Qt::BackgroundRole) {
+    if (!stil.eigener_hintergrund) return {};  // the list's own background
+    return QColor(stil.rot, stil.gruen, stil.blau);
+  }
+  if (!stil.fett) return {};
+  QFont fett;
+  fett.setBold(true);
+  return fett;
+}
+
+QVariant ListenModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {
+  if (richtung == Qt::Horizontal && rolle == Qt::DisplayRole && abschnitt >= 0 &&
+      abschnitt < spalten_.size())
+    return spalten_[abschnitt];
+  return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
+}
+
+void ListenModell::spalte_setzen(int spalte, const QString& titel) {
+  if (spalte < 0) return;
+  if (spalte >= spalten_.size()) {
+    beginInsertColumns({}, static_cast<int>(spalten_.size()), spalte);
+    while (spalten_.size() <= spalte) spalten_.append(QString());
+    spalten_[spalte] = titel;
+    endInsertColumns();
+  } else {
+    spalten_[spalte] = titel;
+    emit headerDataChanged(Qt::Horizontal, spalte, spalte);
+  }
+}
+
+void ListenModell::sperren() {
+  if (sperrtiefe_++ == 0) beginResetModel();
+}
+
+void ListenModell::freigeben() {
+  if (sperrtiefe_ == 0) return;
+  if (--sperrtiefe_ == 0) endResetModel();
+}
+
+void ListenModell::alle_loeschen() {
+  if (sperrtiefe_ > 0) {
+    zeilen_.clear();
+    marken_.clear();
+    return;
+  }
+  beginResetModel();
+  zeilen_.clear();
+  marken_.clear();
+  endResetModel();
+}
+
+void ListenModell::zeile_anhaengen(QStringList texte, int zeilenmarke) {
+  const int zeile = rowCount();
+  if (sperrtiefe_ == 0) beginInsertRows({}, zeile, zeile);
+  zeilen_.push_back(std::move(texte));
+  marken_.push_back(zeilenmarke);
+  if (sperrtiefe_ == 0) endInsertRows();
+}
+
+Listenansicht::Listenansicht(const QString& name, Zeilenmalerei malerei, bool gitterlinien,
+                             QWidget* eltern)
+    : QTableView(eltern), modell_(new ListenModell(malerei, this)) {
+  setObjectName(name);
+  setModel(modell_);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setShowGrid(gitterlinien);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  setTabKeyNavigation(false);
+  setAlternatingRowColors(false);
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setSectionsMovable(false);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setStretchLastSection(false);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  horizontalHeader()->setMinimumSectionSize(1);
+  horizontalHeader()->setFixedHeight(fontMetrics().height() + 6);
+}
+
+void Listenansicht::zeichnen_sperren() {
+  setUpdatesEnabled(false);
+  modell_->sperren();
+}
+
+void Listenansicht::zeichnen_freigeben() {
+  modell_->freigeben();
+  setUpdatesEnabled(true);
+}
+
+void Listenansicht::alle_loeschen() { modell_->alle_loeschen(); }
+
+void Listenansicht::zeile_anhaengen(const std::vector<std::string>& texte, int zeilenmarke) {
+  QStringList zeile;
+  zeile.reserve(static_cast<int>(texte.size()));
+  for (const std::string& t : texte) zeile.append(QString::fromStdString(t));
+  modell_->zeile_anhaengen(std::move(zeile), zeilenmarke);
+}
+
+void Listenansicht::spalte_setzen(int spalte, const std::string& titel, int breite) {
+  modell_->spalte_setzen(spalte, QString::fromStdString(titel));
+  if (spalte >= 0) setColumnWidth(spalte, breite);
+}

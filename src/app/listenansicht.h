@@ -1,0 +1,61 @@
+#pragma once
+// The result lists of the main window (ListView1 to ListView5): report-style,
+// read-only lists whose rows the views fill through the `Liste` interface.
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTableView>
+#include <vector>
+
+#include "views/oberflaeche.h"
+
+// How a list paints its rows (the colours come from views/zeilenmarke.h):
+// rows are shaded alternately by their index; what a marked row does differs.
+enum class Zeilenmalerei {
+  Trennzeilen,   // ListView1 to ListView4: a marked row keeps the plain background
+  Begegnungen,   // ListView5: a marked row is bold and shaded like the others
+};
+
+class ListenModell : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit ListenModell(Zeilenmalerei malerei, QObject* eltern = nullptr);
+
+  int rowCount(const QModelIndex& eltern = {}) const override;
+  int columnCount(const QModelIndex& eltern = {}) const override;
+  QVariant data(const QModelIndex& index, int rolle) const override;
+  QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override;
+
+  void spalte_setzen(int spalte, const QString& titel);
+  // Changes between these two calls reach the view as one reset.
+  void sperren();
+  void freigeben();
+  void alle_loeschen();
+  void zeile_anhaengen(QStringList texte, int zeilenmarke);
+
+  int zeilenmarke(int zeile) const { return marken_[static_cast<std::size_t>(zeile)]; }
+
+ private:
+  Zeilenmalerei malerei_;
+  QStringList spalten_;
+  std::vector<QStringList> zeilen_;
+  std::vector<int> marken_;
+  int sperrtiefe_ = 0;
+};
+
+class Listenansicht : public QTableView, public Liste {
+  Q_OBJECT
+ public:
+  Listenansicht(const QString& name, Zeilenmalerei malerei, bool gitterlinien, QWidget* eltern);
+
+  void zeichnen_sperren() override;
+  void zeichnen_freigeben() override;
+  void alle_loeschen() override;
+  void zeile_anhaengen(const std::vector<std::string>& texte, int zeilenmarke) override;
+  void spalte_setzen(int spalte, const std::string& titel, int breite) override;
+
+  ListenModell* modell() const { return modell_; }
+
+ private:
+  ListenModell* modell_;
+};

@@ -1,0 +1,484 @@
+// The main window driven through its real menu actions and controls.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include "app/fenster.h"
+#include "data/ergebnisdatei.h"
+#include "data/interndaten.h"
+#include "data/programmstart.h"
+#include "data/text_feld.h"
+#include "gui_hilfe.h"
+
+namespace {
+const char* listen[] = {"ListView1", "ListView2", "ListView5", "ListView3", "ListView4"};
+
+QAction* aktion(TForm1& f, const char* name) {
+  auto* a = f.findChild<QAction*>(name);
+  EXPECT_NE(a, nullptr) << name;
+  return a;
+}
+QTabWidget* seiten(TForm1& f) { return f.findChild<QTabWidget*>("PageControl1"); }
+QTableView* liste(TForm1& f, const char* name) { return f.findChild<QTableView*>(name); }
+QString seitentitel(TForm1& f) { return seiten(f)->tabText(seiten(f)->currentIndex()); }
+
+// Counts every rebuild of the five lists.
+struct Listenzaehler {
+  explicit Listenzaehler(TForm1& f) {
+    for (const char* name : listen) {
+      QAbstractItemModel* m = liste(f, name)->model();
+      zaehler.emplace_back(name, std::make_unique<QSignalSpy>(m, &QAbstractItemModel::modelReset));
+      einzeln.emplace_back(std::make_unique<QSignalSpy>(m, &QAbstractItemModel::rowsInserted));
+    }
+  }
+  int neu_gebaut(const std::string& name) const {
+    for (std::size_t i = 0; i < zaehler.size(); ++i)
+      if (zaehler[i].first == name) return static_cast<int>(zaehler[i].second->count() + einzeln[i]->count());
+    return -1;
+  }
+  std::vector<std::pair<std::string, std::unique_ptr<QSignalSpy>>> zaehler;
+  std::vector<std::unique_ptr<QSignalSpy>> einzeln;
+};
+
+// Types a name into a file dialog's name field, as the user would.
+void name_eingeben(QFileDialog* d, const QString& name) {
+  auto* feld = d->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(feld, nullptr);
+  feld->setText(name);
+}
+
+// The league's contents; the header's remembered selections are left out,
+// as the views write them back, and the settings, which no results file carries.
+void gleiche_liga(const TavWinDaten& a, const TavWinDaten& b) {
+  EXPECT_EQ(feld_text(a.kopfdaten.bezeichnung), feld_text(b.kopfdaten.bezeichnung));
+  EXPECT_EQ(0, std::memcmp(&a.termine, &b.termine, sizeof a.termine));
+  EXPECT_TRUE(a.vereins_liste == b.vereins_liste);
+  EXPECT_TRUE(a.schuetzen_liste == b.schuetzen_liste);
+  EXPECT_TRUE(a.schuetz_erg_liste == b.schuetz_erg_liste);
+  for (int d = 0; d < 3; ++d) {
+    EXPECT_TRUE(a.msch_klassen_liste[d] == b.msch_klassen_liste[d]);
+    EXPECT_TRUE(a.mannschafts_erg_liste[d] == b.mannschafts_erg_liste[d]);
+    EXPECT_TRUE(a.gegner_liste[d] == b.gegner_liste[d]);
+  }
+}
+
+void zustandsdatei_anlegen(const TavWinDaten& store) {
+  ASSERT_TRUE(interndaten_schreiben("Tavint.rid", store));
+}
+}  // namespace
+
+TEST_F(GuiTest, ErsterStartOhneZustandsdatei) {
+  programmstart();
+  ASSERT_FALSE(interndaten_geladen);
+  {
+    Fenster f;
+    f.Form1.show();
+    EXPECT_EQ(f.Form1.width(), 629);
+    EXPECT_EQ(f.Form1.height() - f.Form1.menuBar()->height(), 472);
+    EXPECT_EQ(seitentitel(f.Form1), "Vereine");
+    EXPECT_FALSE(aktion(f.Form1, "Drucken1")->isEnabled());
+    EXPECT_TRUE(aktion(f.Form1, "Einstellungen2")->isEnabled());
+    EXPECT_EQ(f.Form1.windowTitle(), "Rundenwettkampf-Ergebnisse");
+    EXPECT_EQ(f.Form1.statuszeile(), tagline_start);
+    EXPECT_TRUE(f.Form1.findChild<QMenu*>("Disziplin1")->actions().isEmpty());
+    EXPECT_EQ(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
+
+    aktion(f.Form1, "Beenden1")->trigger();
+    EXPECT_FALSE(f.Form1.isVisible());
+  }
+  EXPECT_TRUE(waechter_.meldungen.empty());
+  EXPECT_EQ(QFileInfo(pfad("Tavint.rid")).size(), 38504);
+}
+
+TEST_F(GuiTest, StartMitZustandsdateiSchreibtSieInsStartverzeichnisZurueck) {
+  zustandsdatei_anlegen(liga());
+  programmstart();
+  ASSERT_TRUE(interndaten_geladen);
+  QTemporaryDir anderswo;
+  {
+    Fenster f;
+    f.Form1.show();
+    EXPECT_EQ(seitentitel(f.Form1), "Mannschaftstabellen");
+    EXPECT_TRUE(aktion(f.Form1, "Drucken1")->isEnabled());
+    EXPECT_EQ(f.Form1.windowTitle(),
+              "Rundenwettkampf-Ergebnisse Kreisliga Ost Luftgewehr Saison 2026/27");
+    EXPECT_EQ(f.Form1.findChild<QLabel*>("StaticText3")->text(),
+              " Karl Roth ,   Mail: roth@example.org");
+    EXPECT_GT(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
+
+    // The user works elsewhere meanwhile; the file still goes home.
+    feld_setzen(tav_win_daten.kopfdaten.bezeichnung, "Bezirksliga");
+    QDir::setCurrent(anderswo.path());
+    f.Form1.close();
+  }
+  EXPECT_FALSE(QFile::exists(QDir(anderswo.path()).filePath("Tavint.rid")));
+  TavWinDaten gelesen;
+  ASSERT_TRUE(interndaten_lesen(pfad("Tavint.rid").toStdString(), gelesen));
+  EXPECT_EQ(feld_text(gelesen.kopfdaten.bezeichnung), "Bezirksliga");
+}
+
+TEST_F(GuiTest, OeffnenLaedtGuteDateiUndLehntFremdeAb) {
+  programmstart();
+  const QString gut = lgd_schreiben("liga.lgd", liga());
+  const QString fremd = pfad("fremd.lgd");
+  {
+    QFile f(fremd);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Dies ist keine Ergebnisdatei, auch wenn sie so heisst.");
+  }
+  TavWinDaten erwartet;
+  ASSERT_EQ(ergebnisdatei_oeffnen(gut.toStdString(), erwartet), 1);
+
+  Fenster f;
+  f.Form1.show();
+  // The open dialog starts empty in the start directory every time.
+  auto waehlen = [this](const QString& datei) {
+    waechter_.antworten([datei](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->windowTitle(), "Ergebnisdatei öffnen");
+      EXPECT_EQ(d->nameFilters(), QStringList{"Ergebnisdaten (*.lgd)"});
+      EXPECT_EQ(d->directory().absolutePath(), QDir(QString::fromStdString(startverzeichnis)).absolutePath());
+      if (auto* name = d->findChild<QLineEdit*>("fileNameEdit")) {
+        EXPECT_EQ(name->text(), "");
+      }
+      name_eingeben(d, datei);
+      static_cast<QDialog*>(d)->accept();  // what the dialog's own button does
+    });
+  };
+
+  waehlen(gut);
+  aktion(f.Form1, "ffnen1")->trigger();
+  EXPECT_EQ(waechter_.offene_antworten(), 0);
+  EXPECT_TRUE(waechter_.meldungen.empty());
+  gleiche_liga(tav_win_daten, erwartet);
+  EXPECT_EQ(seitentitel(f.Form1), "Mannschaftstabellen");
+  EXPECT_TRUE(aktion(f.Form1, "Drucken1")->isEnabled());
+  EXPECT_EQ(f.Form1.statuszeile(), tagline_text);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_GT(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
+
+  seiten(f.Form1)->setCurrentIndex(TForm1::Einzelergebnisse);
+  const TavWinDaten geladen = tav_win_daten;
+  std::vector<std::vector<QStringList>> vorher;
+  for (const char* name : listen) vorher.push_back(zeilen(*liste(f.Form1, name)->model()));
+
+  waehlen(fremd);
+  aktion(f.Form1, "ffnen1")->trigger();
+  ASSERT_EQ(waechter_.meldungen.size(), 1u);
+  EXPECT_EQ(waechter_.meldungen[0].titel, "Fehler");
+  EXPECT_EQ(waechter_.meldungen[0].text, "Fehler beim Einlesen der Datei");
+  EXPECT_EQ(waechter_.meldungen[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(tav_win_daten == geladen);
+  EXPECT_EQ(seitentitel(f.Form1), "Einzelergebnisse");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  for (std::size_t i = 0; i < std::size(listen); ++i)
+    EXPECT_EQ(zeilen(*liste(f.Form1, listen[i])->model()), vorher[i]) << listen[i];
+}
+
+TEST_F(GuiTest, SpeichernUnterBietetDenLetztenNamenAnUndFragtVorDemUeberschreiben) {
+  programmstart();
+  tav_win_daten = liga();
+  Fenster f;
+  f.Form1.show();
+
+  waechter_.antworten([this](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Ergebnisdatei Speichern");
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(d->nameFilters(), QStringList{"Ergebnisdaten (*.lgd)"});
+    d->setDirectory(ordner_.path());
+    name_eingeben(d, "kopie");  // the extension comes from the dialog
+    static_cast<QDialog*>(d)->accept();  // what the dialog's own button does
+  });
+  aktion(f.Form1, "Speichernunter1")->trigger();
+  TavWinDaten gelesen;
+  ASSERT_EQ(ergebnisdatei_oeffnen(pfad("kopie.lgd").toStdString(), gelesen), 1);
+  gleiche_liga(gelesen, tav_win_daten);
+
+  // Second save: the same name is offered, and replacing it is asked first.
+  feld_setzen(tav_win_daten.kopfdaten.bezeichnung, "Bezirksliga");
+  QString angeboten;
+  waechter_.antworten([&angeboten](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    angeboten = d->selectedFiles().value(0);
+    static_cast<QDialog*>(d)->accept();  // what the dialog's own button does
+  });
+  bool gefragt = false;
+  waechter_.antworten([&gefragt](QWidget* w) {
+    auto* frage = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(frage, nullptr);
+    gefragt = true;
+    frage->button(QMessageBox::Yes)->click();
+  });
+  aktion(f.Form1, "Speichernunter1")->trigger();
+  EXPECT_EQ(angeboten, pfad("kopie.lgd"));
+  EXPECT_TRUE(gefragt);
+  ASSERT_EQ(ergebnisdatei_oeffnen(pfad("kopie.lgd").toStdString(), gelesen), 1);
+  EXPECT_EQ(feld_text(gelesen.kopfdaten.bezeichnung), "Bezirksliga");
+  EXPECT_TRUE(waechter_.meldungen.empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(GuiTest, DisziplinWechselnBautMenueUndAnsichtNeu) {
+  zustandsdatei_anlegen(liga());
+  programmstart();
+  Fenster f;
+  f.Form1.show();
+  seiten(f.Form1)->setCurrentIndex(TForm1::Mannschaftsaufstellungen);
+  auto* menue = f.Form1.findChild<QMenu*>("Disziplin1");
+
+  // Slots 0 and 2 are named; the second item stands for slot 2.
+  QList<QAction*> punkte = menue->actions();
+  ASSERT_EQ(punkte.size(), 2);
+  EXPECT_EQ(punkte[0]->text(), "Luftgewehr");
+  EXPECT_EQ(punkte[1]->text(), "Luftpistole");
+  EXPECT_TRUE(punkte[0]->isChecked());
+  EXPECT_FALSE(punkte[1]->isChecked());
+
+  for (int runde = 0; runde < 2; ++runde) {
+    // The second round chooses the discipline already checked: still a full refresh.
+    QPointer<QAction> geklickt = menue->actions()[1];
+    Listenzaehler zaehler(f.Form1);
+    geklickt->trigger();
+
+    EXPECT_EQ(tav_win_daten.kopfdaten.akt_disziplin, 2);
+    EXPECT_EQ(f.Form1.windowTitle(),
+              "Rundenwettkampf-Ergebnisse Kreisliga Ost Luftpistole Saison 2027");
+    EXPECT_EQ(f.Form1.findChild<QLabel*>("StaticText3")->text(), " Eva Sommer , Fax: 0711 4711");
+    EXPECT_EQ(seitentitel(f.Form1), "Mannschaftsaufstellungen");
+    punkte = menue->actions();
+    ASSERT_EQ(punkte.size(), 2);
+    EXPECT_FALSE(punkte.contains(geklickt.data()));
+    EXPECT_FALSE(punkte[0]->isChecked());
+    EXPECT_TRUE(punkte[1]->isChecked());
+    // Every list is rebuilt once; no change handler ran on the way.
+    for (const char* name : listen) EXPECT_EQ(zaehler.neu_gebaut(name), 1) << name;
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(geklickt.isNull());
+  }
+}
+
+TEST_F(GuiTest, JedeAuswahllisteBautNurIhrenTabNeu) {
+  zustandsdatei_anlegen(liga());
+  programmstart();
+  Fenster f;
+  f.Form1.show();
+
+  struct Fall {
+    const char* auswahl;
+    int seite;
+    const char* liste;
+  };
+  const Fall faelle[] = {
+      {"ComboBoxKampNrM", TForm1::Mannschaftsergebnisse, "ListView2"},
+      {"ComboBoxKnrMa", TForm1::Mannschaftsaufstellungen, "ListView5"},
+      {"ComboBoxMkl", TForm1::Mannschaftsaufstellungen, "ListView5"},
+      {"ComboBoxKampNrE", TForm1::Einzelergebnisse, "ListView3"},
+      {"ComboBoxJKL", TForm1::Einzelergebnisse, "ListView3"},
+      {"ComboBoxAnzErg", TForm1::Einzelergebnisse, "ListView3"},
+      {"ComboBoxVereine", TForm1::Vereine, "ListView4"},
+      {"ComboBoxVrEa", TForm1::Vereine, "ListView4"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.auswahl);
+    seiten(f.Form1)->setCurrentIndex(fall.seite);
+    auto* auswahl = f.Form1.findChild<QComboBox*>(fall.auswahl);
+    ASSERT_NE(auswahl, nullptr);
+    ASSERT_GT(auswahl->count(), 1);
+    EXPECT_FALSE(auswahl->isEditable());
+    Listenzaehler zaehler(f.Form1);
+    const int vorher = auswahl->currentIndex();
+    QTest::keyClick(auswahl, vorher + 1 < auswahl->count() ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_NE(auswahl->currentIndex(), vorher);
+    for (const char* name : listen) {
+      if (std::string(name) == fall.liste) EXPECT_GE(zaehler.neu_gebaut(name), 1) << name;
+      else EXPECT_EQ(zaehler.neu_gebaut(name), 0) << name;
+    }
+  }
+}
+
+TEST_F(GuiTest, ZeilenSindAbwechselndGrauUndTrennzeilenBehaltenDenListenhintergrund) {
+  zustandsdatei_anlegen(liga());
+  programmstart();
+  Fenster f;
+  f.Form1.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.Form1));
+
+  QTableView* tabelle = liste(f.Form1, "ListView1");
+  const QImage bild = tabelle->viewport()->grab().toImage();
+  auto farbe = [&](int zeile) {
+    // The right end of the "Kämpfe" column holds no text.
+    const int x = tabelle->columnViewportPosition(4) + tabelle->columnWidth(4) - 4;
+    const int y = tabelle->rowViewportPosition(zeile) + tabelle->rowHeight(zeile) / 2;
+    return bild.pixelColor(x * bild.width() / tabelle->viewport()->width(),
+                           y * bild.height() / tabelle->viewport()->height());
+  };
+  const QColor grund = tabelle->palette().color(QPalette::Base);
+  int trennzeilen = 0;
+  for (int z = 0; z < tabelle->model()->rowCount(); ++z) {
+    SCOPED_TRACE(z);
+    const bool getrennt = tabelle->model()->index(z, 0).data(Qt::BackgroundRole).isNull();
+    if (getrennt) {
+      ++trennzeilen;
+      EXPECT_EQ(farbe(z), grund);
+    } else {
+      EXPECT_EQ(farbe(z), z % 2 == 0 ? QColor(224, 224, 224) : QColor(240, 240, 240));
+    }
+  }
+  EXPECT_GE(trennzeilen, 1);  // two classes, one separator between them
+
+  // In the line-ups, match headers are bold and shaded like every row.
+  QAbstractItemModel* aufstellung = liste(f.Form1, "ListView5")->model();
+  ASSERT_GT(aufstellung->rowCount(), 0);
+  for (int z = 0; z < aufstellung->rowCount(); ++z)
+    EXPECT_EQ(aufstellung->index(z, 1).data(Qt::BackgroundRole).value<QColor>(),
+              z % 2 == 0 ? QColor(224, 224, 224) : QColor(240, 240, 240));
+  EXPECT_TRUE(aufstellung->index(0, 1).data(Qt::FontRole).value<QFont>().bold());
+}
+
+TEST_F(GuiTest, StatuszeileZeigtHinweiseUndTagline) {
+  zustandsdatei_anlegen(liga());
+  programmstart();
+  Fenster f;
+  f.Form1.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.Form1));
+  EXPECT_EQ(f.Form1.statuszeile(), tagline_start);
+
+  QTest::mouseMove(liste(f.Form1, "ListView1")->viewport());
+  EXPECT_EQ(f.Form1.statuszeile(), "Mannschaftstabellen");
+  auto* kontakt = f.Form1.findChild<QLabel*>("StaticText3");
+  QTest::mouseMove(kontakt);
+  EXPECT_EQ(f.Form1.statuszeile(), "Adresse des Wettkampfleiters");
+  EXPECT_EQ(kontakt->toolTip(), "Adresse des Wettkampfleiters");
+  QTest::mouseMove(seiten(f.Form1), QPoint(610, 395));  // a page's empty corner
+  EXPECT_EQ(f.Form1.statuszeile(), "");
+
+  QMenuBar* leiste = f.Form1.menuBar();
+  QTest::mouseMove(leiste, leiste->actionGeometry(aktion(f.Form1, "Info1")).center());
+  EXPECT_EQ(f.Form1.statuszeile(), "Programminfo");
+
+  // Opening "&Datei" brings the tagline back.
+  auto* datei = f.Form1.findChild<QMenu*>("Exit1");
+  const QPoint ueber_datei = leiste->actionGeometry(datei->menuAction()).center();
+  QTest::mouseMove(leiste, ueber_datei);
+  EXPECT_EQ(f.Form1.statuszeile(), "");
+  QTest::mouseClick(leiste, Qt::LeftButton, {}, ueber_datei);
+  EXPECT_TRUE(datei->isVisible());
+  EXPECT_EQ(f.Form1.statuszeile(), tagline_text);
+  datei->hide();
+
+  // "Info" writes it too, before its dialog shows.
+  QString waehrenddessen;
+  waechter_.antworten([&](QWidget* w) {
+    waehrenddessen = f.Form1.statuszeile();
+    EXPECT_EQ(w->windowTitle(), "Info");
+    EXPECT_EQ(w->findChild<QLabel*>("StaticText2")->text(), tagline_start);
+    w->findChild<QAbstractButton*>("Button1")->click();
+  });
+  QTest::mouseMove(liste(f.Form1, "ListView1")->viewport());
+  aktion(f.Form1, "Info1")->trigger();
+  EXPECT_EQ(waehrenddessen, tagline_text);
+}
+
+TEST_F(GuiTest, DownloadMitF2MeldetJedesErgebnis) {
+  programmstart();
+  const TavWinDaten leer = tav_win_daten;
+  struct Fall {
+    int ergebnis;
+    const char* titel;  // nullptr: no message
+    const char* text;
+    QMessageBox::Icon icon;
+    bool geladen;
+  };
+  const Fall faelle[] = {
+      {2, nullptr, nullptr, QMessageBox::NoIcon, false},
+      {-1, "Fehler", "Fehlerhafte Datei!", QMessageBox::Critical, false},
+      {0, "Meldung",
+       "Download erfolgreich beendet !\n\rDie Verbindung zum Internet kann jetzt getrennt werden.       ",
+       QMessageBox::Information, true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.ergebnis);
+    tav_win_daten = leer;
+    waechter_.meldungen.clear();
+    Fenster f;
+    int gezeigt = 0;
+    f.Form1.download_dialog_setzen([&] {
+      ++gezeigt;
+      if (fall.ergebnis == 0) tav_win_daten = liga();  // what the dialog loaded
+      return fall.ergebnis;
+    });
+    f.Form1.show();
+    f.Form1.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form1));
+
+    QTest::keyClick(&f.Form1, Qt::Key_F2);
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(f.Form1.statuszeile(), tagline_text);
+    if (fall.titel == nullptr) {
+      EXPECT_TRUE(waechter_.meldungen.empty());
+    } else {
+      ASSERT_EQ(waechter_.meldungen.size(), 1u);
+      EXPECT_EQ(waechter_.meldungen[0].titel, fall.titel);
+      EXPECT_EQ(waechter_.meldungen[0].text, fall.text);
+      EXPECT_EQ(waechter_.meldungen[0].icon, fall.icon);
+      EXPECT_EQ(waechter_.meldungen[0].knoepfe, QMessageBox::Ok);
+    }
+    EXPECT_EQ(seitentitel(f.Form1), fall.geladen ? "Mannschaftstabellen" : "Vereine");
+    EXPECT_EQ(aktion(f.Form1, "Drucken1")->isEnabled(), fall.geladen);
+    EXPECT_EQ(liste(f.Form1, "ListView1")->model()->rowCount() > 0, fall.geladen);
+  }
+}
+
+TEST_F(GuiTest, TextePassenInIhreFelder) {
+  zustandsdatei_anlegen(liga());
+  programmstart();
+  Fenster f;
+  f.Form1.show();
+  auto* mindest = f.Form1.findChild<QLabel*>("StaticText1");
+  EXPECT_LE(mindest->fontMetrics().horizontalAdvance(mindest->text()), mindest->width());
+  QTabWidget* tabs = seiten(f.Form1);
+  int reiter = 0;
+  for (int i = 0; i < tabs->count(); ++i) reiter += tabs->tabBar()->tabRect(i).width();
+  EXPECT_LE(reiter, tabs->width());
+  // The fixed entries of the drop-down lists fit beside the button.
+  for (const char* name : {"ComboBoxKampNrM", "ComboBoxKampNrE", "ComboBoxKnrMa", "ComboBoxJKL",
+                           "ComboBoxAnzErg", "ComboBoxVrEa"}) {
+    auto* auswahl = f.Form1.findChild<QComboBox*>(name);
+    QStyleOptionComboBox option;
+    option.initFrom(auswahl);
+    const int platz = auswahl->style()
+                          ->subControlRect(QStyle::CC_ComboBox, &option,
+                                           QStyle::SC_ComboBoxEditField, auswahl)
+                          .width() -
+                      2;  // the label keeps a pixel clear on either side
+    const int bis = std::string(name) == "ComboBoxJKL" ? 1 : auswahl->count();
+    for (int i = 0; i < bis; ++i) {
+      const QString text = auswahl->itemText(i);
+      EXPECT_LE(auswahl->fontMetrics().horizontalAdvance(text), platz)
+          << name << ": " << text.toStdString();
+    }
+  }
+}
