@@ -77,6 +77,11 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
   }
   ansicht_aktualisieren_qt();
 
+  // Centred on the screen at every start.
+  adjustSize();
+  if (QScreen* bildschirm = screen())
+    move(bildschirm->availableGeometry().center() - rect().center());
+
   qApp->installEventFilter(this);
 }
 
