@@ -4,9 +4,23 @@
 #include <QAction>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+namespace {
+// The entries of a dropped-down list are 13 pixels high, as the lists were
+// laid out, so that each list shows its number of rows at once.
+class Eintragshoehe : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+  }
+};
+}  // namespace
 
 Auswahlfeld::Auswahlfeld(const QString& name, int zeilen, QWidget* eltern) : QComboBox(eltern) {
   setObjectName(name);
+  setItemDelegate(new Eintragshoehe(this));
   setEditable(false);
   setMaxVisibleItems(zeilen);
   setFixedHeight(21);
