@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +16,8 @@
 #include "data/ergebnisdatei.h"
 #include "data/programmstart.h"
 #include "data/store_json.h"
+#include "data/text_feld.h"
+#include "print/druck_zeilen.h"
 
 namespace {
 bool laden(const std::string& pfad) {
@@ -78,5 +83,22 @@ int main(int argc, char** argv) {
     gut = speichern(*dialog, ziel, name) && gut;
     dialog->hide();
   }
+
+  // The print range of the individual results, as "Drucken" shows it.
+  seiten->setCurrentIndex(TForm1::Einzelergebnisse);
+  const int gesamt = druck_zeilen_gesamt;
+  QTimer::singleShot(0, &fenster.Form3, [&] {
+    gut = speichern(fenster.Form3, ziel, "druckbereich") && gut;
+    fenster.Form3.reject();
+  });
+  fenster.Form3.zeigen(gesamt, "1", std::to_string(gesamt), (gesamt + 54) / 55);
+
+  // The download dialog starts fetching when shown, so it is drawn unshown,
+  // halfway through a transfer.
+  TDownloadBox& download = fenster.DownloadBox;
+  download.Label2->setText(QString::fromStdString(feld_utf8(tav_win_daten.einstellungen.download_url)));
+  download.ProgressBar1->setValue(40);
+  download.Label1->setText("40%");
+  gut = speichern(download, ziel, "download") && gut;
   return gut ? 0 : 1;
 }

@@ -6,10 +6,14 @@
 #include "app/Taveinstellungen.h"
 #include "app/Tavinfo.h"
 #include "app/Unit1.h"
+#include "app/Unit3.h"
+#include "app/Unit4.h"
 
 struct Fenster {
   TForm1 Form1;
   TForm2 Form2{&Form1};
+  TForm3 Form3{&Form1};
+  TDownloadBox DownloadBox{&Form1};
   TTavInfoDlg TavInfoDlg{&Form1};
 
   Fenster();

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "app/drucken.h"
 #include "app/fenster.h"
 #include "data/ergebnisdatei.h"
 #include "data/interndaten.h"
@@ -481,4 +482,46 @@ TEST_F(GuiTest, TextePassenInIhreFelder) {
           << name << ": " << text.toStdString();
     }
   }
+}
+
+TEST_F(GuiTest, DruckenDrucktDieAngezeigteSeite) {
+  zustandsdatei_anlegen(liga());
+  programmstart();
+  Fenster f;
+  f.Form1.show();
+  QString titel;
+  const Druckdialog vorher = druckdialog();
+  druckdialog() = [&titel](QPrinter&, const QString& t, QWidget*) {
+    titel = t;
+    return false;  // the user cancels the printer dialog
+  };
+  const std::pair<int, const char*> faelle[] = {
+      {TForm1::Mannschaftsergebnisse, "Mannschaftsergebnisse drucken"},
+      {TForm1::Vereine, "Rundwettkampfschützen SV Tell Altdorf drucken"},
+  };
+  for (const auto& [seite, erwartet] : faelle) {
+    seiten(f.Form1)->setCurrentIndex(seite);
+    titel.clear();
+    aktion(f.Form1, "Drucken1")->trigger();
+    EXPECT_EQ(titel, erwartet);
+  }
+  druckdialog() = vorher;
+  EXPECT_TRUE(waechter_.meldungen.empty());
+}
+
+TEST_F(GuiTest, DownloadOhneVerbindungLaesstDieDatenStehen) {
+  programmstart();
+  // A port on this machine where nothing listens: the connection is refused at once.
+  feld_setzen(tav_win_daten.einstellungen.download_url, "http://127.0.0.1:9/liga.lgd");
+  Fenster f;
+  f.Form1.show();
+  QSignalSpy beendet(&f.DownloadBox, &QDialog::finished);  // it closes itself
+  aktion(f.Form1, "Download2")->trigger();
+  EXPECT_EQ(beendet.count(), 1);
+  EXPECT_EQ(f.DownloadBox.download_ergebnis, 2);
+  // The dialog said what went wrong; the main window adds nothing.
+  EXPECT_EQ(waechter_.meldungen.size(), 1u);
+  EXPECT_EQ(seitentitel(f.Form1), "Vereine");
+  EXPECT_FALSE(aktion(f.Form1, "Drucken1")->isEnabled());
+  EXPECT_EQ(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
 }
