@@ -1,11 +1,11 @@
 #include "app/Unit4.h"
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "app/meldung.h"
 #include "net/download_schritte.h"
 #include "qt/qt_http_client.h"
 
@@ -87,8 +87,9 @@ void TDownloadBox::FormShow() { schritte_->anzeigen(); }
 
 void TDownloadBox::Button1Click() { schritte_->abbrechen(); }
 
-void TDownloadBox::fehler_melden(const std::string& text, const std::string& titel) {
-  QMessageBox::critical(this, QString::fromStdString(titel), QString::fromStdString(text));
+// Every message of the download carries the caption "Fehler".
+void TDownloadBox::fehler_melden(const std::string& text, const std::string&) {
+  ::fehler_melden(this, QString::fromStdString(text));
 }
 
 void TDownloadBox::schliessen() {
