@@ -494,7 +494,8 @@ bool store_aus_json(std::string_view json, TavWinDaten& ziel, std::string& fehle
   Json j;
   try {
     j = Json::parse(json);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Syntax errors and numbers too large for any field alike.
     fehlertext = std::string("JSON-Fehler: ungültiges JSON (") + e.what() + ")";
     return false;
   }

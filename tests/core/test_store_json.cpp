@@ -88,6 +88,8 @@ TEST(StoreJson, RefusesBadInputAndKeepsTheTarget) {
   };
   const Fall faelle[] = {
       {"{", "ungültiges JSON"},
+      {R"({"kopfdaten":{"akt_disziplin":1e3003}})", "ungültiges JSON"},  // found by the fuzzer
+      {R"({"kopfdaten":{"akt_disziplin":1.5}})", "ganze Zahl erwartet"},
       {"[]", "Objekt erwartet"},
       {R"({"vereinsliste":[]})", "unbekannter Schlüssel \"vereinsliste\""},
       {R"({"vereins_liste":[{"vereins_nr":32768}]})", "$.vereins_liste[0].vereins_nr: Zahl außerhalb"},
