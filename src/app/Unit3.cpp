@@ -5,10 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "app/meldung.h"
 #include "print/druck_zeilen.h"
 
 namespace {
@@ -105,9 +105,7 @@ void TForm3::verlassen(std::string (*handler)(std::string&, std::string&, int32_
   Edit1->setText(QString::fromStdString(von));
   Edit2->setText(QString::fromStdString(bis));
   if (!fehler.empty()) {
-    QMessageBox box(QMessageBox::Critical, "Fehler", QString::fromStdString(fehler), QMessageBox::Ok, this);
-    box.setObjectName("Meldung");
-    box.exec();
+    fehler_melden(this, QString::fromStdString(fehler));
     return;
   }
   StaticText8->setText(QString::number(seiten));

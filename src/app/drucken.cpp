@@ -1,9 +1,11 @@
 #include "app/drucken.h"
 
-#include <QMessageBox>
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "app/meldung.h"
+#include "data/programmstart.h"
 #include "print/druck_anzeige.h"
 #include "print/druck_rahmen.h"
 #include "qt/qt_leinwand.h"
@@ -20,12 +22,6 @@ bool druckdialog_zeigen(QPrinter& drucker, const QString& titel, QWidget* eltern
   return dialog.exec() == QDialog::Accepted;
 }
 
-void fehler(QWidget* eltern, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, "Fehler", text, QMessageBox::Ok, eltern);
-  box.setObjectName("Meldung");
-  box.exec();
-}
-
 }  // namespace
 
 Druckdialog& druckdialog() {
@@ -40,18 +36,24 @@ QPrinter& anwendungsdrucker() {
 
 void druckbefehl_ausfuehren(QWidget* eltern, int tab, const Bedienelemente& elemente, DruckbereichDialog& bereich) {
   QPrinter& drucker = anwendungsdrucker();
+  // Without a printer the dialog prints to a PDF file; offer one in the
+  // start directory rather than a bare folder.
+  if (drucker.outputFormat() == QPrinter::PdfFormat && drucker.outputFileName().isEmpty())
+    drucker.setOutputFileName(QDir(QString::fromStdString(startverzeichnis)).filePath("Ausdruck.pdf"));
   const QString titel = QString::fromStdString(druckdialog_titel(tab, elemente));
   if (!druckdialog()(drucker, titel, eltern)) return;
   // Print to a file when no printer is installed: a PDF needs a name.
   if (drucker.outputFormat() == QPrinter::PdfFormat && drucker.outputFileName().isEmpty()) {
-    fehler(eltern, "Kein Drucker und keine Ausgabedatei gewählt.");
+    fehler_melden(eltern, "Kein Drucker und keine Ausgabedatei gewählt.");
     return;
   }
   QtLeinwand leinwand(drucker);
   const DruckErgebnis ergebnis = druck_anzeige(tab, elemente, leinwand, bereich, druckdatum_heute());
   if (!ergebnis.fehler.empty()) {
-    fehler(eltern, QString::fromStdString(ergebnis.fehler));
+    fehler_melden(eltern, QString::fromStdString(ergebnis.fehler));
   } else if (!leinwand.fehlerfrei()) {
-    fehler(eltern, "Der Druck konnte nicht ausgeführt werden.");
+    fehler_melden(eltern, drucker.outputFormat() == QPrinter::PdfFormat
+                              ? QString("Die Datei %1 kann nicht geschrieben werden.").arg(drucker.outputFileName())
+                              : QString("Der Druck konnte nicht ausgeführt werden."));
   }
 }

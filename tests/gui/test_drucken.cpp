@@ -1,0 +1,192 @@
+// The print command end to end: printing to a PDF file through the menu, the
+// print-range dialog's fields, its corrections and its error message.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/Unit3.h"
+#include "app/drucken.h"
+#include "app/fenster.h"
+#include "data/interndaten.h"
+#include "data/programmstart.h"
+#include "data/store_json.h"
+#include "gui_hilfe.h"
+#include "print/druck_zeilen.h"
+
+namespace {
+
+QString text_von(QWidget* w, const char* name) {
+  if (auto* l = w->findChild<QLabel*>(name)) return l->text();
+  if (auto* e = w->findChild<QLineEdit*>(name)) return e->text();
+  ADD_FAILURE() << name;
+  return {};
+}
+
+QString pdf_text(const QString& pfad) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", pfad, "-"});
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Starts the program on the printout fixture, as from a state file.
+void druckliga_starten() {
+  TavWinDaten store;
+  std::string fehler;
+  ASSERT_TRUE(store_aus_json_datei(RWK_FIXTURES "/druck/liga.json", store, fehler)) << fehler;
+  ASSERT_TRUE(interndaten_schreiben("Tavint.rid", store));
+  programmstart();
+}
+
+// The printer dialog confirmed with output to a PDF file, as without a printer.
+struct PdfDrucker {
+  explicit PdfDrucker(QString pfad) : vorher(druckdialog()) {
+    druckdialog() = [this, pfad](QPrinter& drucker, const QString& t, QWidget*) {
+      titel = t;
+      drucker.setOutputFormat(QPrinter::PdfFormat);
+      drucker.setOutputFileName(pfad);
+      return true;
+    };
+  }
+  ~PdfDrucker() { druckdialog() = vorher; }
+  Druckdialog vorher;
+  QString titel;
+};
+
+}  // namespace
+
+TEST_F(GuiTest, DruckenInEinePdfDatei) {
+  druckliga_starten();
+  Fenster f;
+  f.Form1.show();
+  auto* seiten = f.Form1.findChild<QTabWidget*>("PageControl1");
+  auto* drucken = f.Form1.findChild<QAction*>("Drucken1");
+
+  const QString tabellen = pfad("tabellen.pdf");
+  {
+    PdfDrucker drucker(tabellen);
+    seiten->setCurrentIndex(TForm1::Mannschaftstabellen);
+    drucken->trigger();
+    EXPECT_EQ(drucker.titel, "Mannschaftstabelle drucken");
+  }
+  const QString text = pdf_text(tabellen);
+  EXPECT_TRUE(text.contains("Mannschaftstabellen Luftgewehr")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Quobrantix"));
+
+  // The individual results ask for the range first: 8 rows of round 3; print ranks 2 and 3.
+  const QString einzel = pfad("einzel.pdf");
+  {
+    PdfDrucker drucker(einzel);
+    seiten->setCurrentIndex(TForm1::Einzelergebnisse);
+    waechter_.antworten([](QWidget* d) {
+      EXPECT_EQ(d->windowTitle(), "Druckbereich");
+      EXPECT_EQ(text_von(d, "StaticText1"), "8");
+      EXPECT_EQ(text_von(d, "StaticText7"), "55");
+      EXPECT_EQ(text_von(d, "Edit1"), "1");
+      EXPECT_EQ(text_von(d, "Edit2"), "8");
+      EXPECT_EQ(text_von(d, "StaticText8"), "1");
+      d->findChild<QLineEdit*>("Edit1")->setText("2");
+      d->findChild<QLineEdit*>("Edit2")->setText("3");
+      QTest::mouseClick(d->findChild<QAbstractButton*>("ButtonOK"), Qt::LeftButton);
+    });
+    drucken->trigger();
+    EXPECT_EQ(drucker.titel, "Einzelergebnisse drucken");
+  }
+  const QString zeilen = pdf_text(einzel);
+  EXPECT_TRUE(zeilen.contains("Einzelergebnisse Luftgewehr vom Wettkampf Nr. 3 am 29.10.2026"));
+  EXPECT_EQ(zeilen.count("SV Tell") + zeilen.count("SG Mühlbach"), 2) << zeilen.toStdString();
+
+  // Cancelling the range dialog, or a range field that is no number, prints nothing.
+  const QString nichts = pfad("nichts.pdf");
+  {
+    PdfDrucker drucker(nichts);
+    waechter_.antworten([](QWidget* d) {
+      QTest::mouseClick(d->findChild<QAbstractButton*>("ButtonCancel"), Qt::LeftButton);
+    });
+    drucken->trigger();
+    waechter_.antworten([](QWidget* d) {
+      d->findChild<QLineEdit*>("Edit2")->setText("acht");
+      QTest::keyClick(d->findChild<QLineEdit*>("Edit2"), Qt::Key_Return);
+    });
+    drucken->trigger();
+  }
+  EXPECT_FALSE(QFile::exists(nichts));
+  ASSERT_EQ(waechter_.meldungen.size(), 1u);
+  EXPECT_EQ(waechter_.meldungen[0].titel, "Fehler");
+  EXPECT_EQ(waechter_.meldungen[0].text, "'acht' ist keine gültige ganze Zahl.");
+  EXPECT_EQ(waechter_.meldungen[0].icon, QMessageBox::Critical);
+}
+
+TEST_F(GuiTest, DruckerdialogUndFehlendeAusgabedatei) {
+  druckliga_starten();
+  Fenster f;
+  f.Form1.show();
+  auto* drucken = f.Form1.findChild<QAction*>("Drucken1");
+  // The real printer dialog, titled after the tab shown; cancelled. Without
+  // a printer it offers a PDF file in the start directory.
+  const bool ohne_drucker = QPrinterInfo::availablePrinterNames().isEmpty();
+  anwendungsdrucker().setOutputFileName(QString());  // as on the first print of a run
+  waechter_.antworten([](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), "Mannschaftstabelle drucken");
+    static_cast<QDialog*>(d)->reject();
+  });
+  drucken->trigger();
+  EXPECT_TRUE(waechter_.meldungen.empty());
+  if (ohne_drucker) {
+    EXPECT_EQ(anwendungsdrucker().outputFileName(),
+              QDir(QString::fromStdString(startverzeichnis)).filePath("Ausdruck.pdf"));
+  }
+  // A PDF that cannot be created: the print fails with a message.
+  {
+    PdfDrucker drucker(pfad("fehlt/aus.pdf"));
+    drucken->trigger();
+  }
+  ASSERT_EQ(waechter_.meldungen.size(), 1u);
+  EXPECT_EQ(waechter_.meldungen[0].text, "Die Datei " + pfad("fehlt/aus.pdf") + " kann nicht geschrieben werden.");
+}
+
+TEST_F(GuiTest, DruckbereichKorrigiertBeimVerlassenDerFelder) {
+  TForm3 dialog;
+  EXPECT_EQ(dialog.size(), QSize(341, 226));
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("Edit1")->maxLength(), 4);
+  druck_zeilen_gesamt = 120;
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* edit1 = dialog.findChild<QLineEdit*>("Edit1");
+  auto* edit2 = dialog.findChild<QLineEdit*>("Edit2");
+  // Edit1 takes digits only.
+  edit1->setFocus();
+  edit1->clear();
+  QTest::keyClicks(edit1, "5a0-0");
+  EXPECT_EQ(edit1->text(), "500");
+  edit2->setText("60");
+  // Leaving Edit1 with 500 of 120: it becomes 120 and Edit2 follows; 1 page.
+  edit2->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(edit1->text(), "120");
+  EXPECT_EQ(edit2->text(), "120");
+  EXPECT_EQ(text_von(&dialog, "StaticText8"), "1");
+  // Leaving Edit2 with 10 while Edit1 holds 30: Edit2 becomes 30.
+  edit1->setText("30");
+  edit2->setText("10");
+  edit1->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(edit2->text(), "30");
+  // An emptied Edit1: the error message, the fields keep their texts.
+  edit1->clear();
+  edit2->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(waechter_.meldungen.size(), 1u);
+  EXPECT_EQ(waechter_.meldungen[0].text, "'' ist keine gültige ganze Zahl.");
+  EXPECT_EQ(edit1->text(), "");
+  EXPECT_EQ(edit2->text(), "30");
+  dialog.hide();
+}
