@@ -1,0 +1,65 @@
+// The printouts on the largest league, drawn on the recorder: the layout work
+// without a printer, with the page counts the continuation pages reach.
+#include <benchmark/benchmark.h>
+
+#include "liga_generator.h"
+#include "print/aufzeichnung.h"
+#include "print/druck_ausgaben.h"
+#include "print/druck_zeilen.h"
+#include "views/rangliste.h"
+
+namespace {
+
+void groesste_liga_laden() {
+  static const TavWinDaten liga = [] {
+    TavWinDaten l;
+    liga_erzeugen(l, LigaGroesse{});
+    return l;
+  }();
+  tav_win_daten = liga;
+}
+
+const Druckdatum datum{7, 3, 2004};
+
+template <class Drucken>
+void messen(benchmark::State& state, Drucken drucken) {
+  groesste_liga_laden();
+  int seiten = 0;
+  std::size_t operationen = 0;
+  for (auto _ : state) {
+    Aufzeichnung a(4800, 6600);
+    drucken(a);
+    seiten = a.seiten();
+    operationen = a.operationen().size();
+    benchmark::DoNotOptimize(a.operationen().data());
+  }
+  state.counters["Seiten"] = seiten;
+  state.counters["Operationen"] = static_cast<double>(operationen);
+}
+
+void BM_DruckTabellen(benchmark::State& state) {
+  messen(state, [](Aufzeichnung& a) { druck_mannschaftstabellen(a, datum); });
+}
+BENCHMARK(BM_DruckTabellen)->Unit(benchmark::kMillisecond);
+
+void BM_DruckErgebnisseNachSchnitt(benchmark::State& state) {
+  messen(state, [](Aufzeichnung& a) { druck_mannschaftsergebnisse(a, datum, 0); });
+}
+BENCHMARK(BM_DruckErgebnisseNachSchnitt)->Unit(benchmark::kMillisecond);
+
+// Every shooter of the league by average: 32,000 rows, 55 a page.
+void BM_DruckEinzelNachSchnitt(benchmark::State& state) {
+  messen(state, [](Aufzeichnung& a) {
+    druck_zeilen_gesamt = einzelrangliste_ordnen(0, 0, 0);
+    std::string fehler;
+    druck_einzelergebnisse(a, datum, 0, 0, "1", std::to_string(druck_zeilen_gesamt), fehler);
+  });
+}
+BENCHMARK(BM_DruckEinzelNachSchnitt)->Unit(benchmark::kMillisecond);
+
+void BM_DruckVerein(benchmark::State& state) {
+  messen(state, [](Aufzeichnung& a) { druck_vereinsergebnisse(a, datum, "    1   ", 5); });
+}
+BENCHMARK(BM_DruckVerein)->Unit(benchmark::kMillisecond);
+
+}  // namespace
