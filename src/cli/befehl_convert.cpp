@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "cli/befehl.h"
-#include "data/datei_laden.h"
+#include "cli/befehl_laden.h"
 #include "data/ergebnisdatei_schreiben.h"
 #include "views/ansicht.h"
 #include "views/speicher_elemente.h"
@@ -16,16 +16,12 @@ int convert(const std::vector<std::string>& argumente) {
     std::cerr << "Aufruf: rwk convert EINGABE AUSGABE\n";
     return rwk_falscher_aufruf;
   }
-  TavWinDaten* store = &tav_win_daten;
-  const Ladeergebnis geladen = datei_laden(argumente[0], *store);
-  if (!geladen.geladen) {
-    std::cerr << geladen.meldung << ": " << argumente[0] << "\n";
-    return rwk_datei_fehler;
-  }
+  Ladeergebnis geladen;
+  if (!befehl_datei_laden(argumente[0], geladen)) return rwk_datei_fehler;
   SpeicherElemente fenster;
   spalten_einrichten(fenster.elemente());
   ansicht_aktualisieren(fenster.elemente());
-  if (ergebnisdatei_schreiben(argumente[1], *store) != 1) {
+  if (ergebnisdatei_schreiben(argumente[1], tav_win_daten) != 1) {
     std::cerr << meldung_schreibfehler << ": " << argumente[1] << "\n";
     return rwk_datei_fehler;
   }

@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "cli/befehl.h"
-#include "data/datei_laden.h"
+#include "cli/befehl_laden.h"
 #include "data/store_json.h"
 
 namespace {
@@ -12,13 +12,9 @@ int dump(const std::vector<std::string>& argumente) {
     std::cerr << "Aufruf: rwk dump DATEI\n";
     return rwk_falscher_aufruf;
   }
-  TavWinDaten* store = &tav_win_daten;
-  const Ladeergebnis geladen = datei_laden(argumente[0], *store);
-  if (!geladen.geladen) {
-    std::cerr << geladen.meldung << ": " << argumente[0] << "\n";
-    return rwk_datei_fehler;
-  }
-  std::cout << store_als_json(*store);
+  Ladeergebnis geladen;
+  if (!befehl_datei_laden(argumente[0], geladen)) return rwk_datei_fehler;
+  std::cout << store_als_json(tav_win_daten);
   std::cout.flush();
   return std::cout ? rwk_ok : rwk_datei_fehler;
 }

@@ -4,7 +4,7 @@
 
 #include "cli/befehl.h"
 #include "cli/info_ausgabe.h"
-#include "data/datei_laden.h"
+#include "cli/befehl_laden.h"
 
 namespace {
 
@@ -13,13 +13,9 @@ int info(const std::vector<std::string>& argumente) {
     std::cerr << "Aufruf: rwk info DATEI\n";
     return rwk_falscher_aufruf;
   }
-  TavWinDaten* store = &tav_win_daten;
-  const Ladeergebnis geladen = datei_laden(argumente[0], *store);
-  if (!geladen.geladen) {
-    std::cerr << geladen.meldung << ": " << argumente[0] << "\n";
-    return rwk_datei_fehler;
-  }
-  info_ausgeben(std::cout, geladen.art, *store);
+  Ladeergebnis geladen;
+  if (!befehl_datei_laden(argumente[0], geladen)) return rwk_datei_fehler;
+  info_ausgeben(std::cout, geladen.art, tav_win_daten);
   return rwk_ok;
 }
 

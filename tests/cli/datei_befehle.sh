@@ -2,21 +2,8 @@
 # rwk info, dump, pack and convert on small fixtures: output, round trips,
 # exact bytes of a conversion, exit codes and messages.
 set -uo pipefail
-bin=$1
-quelle=$2
-rwk=$bin/rwk
+source "$(dirname "$0")/gemeinsam/pruefen.bash"
 fix=$quelle/tests/fixtures/data
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
-pruefe() {  # description, then a command that must succeed
-  local was=$1
-  shift
-  if ! "$@"; then
-    echo "FEHLER: $was" >&2
-    fehler=1
-  fi
-}
 
 # Bytes from a readable description: u8 N, i16 N, i32 N, text STRING, magic STRING.
 u8() { printf "\\x$(printf %02x $(($1 & 255)))"; }

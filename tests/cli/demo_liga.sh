@@ -3,21 +3,8 @@
 # `rwk pack` makes of its JSON, and `rwk show` prints every view of it as the
 # golden outputs record.
 set -uo pipefail
-bin=$1
-quelle=$2
-rwk=$bin/rwk
+source "$(dirname "$0")/gemeinsam/pruefen.bash"
 gold=$quelle/tests/fixtures/views/show/demo
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
-pruefe() {  # description, then a command that must succeed
-  local was=$1
-  shift
-  if ! "$@"; then
-    echo "FEHLER: $was" >&2
-    fehler=1
-  fi
-}
 
 "$rwk" pack "$quelle/examples/demo-liga.json" "$tmp/demo.lgd"
 pruefe "pack der Demo-Liga" test $? -eq 0

@@ -2,21 +2,9 @@
 # rwk download against a server on 127.0.0.1 that this script starts: success
 # with and without --out, refused files, failed connections, waiting cases.
 set -uo pipefail
-bin=$1
-quelle=$2
-rwk=$bin/rwk
-tmp=$(mktemp -d)
+source "$(dirname "$0")/gemeinsam/pruefen.bash"
 server_pid=
 trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$tmp"' EXIT
-fehler=0
-pruefe() {  # description, then a command that must succeed
-  local was=$1
-  shift
-  if ! "$@"; then
-    echo "FEHLER: $was" >&2
-    fehler=1
-  fi
-}
 enthaelt() { grep -qF -- "$2" "$1"; }
 
 "$rwk" pack "$quelle/tests/fixtures/download/liga.json" "$tmp/liga.lgd" || { echo "FEHLER: pack" >&2; exit 1; }

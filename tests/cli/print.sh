@@ -2,22 +2,9 @@
 # rwk print: golden --ops outputs of whole pages, the PDF of every view read
 # back, the range options, and the exit codes of wrong use.
 set -uo pipefail
-bin=$1
-quelle=$2
-rwk=$bin/rwk
+source "$(dirname "$0")/gemeinsam/pruefen.bash"
 fix=$quelle/tests/fixtures/druck
 gold=$fix/print
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
-pruefe() {  # description, then a command that must succeed
-  local was=$1
-  shift
-  if ! "$@"; then
-    echo "FEHLER: $was" >&2
-    fehler=1
-  fi
-}
 "$rwk" pack "$fix/liga.json" "$tmp/liga.lgd" || { echo "FEHLER: pack" >&2; exit 1; }
 
 # Golden outputs: a whole page each.

@@ -2,22 +2,9 @@
 # rwk show: golden outputs of whole views, options acting like the user,
 # escaping, and the exit codes of wrong use and unreadable files.
 set -uo pipefail
-bin=$1
-quelle=$2
-rwk=$bin/rwk
+source "$(dirname "$0")/gemeinsam/pruefen.bash"
 fix=$quelle/tests/fixtures/views
 gold=$fix/show
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fehler=0
-pruefe() {  # description, then a command that must succeed
-  local was=$1
-  shift
-  if ! "$@"; then
-    echo "FEHLER: $was" >&2
-    fehler=1
-  fi
-}
 packen() { "$rwk" pack "$fix/$1.json" "$tmp/$1.lgd" || { echo "FEHLER: pack $1" >&2; exit 1; }; }
 for f in liga einzel aufstellungen vereine zeichen ausserhalb; do packen $f; done
 
