@@ -11,16 +11,6 @@
 
 namespace {
 
-// The largest league (32,000 shooters, 255 classes per discipline), made once.
-void groesste_liga_laden() {
-  static const TavWinDaten liga = [] {
-    TavWinDaten l;
-    liga_erzeugen(l, LigaGroesse{});
-    return l;
-  }();
-  tav_win_daten = liga;
-}
-
 void BM_VolleAktualisierung(benchmark::State& state) {
   groesste_liga_laden();
   SpeicherElemente fenster;

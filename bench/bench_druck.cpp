@@ -10,15 +10,6 @@
 
 namespace {
 
-void groesste_liga_laden() {
-  static const TavWinDaten liga = [] {
-    TavWinDaten l;
-    liga_erzeugen(l, LigaGroesse{});
-    return l;
-  }();
-  tav_win_daten = liga;
-}
-
 const Druckdatum datum{7, 3, 2004};
 
 template <class Drucken>

@@ -202,3 +202,12 @@ void liga_erzeugen(TavWinDaten& ziel, const LigaGroesse& g, uint32_t saat) {
   ziel.schuetz_erg_liste.reservieren(ergebnisse.size());
   for (const auto& e : ergebnisse) ziel.schuetz_erg_liste.anhaengen(e);
 }
+
+void groesste_liga_laden() {
+  static const TavWinDaten liga = [] {
+    TavWinDaten l;
+    liga_erzeugen(l, LigaGroesse{});
+    return l;
+  }();
+  tav_win_daten = liga;
+}

@@ -28,3 +28,7 @@ struct LigaGroesse {
 
 // Replaces `ziel` with a generated league. Settings are left zero.
 void liga_erzeugen(TavWinDaten& ziel, const LigaGroesse& groesse = {}, uint32_t saat = 1);
+
+// Puts the largest league (32,000 shooters, 255 classes per discipline) into
+// the global store; it is generated once per process.
+void groesste_liga_laden();
