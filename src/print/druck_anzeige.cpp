@@ -20,20 +20,25 @@ void leerzeichen_entfernen(char (&feld)[W]) {
   while (laenge > 1 && feld[laenge - 1] == ' ') feld[--laenge] = '\0';
 }
 
+// The first two steps of leaving a field: 0 becomes 1, beyond the total the total.
+void feld_eingrenzen(std::string& feld, int32_t& wert, int32_t gesamt) {
+  if (wert == 0) {
+    feld = "1";
+    wert = 1;
+  }
+  if (wert > gesamt) {
+    feld = std::to_string(gesamt);
+    wert = gesamt;
+  }
+}
+
 }  // namespace
 
 std::string edit1_verlassen(std::string& edit1, std::string& edit2, int32_t gesamt, int& seiten) {
   int32_t von = 0;
   int32_t bis = 0;
   if (!ganze_zahl_lesen(edit1, von)) return keine_ganze_zahl(edit1);
-  if (von == 0) {
-    edit1 = "1";
-    von = 1;
-  }
-  if (von > gesamt) {
-    edit1 = std::to_string(gesamt);
-    von = gesamt;
-  }
+  feld_eingrenzen(edit1, von, gesamt);
   if (!ganze_zahl_lesen(edit2, bis)) return keine_ganze_zahl(edit2);
   if (bis < von) {
     edit2 = edit1;
@@ -47,14 +52,7 @@ std::string edit2_verlassen(std::string& edit1, std::string& edit2, int32_t gesa
   int32_t von = 0;
   int32_t bis = 0;
   if (!ganze_zahl_lesen(edit2, bis)) return keine_ganze_zahl(edit2);
-  if (bis == 0) {
-    edit2 = "1";
-    bis = 1;
-  }
-  if (bis > gesamt) {
-    edit2 = std::to_string(gesamt);
-    bis = gesamt;
-  }
+  feld_eingrenzen(edit2, bis, gesamt);
   if (!ganze_zahl_lesen(edit1, von)) return keine_ganze_zahl(edit1);
   // The end is raised to the start; the start is never lowered here.
   if (bis < von) {
