@@ -1,5 +1,6 @@
 #include "print/druck_anzeige.h"
 
+#include "data/ergebnisdatei_schreiben.h"
 #include "data/tav_win_daten.h"
 #include "data/text_feld.h"
 #include "print/druck_ausgaben.h"
@@ -11,14 +12,6 @@ namespace {
 
 int index_von(const Auswahlliste* liste) { return liste != nullptr ? liste->item_index() : -1; }
 std::string text_von(const Auswahlliste* liste) { return liste != nullptr ? liste->text() : std::string(); }
-
-// Trailing blanks become zero bytes, from the end of the content towards the
-// start; the first character stays.
-template <std::size_t W>
-void leerzeichen_entfernen(char (&feld)[W]) {
-  std::size_t laenge = feld_text(feld).size();
-  while (laenge > 1 && feld[laenge - 1] == ' ') feld[--laenge] = '\0';
-}
 
 // The first two steps of leaving a field: 0 becomes 1, beyond the total the total.
 void feld_eingrenzen(std::string& feld, int32_t& wert, int32_t gesamt) {
@@ -110,7 +103,7 @@ std::string druckdialog_titel(int tab, const Bedienelemente& e) {
       const long long nr = vereinsnummer_aus_text(text_von(e.ComboBoxVereine));
       for (tav_win_vereins_daten& verein : tav_win_daten.vereins_liste) {
         if (verein.vereins_nr != nr) continue;
-        leerzeichen_entfernen(verein.vereins_name);
+        leerzeichen_kuerzen(verein.vereins_name);
         return "Rundwettkampfschützen " + feld_utf8(verein.vereins_name) + " drucken";
       }
       // No club with that number: the title names none.
