@@ -3,11 +3,11 @@
 // order of the members) and handed to the main window, which shows the
 // dialogs modally from its menu commands.
 
-#include "app/Taveinstellungen.h"
-#include "app/Tavinfo.h"
-#include "app/Unit1.h"
-#include "app/Unit3.h"
-#include "app/Unit4.h"
+#include "app/einstellungen_dialog.h"
+#include "app/info_dialog.h"
+#include "app/hauptfenster.h"
+#include "app/druckbereich_dialog.h"
+#include "app/download_dialog.h"
 
 struct Fenster {
   TForm1 Form1;

@@ -13,7 +13,7 @@
 #include <filesystem>
 
 #include "../qt/testserver.h"
-#include "app/Unit4.h"
+#include "app/download_dialog.h"
 #include "app/fenster.h"
 #include "data/ergebnisdatei_schreiben.h"
 #include "data/programmstart.h"

@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/Unit3.h"
+#include "app/druckbereich_dialog.h"
 #include "app/drucken.h"
 #include "app/fenster.h"
 #include "data/interndaten.h"

@@ -1,4 +1,4 @@
-#include "app/Taveinstellungen.h"
+#include "app/einstellungen_dialog.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "app/Unit1.h"
+#include "app/hauptfenster.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/Unit4.h"
+#include "app/download_dialog.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "app/Unit3.h"
+#include "app/druckbereich_dialog.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,11 +1,11 @@
-#include "app/Tavinfo.h"
+#include "app/info_dialog.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/schriften.h"
-#include "app/Unit1.h"
+#include "app/hauptfenster.h"
 
 QStringList info_hilfetext() {
   return {
