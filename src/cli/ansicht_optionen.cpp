@@ -167,7 +167,7 @@ bool ansicht_optionen_lesen(const std::vector<std::string>& argumente, const std
 int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& o, SpeicherElemente& e, std::string& fehler) {
   const Ladeergebnis geladen = datei_laden(datei, tav_win_daten);
   if (!geladen.geladen) {
-    fehler = geladen.meldung + ": " + datei;
+    fehler = geladen.meldung + ": " + datei + ": " + geladen.grund;
     return rwk_datei_fehler;
   }
   Bedienelemente& b = e.elemente();

@@ -1,6 +1,7 @@
 #include "data/byte_leser.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -22,6 +23,7 @@ bool ByteLeser::bereitstellen(std::size_t n) {
   const std::size_t rest = static_cast<std::size_t>(ende_ - pos_);
   std::memmove(puffer_.data(), pos_, rest);
   std::size_t gefuellt = rest;
+  errno = 0;
   while (gefuellt < n) {
     const std::size_t gelesen = std::fread(puffer_.data() + gefuellt, 1, puffer_.size() - gefuellt, datei_);
     gefuellt += gelesen;
@@ -29,6 +31,7 @@ bool ByteLeser::bereitstellen(std::size_t n) {
   }
   pos_ = puffer_.data();
   ende_ = pos_ + gefuellt;
+  if (std::ferror(datei_)) systemfehler_ = errno != 0 ? errno : EIO;
   if (gefuellt < n || std::ferror(datei_)) return fehlschlag();
   return true;
 }
@@ -99,10 +102,12 @@ std::size_t ByteLeser::bis_zu(void* ziel, std::size_t n) {
   while (geholt < n) {
     if (pos_ == ende_) {
       if (datei_ == nullptr) break;
+      errno = 0;
       const std::size_t gelesen = std::fread(puffer_.data(), 1, puffer_.size(), datei_);
       pos_ = puffer_.data();
       ende_ = pos_ + gelesen;
       if (std::ferror(datei_)) {
+        systemfehler_ = errno != 0 ? errno : EIO;
         ok_ = false;
         break;
       }

@@ -21,6 +21,8 @@ class ByteLeser {
   ByteLeser& operator=(const ByteLeser&) = delete;
 
   bool ok() const { return ok_; }
+  // The errno of a failed read from the file, 0 when the input merely ended.
+  int systemfehler() const { return systemfehler_; }
 
   bool u8(uint8_t& wert);
   bool i8(int8_t& wert);
@@ -55,4 +57,5 @@ class ByteLeser {
   std::FILE* datei_ = nullptr;
   std::vector<unsigned char> puffer_;
   bool ok_ = true;
+  int systemfehler_ = 0;
 };

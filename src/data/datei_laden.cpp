@@ -3,18 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/byte_leser.h"
 #include "data/einstellungen.h"
 #include "data/ergebnisdatei.h"
 #include "data/interndaten.h"
+#include "data/lesedatei.h"
 
-Dateiart dateiart_erkennen(const std::string& pfad) {
-  char kopf[30] = {};
-  std::FILE* datei = std::fopen(pfad.c_str(), "rb");
-  if (datei == nullptr) return Dateiart::unbekannt;
-  const std::size_t gelesen = std::fread(kopf, 1, sizeof kopf, datei);
-  std::fclose(datei);
-  (void)gelesen;  // a short file leaves zeros, which match no magic
+namespace {
 
+Dateiart art_nach_kopf(const char (&kopf)[30]) {
   char magic[16];
   std::memcpy(magic, kopf, sizeof magic);
   switch (ergebnisdatei_version(magic)) {
@@ -26,6 +23,16 @@ Dateiart dateiart_erkennen(const std::string& pfad) {
       break;
   }
   return ist_interndaten_magic(kopf) ? Dateiart::interndaten : Dateiart::unbekannt;
+}
+
+}  // namespace
+
+Dateiart dateiart_erkennen(const std::string& pfad) {
+  LeseDatei datei(pfad);
+  if (!datei.offen()) return Dateiart::unbekannt;
+  char kopf[30] = {};  // a short file leaves zeros, which match no magic
+  (void)std::fread(kopf, 1, sizeof kopf, datei.datei());
+  return art_nach_kopf(kopf);
 }
 
 std::string dateiart_text(Dateiart art) {
@@ -46,18 +53,31 @@ Ladeergebnis datei_laden(const std::string& pfad, TavWinDaten& ziel) {
   ziel = TavWinDaten{};
   einstellungen_vorbelegen(ziel);
   Ladeergebnis ergebnis;
-  ergebnis.art = dateiart_erkennen(pfad);
-  switch (ergebnis.art) {
-    case Dateiart::ergebnisdatei_v1100:
-    case Dateiart::ergebnisdatei_v0401:
-      ergebnis.geladen = ergebnisdatei_oeffnen(pfad, ziel) == 1;
-      break;
-    case Dateiart::interndaten:
-      ergebnis.geladen = interndaten_lesen(pfad, ziel);
-      break;
-    case Dateiart::unbekannt:
-      break;
+  // One open for recognising and reading, so both see the same file. Looking
+  // at a file leaves its permissions alone.
+  LeseDatei datei(pfad);
+  Leseergebnis gelesen = datei.ergebnis();
+  if (datei.offen()) {
+    char kopf[30] = {};
+    (void)std::fread(kopf, 1, sizeof kopf, datei.datei());
+    ergebnis.art = art_nach_kopf(kopf);
+    std::rewind(datei.datei());
+    ByteLeser leser(datei.datei());
+    switch (ergebnis.art) {
+      case Dateiart::ergebnisdatei_v1100:
+      case Dateiart::ergebnisdatei_v0401:
+        gelesen = ergebnisdatei_auswerten(leser, ziel);
+        break;
+      case Dateiart::interndaten:
+        gelesen = interndaten_auswerten(leser, ziel);
+        break;
+      case Dateiart::unbekannt:
+        gelesen.fehler = std::ferror(datei.datei()) ? Lesefehler::lesefehler : Lesefehler::fremde_datei;
+        break;
+    }
   }
+  ergebnis.geladen = gelesen.ok() || gelesen.teilweise_gelesen;
+  ergebnis.grund = gelesen.grund();
   if (!ergebnis.geladen) ergebnis.meldung = meldung_einlesefehler;
   return ergebnis;
 }

@@ -27,10 +27,14 @@ struct Ladeergebnis {
   bool geladen = false;
   Dateiart art = Dateiart::unbekannt;
   std::string meldung;  // German, empty when loaded
+  // Why, in German: "Datei nicht gefunden", "Datei endet vorzeitig bei Eintrag 13", ...
+  // Also set for a damaged state file that was loaded as far as it was complete.
+  std::string grund;
 };
 
 // Empties `ziel`, applies the default settings and loads the file. On failure
-// `ziel` holds the empty store with its defaults and the message says why.
+// `ziel` holds the empty store with its defaults and `grund` says why. The
+// file's permissions are left as they are.
 Ladeergebnis datei_laden(const std::string& pfad, TavWinDaten& ziel = tav_win_daten);
 
 inline constexpr const char* meldung_einlesefehler = "Fehler beim Einlesen der Datei";

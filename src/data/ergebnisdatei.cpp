@@ -28,16 +28,22 @@ class Leser {
     char weg[1];  // texts of entries the store has no room for are read into nothing
 
     uint8_t byte = 0;
-    if (!ein_.text(kopf.bezeichnung) || !ein_.u8(byte)) return false;
+    eintrag_ = 1;
+    if (!ein_.text(kopf.bezeichnung)) return false;
+    eintrag_ = 2;
+    if (!ein_.u8(byte)) return false;
     // The counts of disciplines and age classes are signed bytes; zero or less means none.
     const int disziplinen = static_cast<int8_t>(byte);
     const int gespeichert = disziplinen > max_disziplinen ? max_disziplinen : disziplinen;
     kopf.anz_disziplinen = static_cast<int8_t>(gespeichert);
 
+    eintrag_ = 3;
     for (int d = 0; d < disziplinen; ++d)
       if (!(d < max_disziplinen ? ein_.text(kopf.disziplin_name[d]) : ein_.text(weg, 0))) return false;
+    eintrag_ = 4;
     if (!ein_.i8(kopf.akt_disziplin)) return false;
     for (int8_t* feld : {kopf.akt_kampf, kopf.akt_verein, kopf.akt_klasse}) {
+      ++eintrag_;
       for (int d = 0; d < disziplinen; ++d) {
         int8_t wert = 0;
         if (!ein_.i8(wert)) return false;
@@ -45,12 +51,15 @@ class Leser {
       }
     }
 
+    eintrag_ = 8;
     if (!ein_.u8(byte)) return false;
     const int klassen = static_cast<int8_t>(byte);
     kopf.anz_jahrgangsklassen = static_cast<int8_t>(klassen > max_jahrgangsklassen ? max_jahrgangsklassen : klassen);
+    eintrag_ = 9;
     for (int i = 0; i < klassen; ++i)
       if (!(i < max_jahrgangsklassen ? ein_.text(kopf.jahrgangsklasse_name[i]) : ein_.text(weg, 0))) return false;
 
+    eintrag_ = 10;
     for (int d = 0; d < disziplinen; ++d) {
       tav_win_leiter ablage{};
       tav_win_leiter& leiter = d < max_disziplinen ? kopf.wettkampfleiter[d] : ablage;
@@ -62,11 +71,14 @@ class Leser {
 
     for (int d = 0; d < disziplinen; ++d) {
       const bool behalten = d < max_disziplinen;
+      eintrag_ = 11;
       if (!(behalten ? ein_.text(neu.termine.saison[d]) : ein_.text(weg, 0))) return false;
+      eintrag_ = 12;
       for (int r = 0; r < 10; ++r)
         if (!(behalten ? ein_.text(neu.termine.kampf_datum[d][r]) : ein_.text(weg, 0))) return false;
     }
 
+    eintrag_ = 13;
     int16_t anzahl = 0;
     if (!ein_.i16(anzahl)) return false;
     for (int i = 0; i < anzahl; ++i) {
@@ -77,23 +89,30 @@ class Leser {
       neu.vereins_liste.anhaengen(verein);
     }
 
+    eintrag_ = 14;
     for (int d = 0; d < disziplinen; ++d) {
       tav_liste<tav_win_msch_klassen_daten> ablage;
       auto& liste = d < max_disziplinen ? neu.msch_klassen_liste[d] : ablage;
       if (!klassen_lesen(liste)) return false;
     }
+    eintrag_ = 15;
     for (int d = 0; d < disziplinen; ++d) {
       tav_liste<tav_win_mannschafts_erg> ablage;
       auto& liste = d < max_disziplinen ? neu.mannschafts_erg_liste[d] : ablage;
       if (!mannschaften_lesen(liste)) return false;
     }
+    eintrag_ = 16;
     for (int d = 0; d < disziplinen; ++d) {
       tav_liste<tav_win_gegner_daten> ablage;
       auto& liste = d < max_disziplinen ? neu.gegner_liste[d] : ablage;
       if (!begegnungen_lesen(liste)) return false;
     }
+    eintrag_ = 17;
     return schuetzen_lesen(neu);
   }
+
+  // The item of the file (1 to 17) being read when reading stopped.
+  int eintrag() const { return eintrag_; }
 
  private:
   bool klassen_lesen(tav_liste<tav_win_msch_klassen_daten>& liste) {
@@ -202,6 +221,7 @@ class Leser {
 
   ByteLeser& ein_;
   int version_;
+  int eintrag_ = 0;
 };
 
 }  // namespace
@@ -212,10 +232,27 @@ int ergebnisdatei_version(const char (&magic)[16]) {
   return -1;
 }
 
-bool ergebnisdatei_lesen(ByteLeser& leser, int version, TavWinDaten& ziel) {
+namespace {
+
+Leseergebnis abgebrochen(const ByteLeser& leser, int eintrag) {
+  Leseergebnis e;
+  if (leser.systemfehler() != 0) {
+    e.fehler = Lesefehler::lesefehler;
+    e.systemfehler = leser.systemfehler();
+  } else {
+    e.fehler = Lesefehler::endet_vorzeitig;
+    e.eintrag = eintrag;
+  }
+  return e;
+}
+
+}  // namespace
+
+Leseergebnis ergebnisdatei_koerper_lesen(ByteLeser& leser, int version, TavWinDaten& ziel) {
   // Large: the blocks alone are 38 KB, so the scratch store lives on the heap.
   auto neu = std::make_unique<TavWinDaten>();
-  if (!Leser(leser, version).lesen(*neu) || !leser.ok()) return false;
+  Leser lesen(leser, version);
+  if (!lesen.lesen(*neu) || !leser.ok()) return abgebrochen(leser, lesen.eintrag());
 
   // The file replaces the header, the club, shooter and result lists, and the
   // schedule and lists of the disciplines it holds; the rest stays as it was.
@@ -230,24 +267,39 @@ bool ergebnisdatei_lesen(ByteLeser& leser, int version, TavWinDaten& ziel) {
   }
   ziel.schuetzen_liste = std::move(neu->schuetzen_liste);
   ziel.schuetz_erg_liste = std::move(neu->schuetz_erg_liste);
-  return true;
+  return {};
 }
 
-int ergebnisdatei_einlesen(ByteLeser& leser, TavWinDaten& ziel) {
+bool ergebnisdatei_lesen(ByteLeser& leser, int version, TavWinDaten& ziel) {
+  return ergebnisdatei_koerper_lesen(leser, version, ziel).ok();
+}
+
+Leseergebnis ergebnisdatei_auswerten(ByteLeser& leser, TavWinDaten& ziel) {
   // A shorter file leaves zero bytes in the magic, which then matches nothing.
   char magic[16] = {};
   leser.bis_zu(magic, sizeof magic);
   const int version = ergebnisdatei_version(magic);
-  if (version < 0) return 0;
-  return ergebnisdatei_lesen(leser, version, ziel) ? 1 : 0;
+  if (version < 0) {
+    if (leser.systemfehler() != 0) return abgebrochen(leser, 0);
+    Leseergebnis e;
+    e.fehler = Lesefehler::fremde_datei;
+    return e;
+  }
+  return ergebnisdatei_koerper_lesen(leser, version, ziel);
+}
+
+int ergebnisdatei_einlesen(ByteLeser& leser, TavWinDaten& ziel) {
+  return ergebnisdatei_auswerten(leser, ziel).ok() ? 1 : 0;
+}
+
+Leseergebnis ergebnisdatei_laden(const std::string& pfad, TavWinDaten& ziel, Schreibschutz schreibschutz) {
+  if (schreibschutz == Schreibschutz::aufheben) schreibschutz_aufheben(pfad);
+  LeseDatei datei(pfad);
+  if (!datei.offen()) return datei.ergebnis();
+  ByteLeser leser(datei.datei());
+  return ergebnisdatei_auswerten(leser, ziel);
 }
 
 int ergebnisdatei_oeffnen(const std::string& pfad, TavWinDaten& ziel) {
-  schreibschutz_aufheben(pfad);
-  std::FILE* datei = std::fopen(pfad.c_str(), "rb");
-  if (datei == nullptr) return 0;
-  ByteLeser leser(datei);
-  const int ergebnis = ergebnisdatei_einlesen(leser, ziel);
-  std::fclose(datei);
-  return ergebnis;
+  return ergebnisdatei_laden(pfad, ziel, Schreibschutz::aufheben).ok() ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/byte_leser.h"
+#include "data/lesedatei.h"
 #include "data/tav_win_daten.h"
 
 // The 16-byte magics: 15 characters and a zero byte.
@@ -28,9 +29,14 @@ int ergebnisdatei_version(const char (&magic)[16]);
 // is made writable first, as it always was.
 int ergebnisdatei_oeffnen(const std::string& pfad, TavWinDaten& ziel = tav_win_daten);
 
+// The same as `ergebnisdatei_oeffnen`, with the reason when the file is refused.
+Leseergebnis ergebnisdatei_laden(const std::string& pfad, TavWinDaten& ziel, Schreibschutz schreibschutz);
+
 // The same on bytes already in memory or an open stream positioned at the magic.
 int ergebnisdatei_einlesen(ByteLeser& leser, TavWinDaten& ziel = tav_win_daten);
+Leseergebnis ergebnisdatei_auswerten(ByteLeser& leser, TavWinDaten& ziel);
 
 // Reads the body after the magic (version 0 = V1100, 1 = V0401). True when
 // every item was there; false leaves the store unchanged.
 bool ergebnisdatei_lesen(ByteLeser& leser, int version, TavWinDaten& ziel = tav_win_daten);
+Leseergebnis ergebnisdatei_koerper_lesen(ByteLeser& leser, int version, TavWinDaten& ziel);

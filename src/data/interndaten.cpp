@@ -1,10 +1,13 @@
 #include "data/interndaten.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "data/datei_zugriff.h"
+#include "data/einstellungen.h"
 
 namespace {
 
@@ -36,31 +39,113 @@ bool ist_interndaten_magic(const char (&kopf)[30]) {
   return std::memcmp(kopf, interndaten_magic, laenge) == 0 && kopf[laenge] == '\0';
 }
 
-bool interndaten_einlesen(ByteLeser& ein, TavWinDaten& ziel) {
-  char kopf[30] = {};
-  if (ein.bis_zu(kopf, sizeof kopf) != sizeof kopf || !ist_interndaten_magic(kopf)) return false;
+namespace {
 
+// One field of the settings block: where it lies and whether it is a
+// zero-terminated text.
+struct Einstellungsfeld {
+  std::size_t anfang;
+  std::size_t groesse;
+  bool text;
+};
+
+std::vector<Einstellungsfeld> einstellungsfelder() {
+  using E = tav_win_einstellungen;
+  std::vector<Einstellungsfeld> felder{{offsetof(E, download_url), sizeof(E::download_url), true}};
+  for (std::size_t d = 0; d < 3; ++d) {
+    const std::size_t seite = offsetof(E, seiten) + d * sizeof(tav_win_seiten);
+    for (std::size_t t = 0; t < 5; ++t) felder.push_back({seite + t * 1024, 1024, true});
+    felder.push_back({seite + 5120, 4096, false});
+    felder.push_back({seite + offsetof(tav_win_seiten, datendatei), 1024, true});
+  }
+  for (std::size_t i = 0; i < 30; ++i) felder.push_back({offsetof(E, schalter) + i, 1, false});
+  for (std::size_t i = 0; i < 3; ++i) felder.push_back({offsetof(E, kennzahl) + 2 * i, 2, false});
+  for (std::size_t d = 0; d < 3; ++d) felder.push_back({offsetof(E, programmpfad) + d * 1024, 1024, true});
+  return felder;
+}
+
+// Takes the first `n` bytes of a cut settings block over the defaults in
+// `ziel`: every whole field, and a cut text whose end is among the bytes (the
+// download address usually is). A cut number or a text without its end would
+// be a wrong value, so the default stays there.
+void einstellungen_uebernehmen(const unsigned char* bytes, std::size_t n, tav_win_einstellungen& ziel) {
+  auto* z = reinterpret_cast<unsigned char*>(&ziel);
+  for (const auto& feld : einstellungsfelder()) {
+    if (feld.anfang >= n) break;
+    const std::size_t da = std::min(feld.groesse, n - feld.anfang);
+    const bool ganz = da == feld.groesse;
+    const bool text_ganz = feld.text && std::memchr(bytes + feld.anfang, 0, da) != nullptr;
+    if (!ganz && !text_ganz) continue;
+    std::memset(z + feld.anfang, 0, feld.groesse);
+    std::memcpy(z + feld.anfang, bytes + feld.anfang, da);
+  }
+}
+
+}  // namespace
+
+Leseergebnis interndaten_auswerten(ByteLeser& ein, TavWinDaten& ziel) {
+  Leseergebnis e;
+  char kopf[30] = {};
+  if (ein.bis_zu(kopf, sizeof kopf) != sizeof kopf || !ist_interndaten_magic(kopf)) {
+    e.fehler = ein.systemfehler() != 0 ? Lesefehler::lesefehler : Lesefehler::fremde_datei;
+    e.systemfehler = ein.systemfehler();
+    return e;
+  }
+
+  // A file that ends early still holds the user's league and address: keep
+  // every item that is complete, the complete records of a cut list and the
+  // fields of a cut settings block; the rest stays empty or default.
   auto neu = std::make_unique<TavWinDaten>();
-  bool ok = ein.bytes(&neu->kopfdaten, sizeof neu->kopfdaten) && ein.ueberspringen(reserviert_groesse) &&
-            ein.bytes(&neu->termine, sizeof neu->termine) && liste_lesen(ein, neu->vereins_liste);
+  einstellungen_vorbelegen(*neu);
+  int eintrag = 2;  // items 2 to 11 of the file, in order
+  bool ok = ein.bytes(&neu->kopfdaten, sizeof neu->kopfdaten);
+  ok = ok && ++eintrag && ein.ueberspringen(reserviert_groesse);
+  ok = ok && ++eintrag && ein.bytes(&neu->termine, sizeof neu->termine);
+  ok = ok && ++eintrag && liste_lesen(ein, neu->vereins_liste);
+  ok = ok && ++eintrag;
   for (auto& liste : neu->msch_klassen_liste) ok = ok && liste_lesen(ein, liste);
+  ok = ok && ++eintrag;
   for (auto& liste : neu->mannschafts_erg_liste) ok = ok && liste_lesen(ein, liste);
+  ok = ok && ++eintrag;
   for (auto& liste : neu->gegner_liste) ok = ok && liste_lesen(ein, liste);
-  ok = ok && liste_lesen(ein, neu->schuetzen_liste) && liste_lesen(ein, neu->schuetz_erg_liste) &&
-       ein.bytes(&neu->einstellungen, sizeof neu->einstellungen);
-  if (!ok || !ein.ok()) return false;
+  ok = ok && ++eintrag && liste_lesen(ein, neu->schuetzen_liste);
+  ok = ok && ++eintrag && liste_lesen(ein, neu->schuetz_erg_liste);
+  if (ok && ++eintrag) {
+    std::vector<unsigned char> block(sizeof neu->einstellungen);
+    const std::size_t da = ein.bis_zu(block.data(), block.size());
+    einstellungen_uebernehmen(block.data(), da, neu->einstellungen);
+    ok = da == block.size() && ein.ok();
+  }
+  if (!ok || !ein.ok()) {
+    if (ein.systemfehler() != 0) {
+      e.fehler = Lesefehler::lesefehler;
+      e.systemfehler = ein.systemfehler();
+    } else {
+      e.fehler = Lesefehler::endet_vorzeitig;
+      e.eintrag = eintrag;
+    }
+    e.teilweise_gelesen = true;
+  }
   ziel = std::move(*neu);
-  return true;
+  return e;
+}
+
+bool interndaten_einlesen(ByteLeser& ein, TavWinDaten& ziel) {
+  const Leseergebnis e = interndaten_auswerten(ein, ziel);
+  return e.ok() || e.teilweise_gelesen;
+}
+
+Leseergebnis interndaten_laden(const std::string& pfad, TavWinDaten& ziel, Schreibschutz schreibschutz) {
+  if (schreibschutz == Schreibschutz::aufheben) schreibschutz_aufheben(pfad);
+  LeseDatei datei(pfad);
+  if (!datei.offen()) return datei.ergebnis();
+  ByteLeser leser(datei.datei());
+  return interndaten_auswerten(leser, ziel);
 }
 
 bool interndaten_lesen(const std::string& pfad, TavWinDaten& ziel) {
-  schreibschutz_aufheben(pfad);
-  std::FILE* datei = std::fopen(pfad.c_str(), "rb");
-  if (datei == nullptr) return false;
-  ByteLeser leser(datei);
-  const bool ok = interndaten_einlesen(leser, ziel);
-  std::fclose(datei);
-  return ok;
+  const Leseergebnis e = interndaten_laden(pfad, ziel, Schreibschutz::aufheben);
+  return e.ok() || e.teilweise_gelesen;
 }
 
 bool interndaten_ausgeben(Ausgabe& ausgabe, const TavWinDaten& q) {

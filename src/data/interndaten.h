@@ -1,24 +1,33 @@
 #pragma once
 // The internal state file Tavint.rid: a raw image of the whole store.
 //
-// Reading goes into a scratch store that replaces the target only when the
-// whole file was there; writing is a safe save (temporary file, rename).
+// Reading goes into a scratch store that replaces the target once the magic
+// matched; a damaged file gives what was complete in it. Writing is a safe
+// save (temporary file, rename).
 
 #include <string>
 
 #include "data/byte_leser.h"
 #include "data/byte_schreiber.h"
+#include "data/lesedatei.h"
 #include "data/tav_win_daten.h"
 
 // 30 bytes: the 26 characters, then zero bytes.
 inline constexpr char interndaten_magic[30] = "LTAVDATEN V1003Interndaten";
 inline constexpr const char* interndaten_dateiname = "Tavint.rid";
 
-// True when the file was opened, carried the magic and was read completely;
-// the store then holds the file's contents, settings included. Otherwise the
-// store is unchanged.
+// True when the file was opened and carried the magic; the store then holds
+// the file's contents, settings included. A file that ends early is read as
+// far as its items, records and settings fields are complete, the rest empty
+// or default. Otherwise (missing, foreign, not a regular file) the store is
+// unchanged.
 bool interndaten_lesen(const std::string& pfad, TavWinDaten& ziel = tav_win_daten);
 bool interndaten_einlesen(ByteLeser& leser, TavWinDaten& ziel = tav_win_daten);
+
+// The same with the reason when the file is refused or damaged;
+// `teilweise_gelesen` tells a damaged file that was read.
+Leseergebnis interndaten_laden(const std::string& pfad, TavWinDaten& ziel, Schreibschutz schreibschutz);
+Leseergebnis interndaten_auswerten(ByteLeser& leser, TavWinDaten& ziel);
 
 // Writes the whole store; true when the file is completely in place. A failed
 // write leaves an existing file as it was.

@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstring>
+
 #include "daten_hilfen.h"
 #include "data/einstellungen.h"
 #include "data/interndaten.h"
@@ -123,10 +126,54 @@ TEST(Interndaten, ForeignOrDamagedFilesAreRefusedAndTheStoreKept) {
   }
 }
 
-TEST(Interndaten, TruncatedFileIsRefusedAndTheStoreKept) {
-  const std::string datei = ausgegeben(volle_liga());
+// What a state file of `voll` cut after `laenge` bytes must give: every complete
+// item, the complete records of a cut list, and of a cut settings block the
+// address once its terminating zero is there and the reserved block once it is
+// whole; everything else empty or default.
+TavWinDaten erwartet_nach_schnitt(const TavWinDaten& voll, std::size_t laenge) {
+  TavWinDaten e;
+  einstellungen_vorbelegen(e);
+  std::size_t pos = 30;
+  auto passt = [&](std::size_t n) {
+    if (pos + n > laenge) return false;
+    pos += n;
+    return true;
+  };
+  auto liste = [&](auto& ziel, const auto& quelle) {
+    if (!passt(2)) return false;
+    for (const auto& satz : quelle) {
+      if (!passt(sizeof satz)) return false;
+      ziel.anhaengen(satz);
+    }
+    return true;
+  };
+  if (!passt(2683)) return e;
+  e.kopfdaten = voll.kopfdaten;
+  if (!passt(255) || !passt(660)) return e;
+  e.termine = voll.termine;
+  if (!liste(e.vereins_liste, voll.vereins_liste)) return e;
+  for (int d = 0; d < 3; ++d)
+    if (!liste(e.msch_klassen_liste[d], voll.msch_klassen_liste[d])) return e;
+  for (int d = 0; d < 3; ++d)
+    if (!liste(e.mannschafts_erg_liste[d], voll.mannschafts_erg_liste[d])) return e;
+  for (int d = 0; d < 3; ++d)
+    if (!liste(e.gegner_liste[d], voll.gegner_liste[d])) return e;
+  if (!liste(e.schuetzen_liste, voll.schuetzen_liste) || !liste(e.schuetz_erg_liste, voll.schuetz_erg_liste)) return e;
+  const std::size_t da = laenge - pos;
+  if (da >= sizeof e.einstellungen) return voll;
+  if (da > feld_text(voll.einstellungen.download_url).size())
+    std::memcpy(e.einstellungen.download_url, voll.einstellungen.download_url, 1024);
+  if (da >= offsetof(tav_win_einstellungen, seiten) + 3 * sizeof(tav_win_seiten) - 1024)
+    std::memcpy(e.einstellungen.seiten[2].reserviert, voll.einstellungen.seiten[2].reserviert, 4096);
+  return e;
+}
+
+TEST(Interndaten, TruncatedFileKeepsEverythingCompleteInIt) {
+  const TavWinDaten voll = volle_liga();
+  const std::string datei = ausgegeben(voll);
   const TavWinDaten vorher = aus_json(R"({"kopfdaten": {"bezeichnung": "Vorher"}, "vereins_liste": [{}]})");
-  // Every item boundary and its neighbours, and a stride through the rest.
+  // Every item boundary and its neighbours, a stride through the rest, and
+  // the settings block around the address's end and the reserved block.
   std::vector<std::size_t> schnitte;
   std::size_t grenze = 0;
   for (std::size_t teil : {30, 2683, 255, 660, 2 + 2 * 32, 2 + 25, 2 + 25 * 2, 2 + 25, 2 + 468 * 2, 2 + 468 * 2, 2,
@@ -137,16 +184,38 @@ TEST(Interndaten, TruncatedFileIsRefusedAndTheStoreKept) {
   }
   ASSERT_EQ(grenze, datei.size());
   for (std::size_t s = 0; s < datei.size(); s += 211) schnitte.push_back(s);
+  const std::size_t einstellungen = datei.size() - 34852;
+  const std::size_t url = feld_text(voll.einstellungen.download_url).size();
+  for (std::size_t s : {std::size_t{0}, url - 1, url, url + 1, std::size_t{1024}, std::size_t{30719}, std::size_t{30720},
+                        std::size_t{31775}, std::size_t{34851}})
+    schnitte.push_back(einstellungen + s);
+
   for (std::size_t laenge : schnitte) {
+    SCOPED_TRACE(laenge);
     TavWinDaten s = vorher;
-    ASSERT_EQ(einlesen(datei.substr(0, laenge), s), 0) << laenge;
-    ASSERT_TRUE(s == vorher) << laenge;
+    ByteLeser leser(std::string_view(datei).substr(0, laenge));
+    const Leseergebnis e = interndaten_auswerten(leser, s);
+    if (laenge < 30) {
+      // Not even the magic: a foreign file, refused whole.
+      EXPECT_EQ(e.fehler, Lesefehler::fremde_datei);
+      EXPECT_FALSE(e.teilweise_gelesen);
+      EXPECT_TRUE(s == vorher);
+      continue;
+    }
+    EXPECT_EQ(e.fehler, Lesefehler::endet_vorzeitig);
+    EXPECT_TRUE(e.teilweise_gelesen);
+    EXPECT_TRUE(s == erwartet_nach_schnitt(voll, laenge));
   }
+
+  // The address survives a cut just behind it, and the reader names the item.
   TempVerzeichnis temp;
-  datei_schreiben(temp.datei("Tavint.rid"), datei.substr(0, datei.size() - 1));
+  datei_schreiben(temp.datei("Tavint.rid"), datei.substr(0, einstellungen + url + 1));
   TavWinDaten s = vorher;
-  EXPECT_FALSE(interndaten_lesen(temp.datei("Tavint.rid"), s));
-  EXPECT_TRUE(s == vorher);
+  EXPECT_TRUE(interndaten_lesen(temp.datei("Tavint.rid"), s));
+  EXPECT_EQ(feld_text(s.einstellungen.download_url), "liga.example.net/daten/liga.lgd");
+  EXPECT_EQ(s.schuetz_erg_liste.size(), voll.schuetz_erg_liste.size());
+  const Leseergebnis e = interndaten_laden(temp.datei("Tavint.rid"), s, Schreibschutz::belassen);
+  EXPECT_EQ(e.grund(), "Datei endet vorzeitig bei Eintrag 11");
 }
 
 TEST(Programmstart, FirstStartInAnEmptyDirectoryThenClose) {
