@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakete=(
   build-essential cmake make pkg-config
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev
   clang libclang-rt-14-dev

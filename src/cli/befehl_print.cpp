@@ -1,9 +1,7 @@
 // rwk print FILE VIEW [options] [--von A] [--bis B] [--datum TT.MM.JJJJ]
 //           (--pdf OUT.pdf | --ops) [--seite BxH]:
 // the tab's printout as "Drucken" makes it with the printer dialog confirmed at once.
-#include <QGuiApplication>
 #include <QPdfWriter>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -11,6 +9,7 @@
 
 #include "cli/ansicht_optionen.h"
 #include "cli/befehl.h"
+#include "cli/seiten_ausgabe.h"
 #include "data/datei_laden.h"
 #include "print/aufzeichnung.h"
 #include "print/druck_anzeige.h"
@@ -45,29 +44,6 @@ class BereichOhneFenster : public DruckbereichDialog {
   std::optional<std::string> von_vorgabe_, bis_vorgabe_;
   std::string von_, bis_;
 };
-
-// "BxH" with two positive whole numbers of reasonable size.
-bool seite_lesen(const std::string& text, int& breite, int& hoehe) {
-  const auto x = text.find('x');
-  if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 6 || text.size() - x - 1 > 6) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (i != x && (text[i] < '0' || text[i] > '9')) return false;
-  breite = std::stoi(text.substr(0, x));
-  hoehe = std::stoi(text.substr(x + 1));
-  return breite > 0 && hoehe > 0;
-}
-
-// The PDF goes through the printing platform, which needs a GUI application;
-// without a display it runs offscreen.
-std::unique_ptr<QGuiApplication> gui_anwendung() {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
-      std::getenv("WAYLAND_DISPLAY") == nullptr)
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "rwk";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 int print(const std::vector<std::string>& argumente) {
   if (argumente.size() < 2) {

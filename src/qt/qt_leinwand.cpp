@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPen>
+#include <QSvgGenerator>
 
 namespace {
 
@@ -40,7 +41,7 @@ QFont druckschrift(const std::string& name) {
   return schrift;
 }
 
-QtLeinwand::QtLeinwand(QPagedPaintDevice& geraet) : geraet_(geraet), schrift_(druckschrift("Times New Roman")) {}
+QtLeinwand::QtLeinwand(QPaintDevice& geraet) : geraet_(geraet), schrift_(druckschrift("Times New Roman")) {}
 
 int QtLeinwand::seitenbreite() const { return geraet_.width(); }
 int QtLeinwand::seitenhoehe() const { return geraet_.height(); }
@@ -97,7 +98,8 @@ void QtLeinwand::druck_beginnen() {
 
 void QtLeinwand::neue_seite() {
   if (!maler_.isActive()) return;
-  if (!geraet_.newPage()) fehlerfrei_ = false;
+  auto* seiten = dynamic_cast<QPagedPaintDevice*>(&geraet_);
+  if (seiten != nullptr && !seiten->newPage()) fehlerfrei_ = false;
   einstellen();
 }
 
@@ -111,5 +113,15 @@ std::unique_ptr<QPdfWriter> a4_pdf_schreiber(const QString& pfad) {
   schreiber->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                        QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
   schreiber->setCreator(QStringLiteral("rwk"));
+  return schreiber;
+}
+
+std::unique_ptr<QSvgGenerator> a4_svg_schreiber(const QString& pfad, const QString& titel) {
+  auto schreiber = std::make_unique<QSvgGenerator>();
+  schreiber->setFileName(pfad);
+  schreiber->setResolution(150);
+  schreiber->setSize(QSize(1240, 1754));
+  schreiber->setViewBox(QRect(0, 0, 1240, 1754));
+  schreiber->setTitle(titel);
   return schreiber;
 }

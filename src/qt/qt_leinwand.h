@@ -1,6 +1,7 @@
 #pragma once
-// The printer canvas on a Qt paged device: QPrinter in the desktop program,
-// QPdfWriter for `rwk print --pdf`. One painter per job.
+// The printer canvas on a Qt paint device: QPrinter in the desktop program,
+// QPdfWriter for `rwk print --pdf`, an image on screen, an SVG file. One
+// painter per job; a device without pages keeps drawing on its one page.
 
 #include <QFont>
 #include <QPagedPaintDevice>
@@ -15,7 +16,7 @@ class QPdfWriter;
 
 class QtLeinwand : public Leinwand {
  public:
-  explicit QtLeinwand(QPagedPaintDevice& geraet);
+  explicit QtLeinwand(QPaintDevice& geraet);
 
   int seitenbreite() const override;
   int seitenhoehe() const override;
@@ -36,7 +37,7 @@ class QtLeinwand : public Leinwand {
  private:
   void einstellen();
 
-  QPagedPaintDevice& geraet_;
+  QPaintDevice& geraet_;
   QPainter maler_;
   QFont schrift_;
   int stift_ = 1;
@@ -51,3 +52,7 @@ QFont druckschrift(const std::string& name);
 // A4 PDF writer at 600 dpi with 5 mm margins, the printable area of a
 // typical printer: 4724 x 6780 device pixels.
 std::unique_ptr<QPdfWriter> a4_pdf_schreiber(const QString& pfad);
+
+class QSvgGenerator;
+// An SVG file of an A4 page at 150 dpi (1240 x 1754 device pixels).
+std::unique_ptr<QSvgGenerator> a4_svg_schreiber(const QString& pfad, const QString& titel);

@@ -1,0 +1,67 @@
+#pragma once
+// What the views show of one league, reduced to what two versions of it are
+// compared by: per discipline the team and individual results of every round
+// and the places in the class tables and in the individual ranking by average.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/tav_win_daten.h"
+
+struct MannschaftsErgebnis {
+  int16_t ringe = 0;
+  int16_t plus = 0;
+  int16_t minus = 0;
+  // A round counts as shot when anything of it is stored.
+  bool vorhanden() const { return ringe != 0 || plus != 0 || minus != 0; }
+  bool operator==(const MannschaftsErgebnis&) const = default;
+};
+
+struct MannschaftsStand {
+  int32_t nr = 0;
+  std::string name;  // UTF-8, as the tabs show it
+  std::array<MannschaftsErgebnis, 10> runden{};
+};
+
+struct SchuetzenStand {
+  int32_t nr = 0;
+  std::string name;  // UTF-8
+  std::array<int16_t, 10> ringe{};  // 0 or less: no result
+};
+
+struct KlassenStand {
+  std::string name;             // UTF-8
+  std::vector<int32_t> tabelle;  // team ids, best first
+};
+
+struct DisziplinStand {
+  int slot = 0;
+  std::string name;  // UTF-8
+  std::vector<MannschaftsStand> mannschaften;  // first record per id, list order
+  std::vector<SchuetzenStand> schuetzen;       // results: first record per id, list order
+  std::vector<KlassenStand> klassen;
+  std::vector<int32_t> schnitt_nr;  // individual ranking by average: ids ...
+  std::vector<int> schnitt_platz;   // ... and the places the tab shows
+};
+
+struct LigaStand {
+  std::string bezeichnung;               // UTF-8, trailing blanks removed
+  std::array<std::string, 3> saison;     // UTF-8, trailing blanks removed
+  std::vector<DisziplinStand> disziplinen;  // every slot with a name
+  std::vector<int32_t> schuetzen;        // ids of the shooter list
+  std::vector<std::string> schuetzen_namen;
+  std::vector<uint8_t> schuetzen_jahrgangsklasse;
+  // Everything else the views show, one text per group, to see that two
+  // leagues differ beyond results (clubs, pairings, line-ups, ...).
+  std::vector<std::pair<std::string, std::string>> weiteres;
+  // Line-ups and the team and class of each individual result, per
+  // discipline and round: these change with every round shot, so they count
+  // only for rounds whose results stayed the same.
+  std::array<std::array<std::string, 10>, 3> runden_weiteres;
+};
+
+// Takes the state of `daten`; the store is lent to the rankings meanwhile
+// and is unchanged afterwards.
+LigaStand liga_stand_erfassen(TavWinDaten& daten);

@@ -1,0 +1,246 @@
+#include "verlauf/liga_vergleich.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+std::string liga_text(const LigaStand& stand) {
+  std::string text = stand.bezeichnung;
+  for (const auto& disziplin : stand.disziplinen) {
+    const std::string& saison = stand.saison[static_cast<std::size_t>(disziplin.slot)];
+    if (!saison.empty() && text.find(saison) == std::string::npos) text += " Saison " + saison;
+  }
+  return text;
+}
+
+bool gleiche_liga(const LigaStand& alt, const LigaStand& neu) {
+  if (alt.bezeichnung != neu.bezeichnung) return false;
+  for (const auto& da : alt.disziplinen)
+    for (const auto& dn : neu.disziplinen)
+      if (da.slot == dn.slot && alt.saison[static_cast<std::size_t>(da.slot)] != neu.saison[static_cast<std::size_t>(dn.slot)])
+        return false;
+  return true;
+}
+
+template <typename T>
+std::unordered_map<int32_t, const T*> nach_nr(const std::vector<T>& liste) {
+  std::unordered_map<int32_t, const T*> index;
+  index.reserve(liste.size());
+  for (const T& eintrag : liste) index.emplace(eintrag.nr, &eintrag);
+  return index;
+}
+
+// The records of both states in the order of the new one, then those only the old one has.
+template <typename T>
+std::vector<std::pair<const T*, const T*>> paare(const std::vector<T>& alt, const std::vector<T>& neu) {
+  const auto alt_index = nach_nr(alt);
+  const auto neu_index = nach_nr(neu);
+  std::vector<std::pair<const T*, const T*>> ergebnis;
+  for (const T& n : neu) {
+    const auto a = alt_index.find(n.nr);
+    ergebnis.emplace_back(a != alt_index.end() ? a->second : nullptr, &n);
+  }
+  for (const T& a : alt)
+    if (neu_index.find(a.nr) == neu_index.end()) ergebnis.emplace_back(&a, nullptr);
+  return ergebnis;
+}
+
+std::optional<MannschaftsErgebnis> mannschafts_ergebnis(const MannschaftsStand* m, int r) {
+  if (m == nullptr || !m->runden[static_cast<std::size_t>(r)].vorhanden()) return std::nullopt;
+  return m->runden[static_cast<std::size_t>(r)];
+}
+
+std::optional<int> einzel_ergebnis(const SchuetzenStand* s, int r) {
+  if (s == nullptr || s->ringe[static_cast<std::size_t>(r)] <= 0) return std::nullopt;
+  return s->ringe[static_cast<std::size_t>(r)];
+}
+
+bool runde_geschossen(const DisziplinStand* d, int r) {
+  if (d == nullptr) return false;
+  for (const auto& m : d->mannschaften)
+    if (m.runden[static_cast<std::size_t>(r)].vorhanden()) return true;
+  for (const auto& s : d->schuetzen)
+    if (s.ringe[static_cast<std::size_t>(r)] > 0) return true;
+  return false;
+}
+
+void tabellen_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, DisziplinVergleich& v) {
+  std::unordered_map<int32_t, std::string> namen;
+  for (const auto& m : neu.mannschaften) namen.emplace(m.nr, m.name);
+  if (alt != nullptr)
+    for (const auto& m : alt->mannschaften) namen.emplace(m.nr, m.name);
+
+  std::vector<std::string> klassen;
+  for (const auto& k : neu.klassen) klassen.push_back(k.name);
+  if (alt != nullptr)
+    for (const auto& k : alt->klassen)
+      if (std::find(klassen.begin(), klassen.end(), k.name) == klassen.end()) klassen.push_back(k.name);
+
+  // A class name that appears twice is compared by its first table.
+  const auto tabelle = [](const DisziplinStand* d, const std::string& name) -> const std::vector<int32_t>* {
+    if (d == nullptr) return nullptr;
+    for (const auto& k : d->klassen)
+      if (k.name == name) return &k.tabelle;
+    return nullptr;
+  };
+  for (const std::string& klasse : klassen) {
+    const std::vector<int32_t>* ta = tabelle(alt, klasse);
+    const std::vector<int32_t>* tn = tabelle(&neu, klasse);
+    std::unordered_map<int32_t, int> platz_alt;
+    std::vector<int32_t> reihe;
+    if (ta != nullptr)
+      for (std::size_t i = 0; i < ta->size(); ++i) platz_alt.emplace((*ta)[i], static_cast<int>(i) + 1);
+    std::unordered_map<int32_t, int> platz_neu;
+    if (tn != nullptr)
+      for (std::size_t i = 0; i < tn->size(); ++i) {
+        platz_neu.emplace((*tn)[i], static_cast<int>(i) + 1);
+        reihe.push_back((*tn)[i]);
+      }
+    if (ta != nullptr)
+      for (const int32_t nr : *ta)
+        if (platz_neu.find(nr) == platz_neu.end()) reihe.push_back(nr);
+    std::unordered_set<int32_t> erledigt;
+    for (const int32_t nr : reihe) {
+      if (!erledigt.insert(nr).second) continue;
+      const auto a = platz_alt.find(nr);
+      const auto n = platz_neu.find(nr);
+      const std::optional<int> pa = a != platz_alt.end() ? std::optional<int>(a->second) : std::nullopt;
+      const std::optional<int> pn = n != platz_neu.end() ? std::optional<int>(n->second) : std::nullopt;
+      if (pa != pn) v.tabellen.push_back({klasse, nr, namen[nr], pa, pn});
+    }
+  }
+}
+
+void schnitt_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, DisziplinVergleich& v) {
+  std::unordered_map<int32_t, std::string> namen;
+  for (const auto& s : neu.schuetzen) namen.emplace(s.nr, s.name);
+  std::unordered_map<int32_t, int> platz_alt, platz_neu;
+  if (alt != nullptr) {
+    for (const auto& s : alt->schuetzen) namen.emplace(s.nr, s.name);
+    for (std::size_t i = 0; i < alt->schnitt_nr.size(); ++i) platz_alt.emplace(alt->schnitt_nr[i], alt->schnitt_platz[i]);
+  }
+  for (std::size_t i = 0; i < neu.schnitt_nr.size(); ++i) platz_neu.emplace(neu.schnitt_nr[i], neu.schnitt_platz[i]);
+
+  const auto eintragen = [&](int32_t nr) {
+    const auto a = platz_alt.find(nr);
+    const auto n = platz_neu.find(nr);
+    const std::optional<int> pa = a != platz_alt.end() ? std::optional<int>(a->second) : std::nullopt;
+    const std::optional<int> pn = n != platz_neu.end() ? std::optional<int>(n->second) : std::nullopt;
+    if (pa != pn) v.einzel_schnitt.push_back({nr, namen[nr], pa, pn});
+  };
+  std::unordered_set<int32_t> erledigt;
+  for (const int32_t nr : neu.schnitt_nr)
+    if (erledigt.insert(nr).second) eintragen(nr);
+  if (alt != nullptr)
+    for (const int32_t nr : alt->schnitt_nr)
+      if (erledigt.insert(nr).second) eintragen(nr);
+}
+
+DisziplinVergleich disziplin_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu) {
+  DisziplinVergleich v;
+  v.slot = neu.slot;
+  v.name = neu.name;
+  for (int r = 0; r < 10; ++r)
+    if (runde_geschossen(&neu, r) && !runde_geschossen(alt, r)) v.neue_kaempfe.push_back(r + 1);
+
+  static const std::vector<MannschaftsStand> keine_mannschaften;
+  static const std::vector<SchuetzenStand> keine_schuetzen;
+  const auto mannschaften = paare(alt != nullptr ? alt->mannschaften : keine_mannschaften, neu.mannschaften);
+  const auto schuetzen = paare(alt != nullptr ? alt->schuetzen : keine_schuetzen, neu.schuetzen);
+  for (int r = 0; r < 10; ++r) {
+    for (const auto& [a, n] : mannschaften) {
+      const auto ea = mannschafts_ergebnis(a, r);
+      const auto en = mannschafts_ergebnis(n, r);
+      if (ea != en) v.mannschaftsergebnisse.push_back({r + 1, (n != nullptr ? n : a)->nr, (n != nullptr ? n : a)->name, ea, en});
+    }
+  }
+  for (int r = 0; r < 10; ++r) {
+    for (const auto& [a, n] : schuetzen) {
+      const auto ea = einzel_ergebnis(a, r);
+      const auto en = einzel_ergebnis(n, r);
+      if (ea != en) v.einzelergebnisse.push_back({r + 1, (n != nullptr ? n : a)->nr, (n != nullptr ? n : a)->name, ea, en});
+    }
+  }
+  tabellen_vergleichen(alt, neu, v);
+  schnitt_vergleichen(alt, neu, v);
+  return v;
+}
+
+}  // namespace
+
+LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
+  LigaVergleich v;
+  v.liga_alt = liga_text(alt);
+  v.liga_neu = liga_text(neu);
+  v.gleiche_liga = gleiche_liga(alt, neu);
+  if (!v.gleiche_liga) return v;
+
+  for (const auto& dn : neu.disziplinen) {
+    const DisziplinStand* da = nullptr;
+    for (const auto& d : alt.disziplinen)
+      if (d.slot == dn.slot) da = &d;
+    DisziplinVergleich dv = disziplin_vergleichen(da, dn);
+    if (!dv.leer()) v.disziplinen.push_back(std::move(dv));
+  }
+  // A discipline the new state no longer names: its results are gone.
+  for (const auto& da : alt.disziplinen) {
+    bool noch_da = false;
+    for (const auto& dn : neu.disziplinen) noch_da = noch_da || dn.slot == da.slot;
+    if (noch_da) continue;
+    DisziplinStand leer;
+    leer.slot = da.slot;
+    leer.name = da.name;
+    DisziplinVergleich dv = disziplin_vergleichen(&da, leer);
+    if (!dv.leer()) v.disziplinen.push_back(std::move(dv));
+  }
+
+  std::unordered_set<int32_t> alt_ids(alt.schuetzen.begin(), alt.schuetzen.end());
+  std::unordered_set<int32_t> neu_ids(neu.schuetzen.begin(), neu.schuetzen.end());
+  std::unordered_set<int32_t> erledigt;
+  for (std::size_t i = 0; i < neu.schuetzen.size(); ++i)
+    if (alt_ids.find(neu.schuetzen[i]) == alt_ids.end() && erledigt.insert(neu.schuetzen[i]).second) {
+      v.schuetzen_neu.push_back(neu.schuetzen[i]);
+      v.schuetzen_neu_namen.push_back(neu.schuetzen_namen[i]);
+    }
+  erledigt.clear();
+  for (std::size_t i = 0; i < alt.schuetzen.size(); ++i)
+    if (neu_ids.find(alt.schuetzen[i]) == neu_ids.end() && erledigt.insert(alt.schuetzen[i]).second) {
+      v.schuetzen_weg.push_back(alt.schuetzen[i]);
+      v.schuetzen_weg_namen.push_back(alt.schuetzen_namen[i]);
+    }
+
+  // Shooters in both states whose name or age class changed.
+  std::unordered_map<int32_t, std::size_t> alt_pos;
+  for (std::size_t i = 0; i < alt.schuetzen.size(); ++i) alt_pos.emplace(alt.schuetzen[i], i);
+  bool schuetzen_geaendert = false;
+  erledigt.clear();
+  for (std::size_t i = 0; i < neu.schuetzen.size() && !schuetzen_geaendert; ++i) {
+    const auto a = alt_pos.find(neu.schuetzen[i]);
+    if (a == alt_pos.end() || !erledigt.insert(neu.schuetzen[i]).second) continue;
+    schuetzen_geaendert = alt.schuetzen_namen[a->second] != neu.schuetzen_namen[i] ||
+                          alt.schuetzen_jahrgangsklasse[a->second] != neu.schuetzen_jahrgangsklasse[i];
+  }
+  if (schuetzen_geaendert) v.weiteres.push_back("Schützen");
+
+  for (std::size_t g = 0; g < neu.weiteres.size() && g < alt.weiteres.size(); ++g)
+    if (neu.weiteres[g].second != alt.weiteres[g].second) v.weiteres.push_back(neu.weiteres[g].first);
+  for (int d = 0; d < 3; ++d) {
+    for (int r = 0; r < 10; ++r) {
+      const auto& ra = alt.runden_weiteres[static_cast<std::size_t>(d)][static_cast<std::size_t>(r)];
+      const auto& rn = neu.runden_weiteres[static_cast<std::size_t>(d)][static_cast<std::size_t>(r)];
+      if (ra == rn) continue;
+      bool ergebnisse_geaendert = false;
+      for (const auto& dv : v.disziplinen) {
+        if (dv.slot != d) continue;
+        for (const auto& m : dv.mannschaftsergebnisse) ergebnisse_geaendert = ergebnisse_geaendert || m.kampf == r + 1;
+        for (const auto& e : dv.einzelergebnisse) ergebnisse_geaendert = ergebnisse_geaendert || e.kampf == r + 1;
+      }
+      if (!ergebnisse_geaendert) v.weiteres.push_back("Aufstellungen Kampf Nr. " + std::to_string(r + 1));
+    }
+  }
+  // A discipline named in one state only shows as a change of the menu.
+  if (alt.disziplinen.size() != neu.disziplinen.size()) v.weiteres.insert(v.weiteres.begin(), "Disziplinen");
+  return v;
+}

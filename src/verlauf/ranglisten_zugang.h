@@ -1,0 +1,31 @@
+#pragma once
+// The one place where the comparison and the course reach the rankings of the
+// views. Those rankings read the global store and leave their order in
+// `rangfolge`; here a store of our own is lent to them for one call, so the
+// places are exactly those the tabs show. The global store, `rangfolge` and
+// the discipline shown are the same afterwards as before.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/tav_win_daten.h"
+
+namespace ranglisten_zugang {
+
+// The standings of one team class of discipline d: team ids, best first.
+std::vector<int32_t> klassentabelle(TavWinDaten& daten, int d, long long klassen_nr);
+
+// The display names (cp1252) of the teams of discipline d, in the order given.
+std::vector<std::string> mannschaftsnamen(TavWinDaten& daten, int d, const std::vector<int32_t>& ids);
+
+struct Platz {
+  int32_t schuetzen_nr = 0;
+  int platz = 0;  // the rank the individual tab shows, blanks filled with the rank above
+};
+
+// The individual ranking by average of discipline d over all age classes with
+// at least one round shot, in its order.
+std::vector<Platz> einzel_nach_schnitt(TavWinDaten& daten, int d);
+
+}  // namespace ranglisten_zugang

@@ -1,0 +1,287 @@
+// Comparing two states of a league: a round later, corrections, other leagues.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+#include "data/text_feld.h"
+#include "liga_runden.h"
+#include "verlauf/liga_stand.h"
+#include "verlauf/liga_vergleich.h"
+#include "verlauf/vergleich_ausgabe.h"
+#include "views/rangliste.h"
+
+using namespace liga_runden;
+
+namespace {
+
+LigaVergleich vergleichen(TavWinDaten alt, TavWinDaten neu) {
+  return ligen_vergleichen(liga_stand_erfassen(alt), liga_stand_erfassen(neu));
+}
+
+const DisziplinVergleich* disziplin(const LigaVergleich& v, int slot) {
+  for (const auto& d : v.disziplinen)
+    if (d.slot == slot) return &d;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(LigaVergleich, ARoundLaterListsExactlyThatRoundsResults) {
+  const TavWinDaten neu = demo_liga();
+  const TavWinDaten alt = vor_runde(neu, 3);
+  const LigaVergleich v = vergleichen(alt, neu);
+  ASSERT_TRUE(v.gleiche_liga);
+  EXPECT_FALSE(v.gleich());
+  EXPECT_TRUE(v.weiteres.empty()) << v.weiteres.front();
+  EXPECT_TRUE(v.schuetzen_neu.empty());
+  EXPECT_TRUE(v.schuetzen_weg.empty());
+
+  for (const int slot : {0, 2}) {
+    SCOPED_TRACE(slot);
+    const DisziplinVergleich* d = disziplin(v, slot);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->neue_kaempfe, std::vector<int>{4});
+
+    // Every team and shooter result of round 4, each once, as new; nothing else.
+    std::set<int32_t> mannschaften, schuetzen;
+    for (const auto& m : neu.mannschafts_erg_liste[slot])
+      if (m.ringe[3] > 0) mannschaften.insert(m.mannschaft_nr);
+    for (const auto& e : neu.schuetz_erg_liste)
+      if (e.ringe[slot][3] > 0) schuetzen.insert(e.schuetzen_nr);
+    ASSERT_FALSE(schuetzen.empty());
+    std::set<int32_t> gelistet;
+    for (const auto& m : d->mannschaftsergebnisse) {
+      EXPECT_EQ(m.kampf, 4);
+      EXPECT_FALSE(m.alt.has_value());
+      ASSERT_TRUE(m.neu.has_value());
+      EXPECT_GT(m.neu->ringe, 0);
+      gelistet.insert(m.mannschaft_nr);
+    }
+    EXPECT_EQ(gelistet, mannschaften);
+    EXPECT_EQ(d->mannschaftsergebnisse.size(), mannschaften.size());
+    gelistet.clear();
+    for (const auto& e : d->einzelergebnisse) {
+      EXPECT_EQ(e.kampf, 4);
+      EXPECT_FALSE(e.alt.has_value());
+      EXPECT_TRUE(e.neu.has_value());
+      gelistet.insert(e.schuetzen_nr);
+    }
+    EXPECT_EQ(gelistet, schuetzen);
+    EXPECT_EQ(d->einzelergebnisse.size(), schuetzen.size());
+  }
+}
+
+TEST(LigaVergleich, MovesAreTheRanksTheIndividualTabShows) {
+  const TavWinDaten neu = demo_liga();
+  const TavWinDaten alt = vor_runde(neu, 3);
+  const LigaVergleich v = vergleichen(alt, neu);
+
+  for (const int slot : {0, 2}) {
+    SCOPED_TRACE(slot);
+    Tabs tab_alt(alt, slot);
+    tab_alt.einzel(0);
+    const auto zeilen_alt = tab_alt.einzel_zeilen();
+    Tabs tab_neu(neu, slot);
+    tab_neu.einzel(0);
+    const auto zeilen_neu = tab_neu.einzel_zeilen();
+
+    const DisziplinVergleich* d = disziplin(v, slot);
+    ASSERT_NE(d, nullptr);
+    std::map<int32_t, const SchnittAenderung*> gelistet;
+    for (const auto& s : d->einzel_schnitt) gelistet[s.schuetzen_nr] = &s;
+    ASSERT_FALSE(gelistet.empty());
+    // Each shooter on either tab: listed exactly when the tab's rank moved, with both ranks.
+    std::set<int> alle;
+    for (const auto& [nr, z] : zeilen_alt) alle.insert(nr);
+    for (const auto& [nr, z] : zeilen_neu) alle.insert(nr);
+    for (const int nr : alle) {
+      const auto a = zeilen_alt.find(nr);
+      const auto n = zeilen_neu.find(nr);
+      const std::string rang_alt = a != zeilen_alt.end() ? a->second[0] : "–";
+      const std::string rang_neu = n != zeilen_neu.end() ? n->second[0] : "–";
+      const auto g = gelistet.find(nr);
+      if (rang_alt == rang_neu) {
+        EXPECT_EQ(g, gelistet.end()) << nr;
+        continue;
+      }
+      ASSERT_NE(g, gelistet.end()) << nr;
+      EXPECT_EQ(g->second->platz_alt ? std::to_string(*g->second->platz_alt) : "–", rang_alt) << nr;
+      EXPECT_EQ(g->second->platz_neu ? std::to_string(*g->second->platz_neu) : "–", rang_neu) << nr;
+    }
+    EXPECT_EQ(gelistet.size(), static_cast<std::size_t>(std::count_if(alle.begin(), alle.end(), [&](int nr) {
+                const auto a = zeilen_alt.find(nr);
+                const auto n = zeilen_neu.find(nr);
+                return (a != zeilen_alt.end() ? a->second[0] : "–") != (n != zeilen_neu.end() ? n->second[0] : "–");
+              })));
+  }
+}
+
+TEST(LigaVergleich, EqualStatesAreEqual) {
+  const TavWinDaten daten = demo_liga();
+  const LigaVergleich v = vergleichen(daten, daten);
+  EXPECT_TRUE(v.gleich());
+  EXPECT_EQ(vergleich_text(v), "Keine Änderungen.\n");
+  const auto j = nlohmann::json::parse(vergleich_json(v));
+  EXPECT_EQ(j["gleiche_liga"], true);
+  EXPECT_TRUE(j["disziplinen"].empty());
+}
+
+TEST(LigaVergleich, SelectionsAndTrailingBlanksAreNoChange) {
+  const TavWinDaten alt = demo_liga();
+  TavWinDaten neu = alt;
+  neu.kopfdaten.akt_disziplin = 2;
+  neu.kopfdaten.akt_kampf[0] = 1;
+  feld_setzen(neu.vereins_liste[0].vereins_name, feld_text(alt.vereins_liste[0].vereins_name) + "  ");
+  EXPECT_TRUE(vergleichen(alt, neu).gleich());
+}
+
+TEST(LigaVergleich, ACorrectionShowsOldAndNew) {
+  const TavWinDaten alt = demo_liga();
+  TavWinDaten neu = alt;
+  neu.mannschafts_erg_liste[0][0].ringe[1] = static_cast<int16_t>(alt.mannschafts_erg_liste[0][0].ringe[1] + 1);
+  neu.schuetz_erg_liste[0].ringe[0][1] = static_cast<int16_t>(alt.schuetz_erg_liste[0].ringe[0][1] - 2);
+  const LigaVergleich v = vergleichen(alt, neu);
+  const DisziplinVergleich* d = disziplin(v, 0);
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->neue_kaempfe.empty());
+  ASSERT_EQ(d->mannschaftsergebnisse.size(), 1u);
+  const MannschaftsAenderung& m = d->mannschaftsergebnisse[0];
+  EXPECT_EQ(m.kampf, 2);
+  EXPECT_EQ(m.mannschaft_nr, alt.mannschafts_erg_liste[0][0].mannschaft_nr);
+  ASSERT_TRUE(m.alt && m.neu);
+  EXPECT_EQ(m.alt->ringe, alt.mannschafts_erg_liste[0][0].ringe[1]);
+  EXPECT_EQ(m.neu->ringe, m.alt->ringe + 1);
+  ASSERT_EQ(d->einzelergebnisse.size(), 1u);
+  EXPECT_EQ(d->einzelergebnisse[0].neu, *d->einzelergebnisse[0].alt - 2);
+
+  const std::string text = vergleich_text(v);
+  const std::string ringe = std::to_string(m.alt->ringe);
+  EXPECT_NE(text.find(ringe + " Ringe, 2:0 Punkte → " + std::to_string(m.alt->ringe + 1) + " Ringe, 2:0 Punkte"),
+            std::string::npos)
+      << text;
+  const auto j = nlohmann::json::parse(vergleich_json(v));
+  const auto& jm = j["disziplinen"][0]["mannschaftsergebnisse"][0];
+  EXPECT_EQ(jm["alt"]["ringe"], m.alt->ringe);
+  EXPECT_EQ(jm["neu"]["ringe"], m.alt->ringe + 1);
+  EXPECT_EQ(jm["neu"]["plus"], 2);
+  EXPECT_EQ(jm["mannschaft"], "SV Tell Altenbach I");
+  EXPECT_EQ(j["disziplinen"][0]["einzelergebnisse"][0]["alt"], *d->einzelergebnisse[0].alt);
+}
+
+TEST(LigaVergleich, PointsThatTurnTheTableAreMoves) {
+  const TavWinDaten alt = demo_liga();
+  TavWinDaten neu = alt;
+  // A team of class A wins every round: places change in that class only.
+  auto& letzte = neu.mannschafts_erg_liste[0][3];  // BSV Hohenstein I, class A
+  for (int r = 0; r < 4; ++r) {
+    letzte.pluspunkte[r] = 2;
+    letzte.minuspunkte[r] = 0;
+  }
+  const LigaVergleich v = vergleichen(alt, neu);
+  const DisziplinVergleich* d = disziplin(v, 0);
+  ASSERT_NE(d, nullptr);
+  ASSERT_FALSE(d->tabellen.empty());
+  bool gefunden = false;
+  for (const auto& t : d->tabellen) {
+    EXPECT_EQ(t.klasse, "A");
+    ASSERT_TRUE(t.platz_alt && t.platz_neu);
+    EXPECT_NE(*t.platz_alt, *t.platz_neu);
+    if (t.mannschaft_nr == 1041) {
+      gefunden = true;
+      EXPECT_EQ(*t.platz_neu, 1);
+    }
+  }
+  EXPECT_TRUE(gefunden);
+}
+
+TEST(LigaVergleich, OtherLeaguesAreNamedAsSuch) {
+  struct Fall {
+    const char* was;
+    void (*aendern)(TavWinDaten&);
+  };
+  const Fall faelle[] = {
+      {"Bezeichnung", [](TavWinDaten& d) { feld_setzen(d.kopfdaten.bezeichnung, "Bezirksliga Nord"); }},
+      {"Saison", [](TavWinDaten& d) { feld_setzen(d.termine.saison[0], "2027/28"); }},
+  };
+  const TavWinDaten alt = demo_liga();
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    TavWinDaten neu = vor_runde(alt, 2);
+    fall.aendern(neu);
+    const LigaVergleich v = vergleichen(alt, neu);
+    EXPECT_FALSE(v.gleiche_liga);
+    EXPECT_FALSE(v.gleich());
+    EXPECT_TRUE(v.disziplinen.empty());
+    EXPECT_EQ(vergleich_text(v).rfind("Verschiedene Ligen: „Kreisliga Wiesental Saison 2026/27“ und „", 0), 0u)
+        << vergleich_text(v);
+    EXPECT_EQ(nlohmann::json::parse(vergleich_json(v))["gleiche_liga"], false);
+  }
+}
+
+TEST(LigaVergleich, ShootersAddedAndRemoved) {
+  const TavWinDaten alt = demo_liga();
+  TavWinDaten neu;
+  neu = alt;
+  neu.schuetzen_liste.leeren();
+  for (std::size_t i = 1; i < alt.schuetzen_liste.size(); ++i) neu.schuetzen_liste.anhaengen(alt.schuetzen_liste[i]);
+  auto zugang = leerer_satz<tav_win_schuetzen_daten>();
+  zugang.schuetzen_nr = 106099;
+  feld_setzen(zugang.name, "Neu, Nina");
+  neu.schuetzen_liste.anhaengen(zugang);
+  const LigaVergleich v = vergleichen(alt, neu);
+  EXPECT_EQ(v.schuetzen_neu, std::vector<int32_t>{106099});
+  EXPECT_EQ(v.schuetzen_weg, std::vector<int32_t>{alt.schuetzen_liste[0].schuetzen_nr});
+  const auto j = nlohmann::json::parse(vergleich_json(v));
+  EXPECT_EQ(j["schuetzen_neu"], nlohmann::json::array({106099}));
+  EXPECT_NE(vergleich_text(v).find("106099 Neu, Nina"), std::string::npos);
+}
+
+TEST(LigaVergleich, ChangesBeyondResultsStillDiffer) {
+  struct Fall {
+    const char* gruppe;
+    void (*aendern)(TavWinDaten&);
+  };
+  const Fall faelle[] = {
+      {"Vereine", [](TavWinDaten& d) { feld_setzen(d.vereins_liste[1].vereins_name, "SG Mühlheim 1863"); }},
+      {"Begegnungen", [](TavWinDaten& d) { std::swap(d.gegner_liste[0][0].begegnung[5][0].heim_nr, d.gegner_liste[0][0].begegnung[5][0].gast_nr); }},
+      {"Wettkampfleiter", [](TavWinDaten& d) { feld_setzen(d.kopfdaten.wettkampfleiter[0].mail, "neu@example.org"); }},
+      {"Aufstellungen Kampf Nr. 2", [](TavWinDaten& d) { d.mannschafts_erg_liste[0][0].schuetzen_nr[1][4] = 101009; }},
+  };
+  const TavWinDaten alt = demo_liga();
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.gruppe);
+    TavWinDaten neu = alt;
+    fall.aendern(neu);
+    const LigaVergleich v = vergleichen(alt, neu);
+    EXPECT_FALSE(v.gleich());
+    EXPECT_EQ(v.weiteres, std::vector<std::string>{fall.gruppe});
+    EXPECT_NE(vergleich_text(v).find(std::string("Weitere Änderungen: ") + fall.gruppe), std::string::npos);
+  }
+}
+
+TEST(LigaVergleich, TakingTheStateLeavesTheStoreShownAsItWas) {
+  tav_win_daten = demo_liga();
+  tav_win_daten.kopfdaten.akt_disziplin = 2;
+  rangfolge = {7, 8, 9};
+  const TavWinDaten vorher = tav_win_daten;
+  TavWinDaten andere = vor_runde(demo_liga(), 2);
+  const TavWinDaten andere_vorher = andere;
+  const LigaStand stand = liga_stand_erfassen(andere);
+  EXPECT_EQ(stand.disziplinen.size(), 2u);
+  EXPECT_TRUE(tav_win_daten == vorher);
+  EXPECT_TRUE(andere == andere_vorher);
+  EXPECT_EQ(rangfolge, (std::vector<int32_t>{7, 8, 9}));
+}
+
+TEST(LigaVergleich, StatusLineCountsNewResultsOfTheDisciplineShown) {
+  const TavWinDaten neu = demo_liga();
+  const LigaVergleich v = vergleichen(vor_runde(neu, 3), neu);
+  const DisziplinVergleich* d = disziplin(v, 0);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(vergleich_statuszeile(v, 0), "Neu: Wettkampf Nr. 4, " + std::to_string(d->mannschaftsergebnisse.size()) +
+                                             " Mannschafts- und " + std::to_string(d->einzelergebnisse.size()) +
+                                             " Einzelergebnisse");
+  EXPECT_EQ(vergleich_statuszeile(v, 1), "");
+  EXPECT_EQ(vergleich_statuszeile(vergleichen(neu, neu), 0), "");
+}
