@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "app/bedienadapter.h"
 #include "app/listenansicht.h"
@@ -76,6 +77,17 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
     PageControl1->setCurrentIndex(Mannschaftstabellen);
   }
   ansicht_aktualisieren_qt();
+
+  // Once, at start: what became of a damaged or foreign state file.
+  const std::string hinweis = interndaten_hinweis();
+  if (!hinweis.empty()) StatusPanel->setText(QString::fromStdString(hinweis));
+  // Said once the window is up, so that the box has it as its parent.
+  if (interndaten_gesperrt)
+    QTimer::singleShot(0, this, [this] {
+      hinweis_melden(this, "Das Verzeichnis " + QFile::decodeName(startverzeichnis.c_str()) +
+                               " wird schon von einem anderen Fenster dieses Programms benutzt.\n"
+                               "Daten und Einstellungen dieses Fensters werden beim Beenden nicht gespeichert.");
+    });
 
   // Centred on the screen at every start.
   adjustSize();

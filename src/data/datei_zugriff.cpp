@@ -4,10 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+#include <sys/file.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
+
+#include "data/lesedatei.h"
 
 namespace {
 
@@ -40,24 +49,49 @@ std::string verzeichnis_von(const std::string& pfad) {
   return pfad.substr(0, schraegstrich);
 }
 
-// A symbolic link is followed, so that saving replaces the file it names.
+constexpr const char* temp_praefix = ".rwk-speichern-";
+
+// Symbolic links are followed, also to a file that does not exist yet, so
+// that saving writes where the link points and never replaces the link.
+// Empty when the chain does not end (a loop).
 std::string echtes_ziel(const std::string& pfad) {
-  struct stat st {};
-  if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return pfad;
-  char* echt = ::realpath(pfad.c_str(), nullptr);
-  if (echt == nullptr) return pfad;
-  std::string ergebnis(echt);
-  std::free(echt);
-  return ergebnis;
+  std::string ziel = pfad;
+  for (int schritt = 0; schritt < 40; ++schritt) {
+    struct stat st {};
+    if (::lstat(ziel.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return ziel;
+    std::vector<char> puffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+    const ssize_t n = ::readlink(ziel.c_str(), puffer.data(), puffer.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= puffer.size()) return {};
+    const std::string verweis(puffer.data(), static_cast<std::size_t>(n));
+    ziel = (!verweis.empty() && verweis.front() == '/') ? verweis : verzeichnis_von(ziel) + "/" + verweis;
+  }
+  return {};
 }
 
-bool direkt_schreiben(const std::string& pfad, const std::function<bool(Ausgabe&)>& inhalt) {
-  const int fd = ::open(pfad.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) return false;
-  DateiAusgabe ausgabe(fd);
-  const bool ok = inhalt(ausgabe);
-  return (::close(fd) == 0) && ok;
+// Temporary files of saves that were killed: ours by name, owned by us and
+// no longer locked by the save that made them (a running save holds its lock).
+void verwaiste_temps_entfernen(const std::string& verzeichnis) {
+  DIR* ordner = ::opendir(verzeichnis.c_str());
+  if (ordner == nullptr) return;
+  const std::size_t praefix = std::strlen(temp_praefix);
+  while (const dirent* eintrag = ::readdir(ordner)) {
+    const std::string name = eintrag->d_name;
+    if (name.size() != praefix + 6 || name.compare(0, praefix, temp_praefix) != 0) continue;
+    const int fd = ::openat(::dirfd(ordner), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      (void)::unlinkat(::dirfd(ordner), name.c_str(), 0);
+    ::close(fd);
+  }
+  ::closedir(ordner);
 }
+
+// A file size limit would kill the program in the middle of a save; ignored,
+// the write fails and is reported like a full disk. Set for every save, as
+// the disposition is the process's and anything may have reset it.
+void dateigroessensignal_ignorieren() { (void)std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace
 
@@ -68,47 +102,88 @@ void schreibschutz_aufheben(const std::string& pfad) {
 }
 
 bool sicher_speichern(const std::string& pfad, const std::function<bool(Ausgabe&)>& inhalt) {
+  dateigroessensignal_ignorieren();
   const std::string ziel = echtes_ziel(pfad);
+  if (ziel.empty()) return false;
   struct stat alt {};
   const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
-  if (vorhanden && !S_ISREG(alt.st_mode)) {
-    if (S_ISDIR(alt.st_mode)) return false;
-    return direkt_schreiben(ziel, inhalt);
+  // A pipe, device or directory is no file to save into; opening a pipe
+  // would even wait for a reader.
+  if (vorhanden && !S_ISREG(alt.st_mode)) return false;
+
+  if (vorhanden) {
+    // Renaming would replace even a file we may not write: check that the
+    // file itself could be opened for writing, as saving into it would.
+    schreibschutz_aufheben(ziel);
+    const int probe = ::open(ziel.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (probe < 0) return false;
+    ::close(probe);
+    (void)::stat(ziel.c_str(), &alt);
   }
 
-  // The new file keeps the old one's permissions, made writable for the owner
-  // as saving always did; a new file gets the usual ones.
+  // The new file keeps the old one's permissions; a new file gets the usual ones.
   mode_t rechte;
   if (vorhanden) {
-    rechte = (alt.st_mode & 07777) | S_IWUSR;
+    rechte = alt.st_mode & 07777;
   } else {
     const mode_t maske = ::umask(0);
     ::umask(maske);
     rechte = 0666 & ~maske;
   }
 
-  std::string vorlage = verzeichnis_von(ziel) + "/.rwk-speichern-XXXXXX";
+  const std::string verzeichnis = verzeichnis_von(ziel);
+  verwaiste_temps_entfernen(verzeichnis);
+  std::string vorlage = verzeichnis + "/" + temp_praefix + "XXXXXX";
   std::vector<char> name(vorlage.begin(), vorlage.end());
   name.push_back('\0');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return false;
   const std::string temp(name.data());
+  // Held until the save ends, so that another save's clean-up leaves it alone.
+  (void)::flock(fd, LOCK_EX | LOCK_NB);
 
   DateiAusgabe ausgabe(fd);
   bool ok = inhalt(ausgabe);
   ok = ok && ::fchmod(fd, rechte) == 0;
   ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(temp.c_str(), ziel.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
+  if (!ok) ::unlink(temp.c_str());
+  ok = (::close(fd) == 0) && ok;
+  if (!ok) return false;
   // Make the rename itself durable; a failure here no longer loses data.
-  const int verzeichnis = ::open(verzeichnis_von(ziel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (verzeichnis >= 0) {
-    (void)::fsync(verzeichnis);
-    ::close(verzeichnis);
+  const int ordner = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (ordner >= 0) {
+    (void)::fsync(ordner);
+    ::close(ordner);
   }
   return true;
+}
+
+bool sicherung_anlegen(const std::string& pfad, const std::string& sicherung) {
+  const std::string quelle = echtes_ziel(pfad);
+  if (quelle.empty()) return false;
+  struct stat st {};
+  if (::stat(quelle.c_str(), &st) != 0) return errno == ENOENT;  // gone since: nothing left to keep
+  if (!S_ISREG(st.st_mode)) return false;
+
+  // A second name for the same bytes keeps even a file we may not read; it
+  // replaces an older backup only once it exists.
+  const std::string zwischen = sicherung + ".neu-" + std::to_string(::getpid());
+  (void)::unlink(zwischen.c_str());
+  if (::link(quelle.c_str(), zwischen.c_str()) == 0) {
+    if (::rename(zwischen.c_str(), sicherung.c_str()) == 0) return true;
+    (void)::unlink(zwischen.c_str());
+    return false;
+  }
+  // No hard links here: a copy.
+  LeseDatei datei(quelle);
+  if (!datei.offen()) return false;
+  return sicher_speichern(sicherung, [&](Ausgabe& ausgabe) {
+    std::vector<char> puffer(1 << 16);
+    for (;;) {
+      const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), datei.datei());
+      if (n > 0 && !ausgabe.schreiben(puffer.data(), n)) return false;
+      if (n < puffer.size()) return std::ferror(datei.datei()) == 0;
+    }
+  });
 }

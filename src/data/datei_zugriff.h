@@ -14,6 +14,19 @@ void schreibschutz_aufheben(const std::string& pfad);
 // directory, every write is checked, the file is synced and then renamed over
 // the target, so a failed or interrupted save leaves the old file as it was.
 // `inhalt` writes the bytes and returns false when it gave up. Returns true
-// only when the whole file is in place. A target that exists but is no
-// regular file (a device, a pipe) is written directly.
+// only when the whole file is in place.
+//
+// Nothing is written when the target is no regular file (a pipe, a device, a
+// directory) or an existing file that we may not open for writing, even after
+// clearing its write protection. A symbolic link is followed, also when it
+// points to a file not there yet. Temporary files left by killed saves are
+// removed first, and a file size limit makes the save fail instead of killing
+// the program.
 bool sicher_speichern(const std::string& pfad, const std::function<bool(Ausgabe&)>& inhalt);
+
+// Keeps the file `pfad` (a link is followed) as it is under the name
+// `sicherung`, replacing an older backup: one generation. The backup is a
+// second name for the same bytes where the file system allows it, so even a
+// file we may not read is kept; a copy otherwise. True when the backup is in
+// place, or when there is no longer a file to keep.
+bool sicherung_anlegen(const std::string& pfad, const std::string& sicherung);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/lesedatei.h"
 #include "data/tav_win_daten.h"
 
 // The directory that was current at start-up, as the system reports it, of
@@ -14,13 +15,28 @@ extern std::string startverzeichnis;
 // Whether the state file was read at start-up; not changed later.
 extern bool interndaten_geladen;
 
-// Start-up: records the current directory, reads "Tavint.rid" by its bare
-// name, and applies the default settings when that failed. Sets both globals.
+// How reading the state file went at start-up.
+extern Leseergebnis interndaten_leseergebnis;
+
+// True when another instance of the program holds the start directory: this
+// one runs, but does not write the state file at close.
+extern bool interndaten_gesperrt;
+
+// Start-up: records the current directory, locks it for this instance, reads
+// "Tavint.rid" by its bare name (a damaged file as far as it is complete), and
+// applies the default settings when nothing could be read. Sets the globals.
 void programmstart(TavWinDaten& ziel = tav_win_daten);
 
 // Close: writes the state file into the start directory, even when the
-// current directory has changed since. True when the file is in place.
+// current directory has changed since. A file that was damaged, foreign or
+// unreadable at start is first kept as "Tavint.rid.bak" (one generation); if
+// that fails, nothing is written. True when the file is in place.
 bool programmende(const TavWinDaten& quelle = tav_win_daten);
 
-// The state file's path in the start directory.
+// The state file's path in the start directory, and its backup's.
 std::string interndaten_pfad();
+std::string interndaten_sicherungspfad();
+
+// The note for the status bar at start when the state file was damaged,
+// foreign, unreadable or no regular file; empty otherwise.
+std::string interndaten_hinweis();

@@ -10,6 +10,7 @@
 #include "data/interndaten.h"
 #include "data/programmstart.h"
 #include "data/text_feld.h"
+#include "data/verzeichnissperre.h"
 
 using namespace daten_test;
 
@@ -277,4 +278,128 @@ TEST(Programmstart, LongStartDirectoryIsNeverCut) {
   EXPECT_EQ(startverzeichnis, std::filesystem::canonical(tief).string());
   ASSERT_TRUE(programmende(s));
   EXPECT_TRUE(std::filesystem::exists(tief + "/Tavint.rid"));
+}
+
+TEST(Programmstart, DamagedStateFileIsReadAsFarAsCompleteAndKeptAsBak) {
+  const TavWinDaten voll = volle_liga();
+  const std::string datei = ausgegeben(voll);
+  const std::size_t einstellungen = datei.size() - 34852;
+  // Item boundaries of the header, the lists and inside the settings block.
+  std::vector<std::size_t> schnitte;
+  for (std::size_t grenze : {std::size_t{30}, std::size_t{30 + 2683}, std::size_t{30 + 2683 + 255 + 660},
+                             std::size_t{30 + 2683 + 255 + 660 + 2 + 32}, einstellungen - 370, einstellungen})
+    for (std::size_t s : {grenze - 1, grenze, grenze + 1})
+      if (s >= 30) schnitte.push_back(s);  // shorter is not even the magic: a foreign file
+  for (std::size_t s : {std::size_t{40}, std::size_t{1025}, std::size_t{34851}}) schnitte.push_back(einstellungen + s);
+
+  for (std::size_t laenge : schnitte) {
+    SCOPED_TRACE(laenge);
+    TempVerzeichnis temp;
+    const std::string original = datei.substr(0, laenge);
+    datei_schreiben(temp.datei("Tavint.rid"), original);
+    TavWinDaten s;
+    {
+      ImVerzeichnis hier(temp.pfad());
+      programmstart(s);
+    }
+    EXPECT_TRUE(interndaten_geladen);
+    EXPECT_TRUE(s == erwartet_nach_schnitt(voll, laenge));
+    EXPECT_NE(interndaten_hinweis().find("Tavint.rid war beschädigt (Datei endet vorzeitig bei Eintrag"),
+              std::string::npos)
+        << interndaten_hinweis();
+    EXPECT_NE(interndaten_hinweis().find("Tavint.rid.bak"), std::string::npos);
+
+    ASSERT_TRUE(programmende(s));
+    EXPECT_EQ(datei_lesen(temp.datei("Tavint.rid.bak")), original);
+    EXPECT_EQ(datei_lesen(temp.datei("Tavint.rid")), ausgegeben(s));
+    // A second write does not touch the one backup of the original.
+    ASSERT_TRUE(programmende(s));
+    EXPECT_EQ(datei_lesen(temp.datei("Tavint.rid.bak")), original);
+    EXPECT_EQ(temp.anzahl_dateien(), 2u);
+  }
+}
+
+TEST(Programmstart, BackupOnlyOfWhatCouldNotBeReadWhole) {
+  const std::string gut = ausgegeben(volle_liga());
+  struct Fall {
+    const char* name;
+    std::string inhalt;  // empty: no file
+    bool sicherung;
+    bool hinweis;
+  };
+  const Fall faelle[] = {
+      {"missing", "", false, false},
+      {"complete", gut, false, false},
+      {"foreign", "LTAVDATEN V1002Interndaten und mehr", true, true},
+      {"cut magic", gut.substr(0, 20), true, true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TempVerzeichnis temp;
+    if (!f.inhalt.empty()) datei_schreiben(temp.datei("Tavint.rid"), f.inhalt);
+    TavWinDaten s;
+    {
+      ImVerzeichnis hier(temp.pfad());
+      programmstart(s);
+    }
+    EXPECT_EQ(!interndaten_hinweis().empty(), f.hinweis) << interndaten_hinweis();
+    ASSERT_TRUE(programmende(s));
+    EXPECT_EQ(std::filesystem::exists(temp.datei("Tavint.rid.bak")), f.sicherung);
+    if (f.sicherung) {
+      EXPECT_EQ(datei_lesen(temp.datei("Tavint.rid.bak")), f.inhalt);
+    }
+  }
+}
+
+TEST(Programmstart, StateFileThatIsAPipeIsIgnoredWithoutHanging) {
+  TempVerzeichnis temp;
+  ASSERT_EQ(::mkfifo(temp.datei("Tavint.rid").c_str(), 0644), 0);
+  ::alarm(20);  // a regression that blocks ends the run instead of hanging it
+  TavWinDaten s;
+  {
+    ImVerzeichnis hier(temp.pfad());
+    programmstart(s);
+  }
+  EXPECT_FALSE(interndaten_geladen);
+  EXPECT_EQ(feld_text(s.einstellungen.download_url), standard_download_url);
+  EXPECT_EQ(interndaten_hinweis(), "Tavint.rid ist keine gewöhnliche Datei und wird nicht verwendet.");
+  EXPECT_FALSE(programmende(s));
+  ::alarm(0);
+  struct stat st {};
+  ASSERT_EQ(::lstat(temp.datei("Tavint.rid").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(temp.anzahl_dateien(), 1u);
+}
+
+TEST(Programmstart, SecondInstanceInTheSameFolderDoesNotWriteTheStateFile) {
+  TempVerzeichnis temp;
+  TavWinDaten erste = volle_liga();
+  ASSERT_TRUE(interndaten_schreiben(temp.datei("Tavint.rid"), erste));
+  const std::string geschrieben = datei_lesen(temp.datei("Tavint.rid"));
+  {
+    // The first instance holds the folder while the second starts and ends.
+    Verzeichnissperre erste_instanz(temp.pfad());
+    ASSERT_TRUE(erste_instanz.gehalten());
+    TavWinDaten zweite;
+    {
+      ImVerzeichnis hier(temp.pfad());
+      programmstart(zweite);
+    }
+    EXPECT_TRUE(interndaten_gesperrt);
+    EXPECT_TRUE(interndaten_geladen);  // it still shows the data
+    EXPECT_TRUE(zweite == erste);
+    feld_setzen(zweite.kopfdaten.bezeichnung, "Zweite");
+    EXPECT_FALSE(programmende(zweite));
+    EXPECT_EQ(datei_lesen(temp.datei("Tavint.rid")), geschrieben);
+  }
+  // Once the folder is free again, a start owns it.
+  TavWinDaten dritte;
+  {
+    ImVerzeichnis hier(temp.pfad());
+    programmstart(dritte);
+  }
+  EXPECT_FALSE(interndaten_gesperrt);
+  feld_setzen(dritte.kopfdaten.bezeichnung, "Dritte");
+  EXPECT_TRUE(programmende(dritte));
+  EXPECT_NE(datei_lesen(temp.datei("Tavint.rid")), geschrieben);
 }

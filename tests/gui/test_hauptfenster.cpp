@@ -27,6 +27,7 @@
 #include "data/interndaten.h"
 #include "data/programmstart.h"
 #include "data/text_feld.h"
+#include "data/verzeichnissperre.h"
 #include "gui_hilfe.h"
 
 namespace {
@@ -524,4 +525,61 @@ TEST_F(GuiTest, DownloadOhneVerbindungLaesstDieDatenStehen) {
   EXPECT_EQ(seitentitel(f.Form1), "Vereine");
   EXPECT_FALSE(aktion(f.Form1, "Drucken1")->isEnabled());
   EXPECT_EQ(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
+}
+
+TEST_F(GuiTest, BeschaedigteZustandsdateiWirdGelesenUndAlsBakAufbewahrt) {
+  SpeicherAusgabe voll;
+  TavWinDaten l = liga();
+  ASSERT_TRUE(interndaten_ausgeben(voll, l));
+  // Cut inside the settings block, behind the download address.
+  const std::string original = voll.inhalt.substr(0, voll.inhalt.size() - 30000);
+  {
+    QFile datei(pfad("Tavint.rid"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(original.data(), static_cast<qint64>(original.size()));
+  }
+  programmstart();
+  ASSERT_TRUE(interndaten_geladen);
+  {
+    Fenster f;
+    f.Form1.show();
+    EXPECT_TRUE(f.Form1.statuszeile().startsWith("Tavint.rid war beschädigt (Datei endet vorzeitig bei Eintrag 11)"))
+        << f.Form1.statuszeile().toStdString();
+    EXPECT_TRUE(aktion(f.Form1, "Drucken1")->isEnabled());
+    EXPECT_GT(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
+    f.Form1.close();
+  }
+  EXPECT_TRUE(waechter_.meldungen.empty());
+  QFile sicherung(pfad("Tavint.rid.bak"));
+  ASSERT_TRUE(sicherung.open(QIODevice::ReadOnly));
+  EXPECT_EQ(sicherung.readAll().toStdString(), original);
+  TavWinDaten gelesen;
+  EXPECT_TRUE(interndaten_lesen(pfad("Tavint.rid").toStdString(), gelesen));
+  EXPECT_EQ(feld_text(gelesen.einstellungen.download_url), feld_text(l.einstellungen.download_url));
+}
+
+TEST_F(GuiTest, ZweitesFensterImSelbenOrdnerSchreibtKeineZustandsdatei) {
+  zustandsdatei_anlegen(liga());
+  QFile datei(pfad("Tavint.rid"));
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  const QByteArray vorher = datei.readAll();
+  datei.close();
+  // The first window holds the folder.
+  Verzeichnissperre erstes_fenster(QDir::currentPath().toStdString());
+  programmstart();
+  ASSERT_TRUE(interndaten_gesperrt);
+  {
+    Fenster f;
+    f.Form1.show();
+    QTest::qWaitFor([&] { return !waechter_.meldungen.empty(); }, 5000);
+    ASSERT_EQ(waechter_.meldungen.size(), 1u);
+    EXPECT_EQ(waechter_.meldungen[0].titel, "Meldung");
+    EXPECT_EQ(waechter_.meldungen[0].icon, QMessageBox::Information);
+    EXPECT_TRUE(waechter_.meldungen[0].text.contains("wird schon von einem anderen Fenster dieses Programms benutzt"));
+    EXPECT_TRUE(waechter_.meldungen[0].text.contains("nicht gespeichert"));
+    feld_setzen(tav_win_daten.kopfdaten.bezeichnung, "Zweites Fenster");
+    f.Form1.close();
+  }
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  EXPECT_EQ(datei.readAll(), vorher);
 }
