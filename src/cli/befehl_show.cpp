@@ -1,48 +1,22 @@
 // rwk show FILE VIEW [options]: the list of one tab as the desktop program shows it.
 #include <iostream>
-#include <string_view>
+#include <map>
+#include <string>
 
 #include "cli/ansicht_optionen.h"
 #include "cli/befehl.h"
+#include "export/tabellen_formate.h"
+#include "export/zeilenquelle.h"
 
 namespace {
 
-// Backslash, TAB, LF and CR written as escapes, so one row stays one line.
-std::string maskiert(std::string_view text) {
-  std::string aus;
-  aus.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '\\':
-        aus += "\\\\";
-        break;
-      case '\t':
-        aus += "\\t";
-        break;
-      case '\n':
-        aus += "\\n";
-        break;
-      case '\r':
-        aus += "\\r";
-        break;
-      default:
-        aus += c;
-    }
-  }
-  return aus;
-}
-
-void ausgeben(const SpeicherListe& liste, std::ostream& aus) {
-  std::string text = "#";
-  for (const auto& spalte : liste.spalten) text += "\t" + maskiert(spalte.titel);
-  text += "\n";
-  for (std::size_t z = 0; z < liste.zeilen.size(); ++z) {
-    text += std::to_string(liste.zeilen[z].zeilenmarke);
-    for (std::size_t s = 0; s < liste.spalten.size(); ++s) text += "\t" + maskiert(liste.zelle(z, s));
-    text += "\n";
-  }
-  aus << text;
-}
+// `--format`: the forms of the rows, TSV the default.
+const std::map<std::string, std::string (*)(const Tabelle&)> formate = {
+    {"tsv", als_tsv},
+    {"csv", [](const Tabelle& t) { return als_csv(t); }},
+    {"json", [](const Tabelle& t) { return als_json(t) + "\n"; }},
+    {"html", als_html},
+};
 
 int show(const std::vector<std::string>& argumente) {
   if (argumente.size() < 2) {
@@ -50,10 +24,16 @@ int show(const std::vector<std::string>& argumente) {
     return rwk_falscher_aufruf;
   }
   AnsichtOptionen optionen;
-  std::map<std::string, std::string> keine;
+  std::map<std::string, std::string> zusatz;
   std::string fehler;
-  if (!ansicht_optionen_lesen({argumente.begin() + 1, argumente.end()}, {}, optionen, keine, fehler)) {
+  if (!ansicht_optionen_lesen({argumente.begin() + 1, argumente.end()}, {{"--format", true}}, optionen, zusatz,
+                              fehler)) {
     std::cerr << fehler << "\n";
+    return rwk_falscher_aufruf;
+  }
+  const auto format = formate.find(zusatz.count("--format") ? zusatz["--format"] : "tsv");
+  if (format == formate.end()) {
+    std::cerr << "Unbekanntes Format: " << zusatz["--format"] << " (tsv, csv, json, html)\n";
     return rwk_falscher_aufruf;
   }
   SpeicherElemente elemente;
@@ -62,14 +42,14 @@ int show(const std::vector<std::string>& argumente) {
     std::cerr << fehler << "\n";
     return ergebnis;
   }
-  ausgeben(ansicht_liste(optionen.ansicht, elemente), std::cout);
+  std::cout << format->second(tabelle_aus_liste(ansicht_liste(optionen.ansicht, elemente)));
   std::cout.flush();
   return std::cout ? rwk_ok : rwk_datei_fehler;
 }
 
 const BefehlRegistrierung registrierung{
-    "show", {"show DATEI ANSICHT [OPTIONEN]   Liste eines Reiters (tabellen, ergebnisse, aufstellungen, einzel, "
-             "vereine)",
+    "show", {"show DATEI ANSICHT [OPTIONEN] [--format tsv|csv|json|html]   Liste eines Reiters (tabellen, "
+             "ergebnisse, aufstellungen, einzel, vereine)",
              show}};
 
 }  // namespace

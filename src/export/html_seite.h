@@ -1,0 +1,42 @@
+#pragma once
+// The one layout of every exported web page: head with the league line,
+// title and navigation, sections of tables, footer with contact and date.
+// Plain HTML5 with one style sheet, no script, nothing from elsewhere.
+
+#include <string>
+#include <vector>
+
+#include "export/tabelle.h"
+
+struct Verweis {
+  std::string text;  // UTF-8, escaped when written
+  std::string ziel;  // relative address, already safe for an attribute
+};
+
+struct Seitenkopf {
+  std::string titel;                 // h1 and <title>
+  std::string liga;                  // "Kreisliga Wiesental · Luftgewehr · Saison 2026/27"
+  std::string startseite;            // address of index.html from this page
+  std::string stilvorlage;           // address of the style sheet from this page
+  std::vector<Verweis> navigation;   // the discipline's pages
+  std::string kontaktzeile;          // the competition leader's contact line
+  std::string stand;                 // date of export, TT.MM.JJJJ
+};
+
+// A section: heading, an optional line of text, then a table. `zusatz_html`
+// is trusted markup written after the table (for charts and the like).
+struct Abschnitt {
+  std::string ueberschrift;
+  std::string zeile;
+  Tabelle tabelle;
+  std::string tabellenklasse;  // extra class of the table's box, e.g. "aufstellung"
+  std::string zusatz_html;
+  int ebene = 2;  // h2, or h3 inside a section
+};
+
+std::string seiten_anfang(const Seitenkopf& kopf);
+std::string abschnitt_html(const Abschnitt& abschnitt);
+std::string seiten_ende(const Seitenkopf& kopf);
+
+// The style sheet every page links: readable on a phone, clean when printed.
+extern const char* const stilvorlage_css;

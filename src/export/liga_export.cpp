@@ -1,0 +1,451 @@
+#include "export/liga_export.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "data/ergebnisdatei_schreiben.h"
+#include "data/tav_win_daten.h"
+#include "data/text_feld.h"
+#include "export/export_ordner.h"
+#include "export/html_seite.h"
+#include "export/tabellen_formate.h"
+#include "export/webseiten_namen.h"
+#include "export/xlsx_mappe.h"
+#include "export/zeilenquelle.h"
+
+namespace {
+
+// The page names a discipline publishes under, from its settings.
+struct Seitennamen {
+  std::string tabelle, begegnungen, mannschaften_schnitt, einzel_kampf, einzel_schnitt, datendatei;
+};
+
+constexpr const char* seite_aufstellungen = "aufstellungen.html";
+constexpr const char* ordner_vereine = "vereine";
+constexpr const char* ordner_csv = "csv";
+
+std::string ohne_endblanks(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// An address inside the site: every byte outside the unreserved set percent-encoded.
+std::string adresse(std::string_view name) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string aus;
+  for (const char c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || c == '.' || c == '_' ||
+        c == '-' || c == '~') {
+      aus += c;
+    } else {
+      aus += '%';
+      aus += hex[b >> 4];
+      aus += hex[b & 15];
+    }
+  }
+  return aus;
+}
+
+// Names from the file are taken when they are plain, distinct file names;
+// any other falls back to its default, with a warning.
+Seitennamen seitennamen(int d, std::string& warnungen) {
+  const tav_win_seiten& s = tav_win_daten.einstellungen.seiten[d];
+  struct Feld {
+    std::string Seitennamen::*ziel;
+    std::string wert;
+    const char* standard;
+  } felder[] = {
+      {&Seitennamen::tabelle, feld_utf8(s.seite_tabelle), "ergebnisse_tabelle.html"},
+      {&Seitennamen::begegnungen, feld_utf8(s.seite_begegnungen), "ergebnisse_begegnungen.html"},
+      {&Seitennamen::mannschaften_schnitt, feld_utf8(s.seite_mannschaften_schnitt),
+       "ergebnisse_mannschaften_schnitt.html"},
+      {&Seitennamen::einzel_kampf, feld_utf8(s.seite_einzel_kampf), "ergebnisse_einzelergebnisse_kampf.html"},
+      {&Seitennamen::einzel_schnitt, feld_utf8(s.seite_einzel_schnitt), "ergebnisse_einzelergebnisse_schnitt.html"},
+      {&Seitennamen::datendatei, feld_utf8(s.datendatei), "tav_d1.lgd"},
+  };
+  Seitennamen namen;
+  std::set<std::string> vergeben = {seite_aufstellungen, ordner_vereine, ordner_csv, "index.html"};
+  for (auto& f : felder) {
+    std::string name = f.wert;
+    if (!ist_einfacher_dateiname(name) || vergeben.count(name) != 0) {
+      warnungen += "Ungültiger Seitenname \"" + name + "\", verwendet wird \"" + f.standard + "\"\n";
+      name = f.standard;
+    }
+    vergeben.insert(name);
+    namen.*f.ziel = name;
+  }
+  return namen;
+}
+
+// Rounds, newest first, in which some team of the discipline has rings.
+std::vector<int> runden_mit_mannschaftsergebnissen(int d) {
+  std::vector<int> runden;
+  for (int r = 9; r >= 0; --r)
+    for (const auto& m : tav_win_daten.mannschafts_erg_liste[d])
+      if (m.ringe[r] > 0) {
+        runden.push_back(r + 1);
+        break;
+      }
+  return runden;
+}
+
+// Rounds, newest first, in which some shooter has rings in the discipline.
+std::vector<int> runden_mit_einzelergebnissen(int d) {
+  bool hat[10] = {};
+  for (const auto& e : tav_win_daten.schuetz_erg_liste)
+    for (int r = 0; r < 10; ++r) hat[r] = hat[r] || e.ringe[d][r] > 0;
+  std::vector<int> runden;
+  for (int r = 9; r >= 0; --r)
+    if (hat[r]) runden.push_back(r + 1);
+  return runden;
+}
+
+std::string kampf_titel(int d, int kampf) {
+  const std::string datum = ohne_endblanks(feld_utf8(tav_win_daten.termine.kampf_datum[d][kampf - 1]));
+  return "Kampf Nr. " + std::to_string(kampf) + (datum.empty() ? "" : " am " + datum);
+}
+
+// One export run: the folder, the open data files and the progress.
+class Lauf {
+ public:
+  Lauf(const ExportOptionen& optionen, const ExportFortschritt& fortschritt)
+      : optionen_(optionen), fortschritt_(fortschritt) {}
+
+  bool starten(const std::string& ziel, std::string& fehler);
+  void disziplin(int d);
+  void startseite();
+  bool abschliessen(std::string& fehler);
+
+  std::string warnungen;
+  int seiten = 0;
+
+ private:
+  struct Disziplin {
+    int slot;
+    std::string name, ordner, saison, kontakt;
+    Seitennamen namen;
+    std::vector<std::string> vereine;  // relative addresses and titles, for the start page
+    std::vector<std::string> vereinstitel;
+  };
+
+  Seitenkopf kopf(const Disziplin& dz, const std::string& titel, const std::string& tiefe) const;
+  void seite(const std::string& relativ, const Seitenkopf& k, const std::vector<Abschnitt>& abschnitte);
+  void daten(const Disziplin& dz, const std::string& name, const std::string& titel, const std::string& blatt,
+             const Tabelle& t);
+  void schritt() {
+    ++erledigt_;
+    if (fortschritt_) fortschritt_(erledigt_, gesamt_);
+  }
+
+  const ExportOptionen& optionen_;
+  const ExportFortschritt& fortschritt_;
+  ExportOrdner ordner_;
+  std::unique_ptr<Zeilenquelle> quelle_;
+  std::unique_ptr<XlsxMappe> mappe_;
+  std::FILE* json_ = nullptr;
+  bool erste_disziplin_json_ = true, erste_ansicht_json_ = true;
+  std::vector<Disziplin> disziplinen_;
+  std::set<std::string> ordnernamen_;
+  std::string stand_, liga_;
+  std::string ergebnisbytes_;
+  int erledigt_ = 0, gesamt_ = 0;
+};
+
+bool Lauf::starten(const std::string& ziel, std::string& fehler) {
+  if (!ordner_.anlegen(ziel, fehler)) return false;
+  stand_ = optionen_.stand.empty() ? heutiges_datum() : optionen_.stand;
+  liga_ = ohne_endblanks(feld_utf8(tav_win_daten.kopfdaten.bezeichnung));
+  for (int d = 0; d < 3; ++d)
+    if (!feld_text(tav_win_daten.kopfdaten.disziplin_name[d]).empty())
+      gesamt_ += 7 + static_cast<int>(tav_win_daten.vereins_liste.size());
+  gesamt_ += 1 + (optionen_.xlsx ? 1 : 0) + (optionen_.json ? 1 : 0);
+
+  // The results file, read or written before the tabs touch the store.
+  if (!optionen_.ergebnisdatei.empty()) {
+    std::ifstream datei(optionen_.ergebnisdatei, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << datei.rdbuf();
+    if (!datei) {
+      fehler = "Fehler beim Einlesen der Datei: " + optionen_.ergebnisdatei;
+      return false;
+    }
+    ergebnisbytes_ = bytes.str();
+  } else {
+    SpeicherAusgabe ausgabe;
+    TavWinDaten kopie = tav_win_daten;
+    if (!ergebnisdatei_ausgeben(ausgabe, kopie)) {
+      fehler = "Fehler beim Schreiben der Datei";
+      return false;
+    }
+    ergebnisbytes_ = std::move(ausgabe.inhalt);
+  }
+  quelle_ = std::make_unique<Zeilenquelle>();
+  if (optionen_.xlsx) mappe_ = std::make_unique<XlsxMappe>(ordner_.pfad_fuer("liga.xlsx"));
+  if (optionen_.json) {
+    json_ = std::fopen(ordner_.pfad_fuer("liga.json").c_str(), "wb");
+    if (json_ == nullptr) ordner_.fehler_melden();
+    else
+      std::fprintf(json_, "{\"bezeichnung\": %s, \"stand\": %s, \"disziplinen\": [", json_text(liga_).c_str(),
+                   json_text(stand_).c_str());
+  }
+  return ordner_.gut();
+}
+
+Seitenkopf Lauf::kopf(const Disziplin& dz, const std::string& titel, const std::string& tiefe) const {
+  Seitenkopf k;
+  k.titel = titel;
+  k.liga = liga_ + (liga_.empty() ? "" : " · ") + dz.name + (dz.saison.empty() ? "" : " · Saison " + dz.saison);
+  k.startseite = tiefe + "index.html";
+  k.stilvorlage = tiefe + "stil.css";
+  const std::string hier = tiefe.size() > 3 ? "../" : "";
+  k.navigation = {{"Mannschaftstabellen", hier + adresse(dz.namen.tabelle)},
+                  {"Mannschaftsergebnisse", hier + adresse(dz.namen.begegnungen)},
+                  {"Mannschaften nach Ringschnitt", hier + adresse(dz.namen.mannschaften_schnitt)},
+                  {"Einzelergebnisse", hier + adresse(dz.namen.einzel_kampf)},
+                  {"Einzel nach Ringschnitt", hier + adresse(dz.namen.einzel_schnitt)},
+                  {"Mannschaftsaufstellungen", hier + seite_aufstellungen}};
+  k.kontaktzeile = dz.kontakt;
+  k.stand = stand_;
+  return k;
+}
+
+void Lauf::seite(const std::string& relativ, const Seitenkopf& k, const std::vector<Abschnitt>& abschnitte) {
+  std::string html = seiten_anfang(k);
+  for (const auto& a : abschnitte) html += abschnitt_html(a);
+  html += seiten_ende(k);
+  ordner_.schreiben(relativ, html);
+  ++seiten;
+  schritt();
+}
+
+void Lauf::daten(const Disziplin& dz, const std::string& name, const std::string& titel, const std::string& blatt,
+                 const Tabelle& t) {
+  if (optionen_.csv) ordner_.schreiben(dz.ordner + "/" + ordner_csv + "/" + name + ".csv", als_csv(t));
+  if (mappe_ && !mappe_->blatt(dz.name + " " + blatt, t)) ordner_.fehler_melden();
+  if (json_ != nullptr) {
+    const std::string eintrag = std::string(erste_ansicht_json_ ? "\n" : ",\n") + "{\"name\": " + json_text(name) +
+                                ", \"titel\": " + json_text(titel) + ", \"tabelle\": " + als_json(t) + "}";
+    erste_ansicht_json_ = false;
+    if (std::fwrite(eintrag.data(), 1, eintrag.size(), json_) != eintrag.size()) ordner_.fehler_melden();
+  }
+}
+
+void Lauf::disziplin(int d) {
+  Disziplin dz;
+  dz.slot = d;
+  dz.name = ohne_endblanks(feld_utf8(tav_win_daten.kopfdaten.disziplin_name[d]));
+  dz.ordner = ordnername(dz.name, d);
+  if (!ordnernamen_.insert(dz.ordner).second) {
+    dz.ordner += "-" + std::to_string(d + 1);
+    ordnernamen_.insert(dz.ordner);
+  }
+  dz.saison = ohne_endblanks(feld_utf8(tav_win_daten.termine.saison[d]));
+  dz.namen = seitennamen(d, warnungen);
+  quelle_->disziplin_waehlen(d);
+  dz.kontakt = quelle_->kontaktzeile();
+  const std::string o = dz.ordner + "/";
+
+  if (json_ != nullptr) {
+    std::fprintf(json_, "%s{\"slot\": %d, \"name\": %s, \"saison\": %s, \"ansichten\": [",
+                 erste_disziplin_json_ ? "\n" : ",\n", d, json_text(dz.name).c_str(), json_text(dz.saison).c_str());
+    erste_disziplin_json_ = false;
+    erste_ansicht_json_ = true;
+  }
+
+  // Team tables.
+  {
+    Abschnitt a{.tabelle = quelle_->tabellen()};
+    daten(dz, "tabellen", "Mannschaftstabellen", "Tabellen", a.tabelle);
+    seite(o + dz.namen.tabelle, kopf(dz, "Mannschaftstabellen", "../"), {a});
+  }
+  // Team results of every round with results, newest first.
+  const std::vector<int> mannschaftsrunden = runden_mit_mannschaftsergebnissen(d);
+  {
+    std::vector<Abschnitt> abschnitte;
+    for (const int kampf : mannschaftsrunden) {
+      Abschnitt a{.ueberschrift = kampf_titel(d, kampf), .tabelle = quelle_->ergebnisse(kampf)};
+      daten(dz, "ergebnisse_kampf_" + std::to_string(kampf), a.ueberschrift, "Kampf " + std::to_string(kampf),
+            a.tabelle);
+      abschnitte.push_back(std::move(a));
+    }
+    seite(o + dz.namen.begegnungen, kopf(dz, "Mannschaftsergebnisse", "../"), abschnitte);
+  }
+  // Teams by ring average.
+  {
+    Abschnitt a{.tabelle = quelle_->ergebnisse(0)};
+    daten(dz, "ergebnisse_schnitt", "Mannschaften nach Ringschnitt", "Schnitt", a.tabelle);
+    seite(o + dz.namen.mannschaften_schnitt, kopf(dz, "Mannschaften nach Ringschnitt", "../"), {a});
+  }
+  // Individual results of every round with results; one page, so written section by section.
+  const int mindest = std::clamp<int>(tav_win_daten.kopfdaten.anz_ergebnisse[d], 1, 10);
+  {
+    std::vector<Abschnitt> abschnitte;
+    for (const int kampf : runden_mit_einzelergebnissen(d)) {
+      Abschnitt a{.ueberschrift = kampf_titel(d, kampf), .tabelle = quelle_->einzel(kampf, 0, mindest)};
+      daten(dz, "einzel_kampf_" + std::to_string(kampf), a.ueberschrift, "Einzel " + std::to_string(kampf),
+            a.tabelle);
+      a.tabelle.zeilen.shrink_to_fit();
+      abschnitte.push_back(std::move(a));
+    }
+    seite(o + dz.namen.einzel_kampf, kopf(dz, "Einzelergebnisse", "../"), abschnitte);
+  }
+  // Individuals by ring average, with the minimum number of results the tab preselects.
+  {
+    Abschnitt a{.zeile = "gewertet ab " + std::to_string(mindest) + " Ergebnissen",
+                .tabelle = quelle_->einzel(0, 0, mindest)};
+    daten(dz, "einzel_schnitt", "Einzel nach Ringschnitt", "Einzel Schnitt", a.tabelle);
+    seite(o + dz.namen.einzel_schnitt, kopf(dz, "Einzel nach Ringschnitt", "../"), {a});
+  }
+  // Line-ups of every round with results, class by class.
+  {
+    std::vector<Abschnitt> abschnitte;
+    const auto klassen = quelle_->klassen_eintraege();
+    for (const int kampf : mannschaftsrunden) {
+      for (std::size_t c = 0; c < klassen.size(); ++c) {
+        Abschnitt a{.ueberschrift = std::string(getrimmt(klassen[c])),
+                    .tabelle = quelle_->aufstellungen(kampf, static_cast<int>(c)),
+                    .tabellenklasse = "aufstellung",
+                    .ebene = 3};
+        if (c == 0) a.zeile = kampf_titel(d, kampf);
+        abschnitte.push_back(std::move(a));
+      }
+    }
+    seite(o + seite_aufstellungen, kopf(dz, "Mannschaftsaufstellungen", "../"), abschnitte);
+  }
+  // Each club with the six filters; a club number that repeats names the first club.
+  {
+    const auto vereine = quelle_->vereins_eintraege();
+    const auto filter = quelle_->filter_eintraege();
+    std::set<int> gesehen;
+    for (std::size_t v = 0; v < vereine.size() && v < tav_win_daten.vereins_liste.size(); ++v) {
+      const int nr = tav_win_daten.vereins_liste[v].vereins_nr;
+      if (!gesehen.insert(nr).second) {
+        schritt();
+        continue;
+      }
+      const std::string titel = ohne_endblanks(feld_utf8(tav_win_daten.vereins_liste[v].vereins_name)) +
+                                " (Verein Nr. " + std::to_string(nr) + ")";
+      std::vector<Abschnitt> abschnitte;
+      for (std::size_t f = 0; f < filter.size(); ++f)
+        abschnitte.push_back({.ueberschrift = filter[f],
+                              .tabelle = quelle_->vereine(static_cast<int>(v), static_cast<int>(f))});
+      const std::string datei = std::string(ordner_vereine) + "/" + std::to_string(nr) + ".html";
+      seite(o + datei, kopf(dz, titel, "../../"), abschnitte);
+      dz.vereine.push_back(datei);
+      dz.vereinstitel.push_back(titel);
+    }
+  }
+  // The results file under the name the settings give it.
+  ordner_.schreiben(o + dz.namen.datendatei, ergebnisbytes_);
+  if (json_ != nullptr) std::fputs("]}", json_);
+  schritt();
+  disziplinen_.push_back(std::move(dz));
+}
+
+void Lauf::startseite() {
+  Seitenkopf k;
+  k.titel = liga_.empty() ? "Rundenwettkampf-Ergebnisse" : liga_;
+  k.stilvorlage = "stil.css";
+  k.stand = stand_;
+  std::string html = seiten_anfang(k);
+  for (const auto& dz : disziplinen_) {
+    html += "<section>\n<h2>" + html_maskiert(dz.name) + "</h2>\n";
+    if (!dz.saison.empty()) html += "<p>Saison " + html_maskiert(dz.saison) + "</p>\n";
+    if (!getrimmt(dz.kontakt).empty()) html += "<p>" + html_maskiert(getrimmt(dz.kontakt)) + "</p>\n";
+    html += "<ul class=\"verweise\">\n";
+    for (const auto& v : kopf(dz, "", "../").navigation)
+      html += "<li><a href=\"" + adresse(dz.ordner) + "/" + v.ziel + "\">" + html_maskiert(v.text) + "</a></li>\n";
+    html += "<li><a href=\"" + adresse(dz.ordner) + "/" + adresse(dz.namen.datendatei) + "\">Ergebnisdatei</a></li>\n";
+    html += "</ul>\n";
+    if (!dz.vereine.empty()) {
+      html += "<h3>Vereine</h3>\n<ul class=\"verweise\">\n";
+      for (std::size_t i = 0; i < dz.vereine.size(); ++i)
+        html += "<li><a href=\"" + adresse(dz.ordner) + "/" + dz.vereine[i] + "\">" +
+                html_maskiert(dz.vereinstitel[i]) + "</a></li>\n";
+      html += "</ul>\n";
+    }
+    html += "</section>\n";
+  }
+  if (optionen_.xlsx || optionen_.json) {
+    html += "<section>\n<h2>Daten</h2>\n<ul class=\"verweise\">\n";
+    if (optionen_.xlsx) html += "<li><a href=\"liga.xlsx\">Arbeitsmappe (XLSX)</a></li>\n";
+    if (optionen_.json) html += "<li><a href=\"liga.json\">Alle Ansichten (JSON)</a></li>\n";
+    html += "</ul>\n</section>\n";
+  }
+  html += seiten_ende(k);
+  ordner_.schreiben("index.html", html);
+  ordner_.schreiben("stil.css", stilvorlage_css);
+  ++seiten;
+  schritt();
+}
+
+bool Lauf::abschliessen(std::string& fehler) {
+  if (json_ != nullptr) {
+    std::fputs("\n]}\n", json_);
+    if (std::fclose(json_) != 0) ordner_.fehler_melden();
+    json_ = nullptr;
+    schritt();
+  }
+  if (mappe_) {
+    if (!mappe_->schliessen()) ordner_.fehler_melden();
+    mappe_.reset();
+    schritt();
+  }
+  return ordner_.abschliessen(fehler);
+}
+
+}  // namespace
+
+std::string heutiges_datum() {
+  const std::time_t jetzt = std::time(nullptr);
+  std::tm lokal{};
+  localtime_r(&jetzt, &lokal);
+  char text[16];
+  std::strftime(text, sizeof text, "%d.%m.%Y", &lokal);
+  return text;
+}
+
+ExportErgebnis liga_exportieren(const std::string& ordner, const ExportOptionen& optionen,
+                                const ExportFortschritt& fortschritt) {
+  ExportErgebnis ergebnis;
+  if (zielordner_pruefen(ordner) == Zielordner::fremd) {
+    ergebnis.status = ExportStatus::kein_export;
+    ergebnis.meldung = "Der Ordner enthält keinen früheren Export und wird nicht ersetzt: " + ordner;
+    return ergebnis;
+  }
+  // The tabs remember their selections while the rows are made; the league
+  // as it was comes back afterwards.
+  const auto gesichert = std::make_unique<TavWinDaten>(tav_win_daten);
+  std::string fehler;
+  bool gut = false;
+  int seiten = 0;
+  std::string warnungen;
+  {
+    Lauf lauf(optionen, fortschritt);
+    if (lauf.starten(ordner, fehler)) {
+      for (int d = 0; d < 3; ++d)
+        if (!feld_text(tav_win_daten.kopfdaten.disziplin_name[d]).empty()) lauf.disziplin(d);
+      lauf.startseite();
+      gut = lauf.abschliessen(fehler);
+    }
+    seiten = lauf.seiten;
+    warnungen = lauf.warnungen;
+  }
+  tav_win_daten = *gesichert;
+  if (!gut) {
+    ergebnis.status = zielordner_pruefen(ordner) == Zielordner::fremd ? ExportStatus::kein_export
+                                                                       : ExportStatus::nicht_schreibbar;
+    ergebnis.meldung = fehler.empty() ? "Fehler beim Schreiben des Ordners: " + ordner : fehler;
+    return ergebnis;
+  }
+  ergebnis.seiten = seiten;
+  ergebnis.meldung = warnungen;
+  return ergebnis;
+}

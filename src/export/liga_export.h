@@ -1,0 +1,39 @@
+#pragma once
+// The league's web site and data files, written from the tabs' own rows:
+// index.html, per named discipline a folder with the five pages under the
+// names of the settings block, aufstellungen.html, vereine/<nr>.html and the
+// results file; with the options the views as CSV, one XLSX, one JSON.
+
+#include <functional>
+#include <string>
+
+struct ExportOptionen {
+  bool csv = false;
+  bool xlsx = false;
+  bool json = false;
+  std::string stand;         // date of export, TT.MM.JJJJ; today when empty
+  std::string ergebnisdatei;  // a results file to copy as it is; else the store is written
+};
+
+enum class ExportStatus {
+  fertig,
+  nicht_schreibbar,  // nothing changed
+  kein_export,       // the target exists and is not a previous export; nothing changed
+};
+
+struct ExportErgebnis {
+  ExportStatus status = ExportStatus::fertig;
+  std::string meldung;  // German; warnings too when done
+  int seiten = 0;       // pages written
+};
+
+// Called after each page or data file: done so far, expected in all.
+using ExportFortschritt = std::function<void(int erledigt, int gesamt)>;
+
+// Exports the league in the global store. The store is left exactly as it
+// was, although the tabs remember their selections while the rows are made.
+ExportErgebnis liga_exportieren(const std::string& ordner, const ExportOptionen& optionen,
+                                const ExportFortschritt& fortschritt = {});
+
+// Today's local date as TT.MM.JJJJ.
+std::string heutiges_datum();

@@ -1,0 +1,180 @@
+#include "export/tabellen_formate.h"
+
+#include <cstdio>
+
+namespace {
+
+bool ziffern(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::string tsv_maskiert(std::string_view text) {
+  std::string aus;
+  aus.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '\\':
+        aus += "\\\\";
+        break;
+      case '\t':
+        aus += "\\t";
+        break;
+      case '\n':
+        aus += "\\n";
+        break;
+      case '\r':
+        aus += "\\r";
+        break;
+      default:
+        aus += c;
+    }
+  }
+  return aus;
+}
+
+void csv_feld(std::string& aus, std::string_view zelle) {
+  const std::string_view text = getrimmt(zelle);
+  if (ist_dezimalzahl(text)) {
+    std::string komma(text);
+    komma[komma.find('.')] = ',';
+    aus += komma;
+    return;
+  }
+  if (text.find_first_of(";\"\r\n") == std::string_view::npos) {
+    aus += text;
+    return;
+  }
+  aus += '"';
+  for (const char c : text) {
+    if (c == '"') aus += '"';
+    aus += c;
+  }
+  aus += '"';
+}
+
+void csv_zeile(std::string& aus, const std::vector<std::string>& felder) {
+  for (std::size_t i = 0; i < felder.size(); ++i) {
+    if (i > 0) aus += ';';
+    csv_feld(aus, felder[i]);
+  }
+  aus += "\r\n";
+}
+
+}  // namespace
+
+bool ist_dezimalzahl(std::string_view zelle) {
+  if (!zelle.empty() && zelle.front() == '-') zelle.remove_prefix(1);
+  const auto punkt = zelle.find('.');
+  return punkt != std::string_view::npos && ziffern(zelle.substr(0, punkt)) && ziffern(zelle.substr(punkt + 1));
+}
+
+std::string als_tsv(const Tabelle& t) {
+  std::string aus = "#";
+  for (const auto& spalte : t.spalten) aus += "\t" + tsv_maskiert(spalte);
+  aus += "\n";
+  for (const auto& zeile : t.zeilen) {
+    aus += std::to_string(zeile.marke);
+    for (const auto& zelle : zeile.zellen) aus += "\t" + tsv_maskiert(zelle);
+    aus += "\n";
+  }
+  return aus;
+}
+
+std::string als_csv(const Tabelle& t, bool mit_bom) {
+  std::string aus = mit_bom ? "\xEF\xBB\xBF" : "";
+  csv_zeile(aus, t.spalten);
+  for (const auto& zeile : t.zeilen) csv_zeile(aus, zeile.zellen);
+  return aus;
+}
+
+std::string json_text(std::string_view text) {
+  std::string aus = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        aus += "\\\"";
+        break;
+      case '\\':
+        aus += "\\\\";
+        break;
+      case '\n':
+        aus += "\\n";
+        break;
+      case '\r':
+        aus += "\\r";
+        break;
+      case '\t':
+        aus += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char puffer[8];
+          std::snprintf(puffer, sizeof puffer, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+          aus += puffer;
+        } else {
+          aus += c;
+        }
+    }
+  }
+  aus += '"';
+  return aus;
+}
+
+std::string als_json(const Tabelle& t) {
+  std::string aus = "{\"spalten\": [";
+  for (std::size_t i = 0; i < t.spalten.size(); ++i) aus += (i > 0 ? ", " : "") + json_text(getrimmt(t.spalten[i]));
+  aus += "], \"zeilen\": [";
+  for (std::size_t z = 0; z < t.zeilen.size(); ++z) {
+    const auto& zeile = t.zeilen[z];
+    aus += z > 0 ? ",\n  " : "\n  ";
+    aus += "{\"marke\": " + std::to_string(zeile.marke) + ", \"zellen\": [";
+    for (std::size_t i = 0; i < zeile.zellen.size(); ++i)
+      aus += (i > 0 ? ", " : "") + json_text(getrimmt(zeile.zellen[i]));
+    aus += "]}";
+  }
+  aus += t.zeilen.empty() ? "]}" : "\n]}";
+  return aus;
+}
+
+std::string html_maskiert(std::string_view text) {
+  std::string aus;
+  aus.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        aus += "&amp;";
+        break;
+      case '<':
+        aus += "&lt;";
+        break;
+      case '>':
+        aus += "&gt;";
+        break;
+      case '"':
+        aus += "&quot;";
+        break;
+      case '\'':
+        aus += "&#39;";
+        break;
+      default:
+        aus += c;
+    }
+  }
+  return aus;
+}
+
+std::string als_html(const Tabelle& t) {
+  std::string aus = "<table>\n<thead>\n<tr>";
+  for (const auto& spalte : t.spalten) aus += "<th>" + html_maskiert(getrimmt(spalte)) + "</th>";
+  aus += "</tr>\n</thead>\n<tbody>\n";
+  for (const auto& zeile : t.zeilen) {
+    aus += zeile.marke == 1 ? "<tr class=\"marke\">" : "<tr>";
+    for (const auto& zelle : zeile.zellen) aus += "<td>" + html_maskiert(getrimmt(zelle)) + "</td>";
+    aus += "</tr>\n";
+  }
+  aus += "</tbody>\n</table>\n";
+  return aus;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Where every published view gets its rows: the very tab builders the window
+// uses, driven as the user drives them (pick an entry, the tab rebuilds). This
+// is the one place that knows how the builders hand out their rows.
+
+#include <string>
+#include <vector>
+
+#include "export/tabelle.h"
+#include "views/speicher_elemente.h"
+
+class Zeilenquelle {
+ public:
+  // Runs the full refresh on the league in the global store. The tabs write
+  // their remembered selections back as they are rebuilt; a caller that must
+  // keep the store untouched saves and restores it around its use.
+  Zeilenquelle();
+
+  // Shows discipline slot d (the "Disziplin" menu item) and refreshes.
+  void disziplin_waehlen(int d);
+
+  Tabelle tabellen();
+  // kampf 0: teams by ring average; 1 to 10: the pairings of that round.
+  Tabelle ergebnisse(int kampf);
+  // kampf 1 to 10; klasse: entry of the class list, from 0.
+  Tabelle aufstellungen(int kampf, int klasse);
+  // kampf 0: by ring average; jahrgangsklasse 0 all; mindest 1 to 10.
+  Tabelle einzel(int kampf, int jahrgangsklasse, int mindest);
+  // verein: entry of the club list, from 0; filter 0 to 5.
+  Tabelle vereine(int verein, int filter);
+
+  // The contact line and the entries of the selection lists as the window shows them.
+  std::string kontaktzeile() const { return elemente_.StaticText3.text; }
+  const std::vector<std::string>& kampf_eintraege() const { return elemente_.ComboBoxKampNrM.eintraege; }
+  const std::vector<std::string>& klassen_eintraege() const { return elemente_.ComboBoxMkl.eintraege; }
+  const std::vector<std::string>& vereins_eintraege() const { return elemente_.ComboBoxVereine.eintraege; }
+  const std::vector<std::string>& filter_eintraege() const { return elemente_.ComboBoxVrEa.eintraege; }
+
+ private:
+  SpeicherElemente elemente_;
+};
+
+// The rows of an in-memory list: a cell for every column, empty where the row has none.
+Tabelle tabelle_aus_liste(const SpeicherListe& liste);
