@@ -253,8 +253,9 @@ void Lauf::disziplin(int d) {
   const std::string o = dz.ordner + "/";
 
   if (json_ != nullptr) {
-    std::fprintf(json_, "%s{\"slot\": %d, \"name\": %s, \"saison\": %s, \"ansichten\": [",
-                 erste_disziplin_json_ ? "\n" : ",\n", d, json_text(dz.name).c_str(), json_text(dz.saison).c_str());
+    std::fprintf(json_, "%s{\"slot\": %d, \"name\": %s, \"ordner\": %s, \"saison\": %s, \"ansichten\": [",
+                 erste_disziplin_json_ ? "\n" : ",\n", d, json_text(dz.name).c_str(), json_text(dz.ordner).c_str(),
+                 json_text(dz.saison).c_str());
     erste_disziplin_json_ = false;
     erste_ansicht_json_ = true;
   }
