@@ -4,6 +4,8 @@
 # the TSV rows of `rwk show` cell for cell (trimmed).
 set -uo pipefail
 source "$(dirname "$0")/gemeinsam/pruefen.bash"
+# Debian's Python, which python3-openpyxl extends.
+py=/usr/bin/python3
 formate=$quelle/tests/cli/gemeinsam/formate.py
 "$rwk" pack "$quelle/tests/fixtures/export/sonderzeichen.json" "$tmp/zeichen.lgd" || exit 1
 
@@ -50,7 +52,7 @@ while read -r optionen; do
   # shellcheck disable=SC2086
   pruefe_ansicht "$tmp/zeichen.lgd" $optionen
 done < <(ansichten 0; for f in 0 1 2 3 4 5; do echo "vereine --verein 7 --filter $f"; done)
-pruefe "CSV, JSON und HTML tragen die Zeilen der TSV" python3 "$formate" vergleichen "$tmp/liste"
+pruefe "CSV, JSON und HTML tragen die Zeilen der TSV" "$py" "$formate" vergleichen "$tmp/liste"
 
 # The escapes are really there: quoting in CSV, entities in HTML.
 "$rwk" show "$tmp/zeichen.lgd" einzel --kampf 1 --format csv >"$tmp/z.csv"

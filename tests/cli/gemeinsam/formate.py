@@ -3,7 +3,7 @@
 TSV of `rwk show` cell for cell (trimmed). Used by the command-line tests.
 
   formate.py vergleichen LISTE                  per line: TSV CSV JSON HTML of one view
-  formate.py seite SEITE.html TSV...            a page's tables, in order
+  formate.py seiten LISTE                       per line: a page, then the TSVs of its tables
   formate.py daten JSON XLSX ORDNER             liga.json = CSV files = workbook
 Exit 1 with a message per difference."""
 import csv
@@ -194,8 +194,10 @@ if __name__ == "__main__":
         for zeile in open(sys.argv[2], encoding="utf-8"):
             if zeile.strip():
                 vergleichen(*zeile.split())
-    elif befehl == "seite":
-        seite(sys.argv[2], sys.argv[3:])
+    elif befehl == "seiten":
+        for zeile in open(sys.argv[2], encoding="utf-8"):
+            if zeile.strip():
+                seite(zeile.split()[0], zeile.split()[1:])
     elif befehl == "daten":
         daten(*sys.argv[2:5])
     sys.exit(1 if fehler else 0)

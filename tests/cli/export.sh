@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# rwk export: the demo league's site with CSV, XLSX and JSON. Every page's
+# tables are the TSV rows of `rwk show` for the same selections; the workbook
+# and the JSON file equal the CSV files; tidy finds no error; Chromium loads
+# every page at 375 and 1280 pixels without a missing resource or sideways
+# scrolling. Then the safe write: what an existing folder holds decides.
+set -uo pipefail
+source "$(dirname "$0")/gemeinsam/pruefen.bash"
+# Debian's Python, which python3-openpyxl extends.
+py=/usr/bin/python3
+formate=$quelle/tests/cli/gemeinsam/formate.py
+demo=$quelle/examples/demo-liga.lgd
+site=$tmp/site
+
+"$rwk" export "$demo" "$site" --csv --xlsx --json >"$tmp/aus" 2>"$tmp/err"
+pruefe "export: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+pruefe "export: keine Meldung" test ! -s "$tmp/err"
+
+for d in luftgewehr luftpistole; do
+  for s in ergebnisse_tabelle ergebnisse_begegnungen ergebnisse_mannschaften_schnitt \
+    ergebnisse_einzelergebnisse_kampf ergebnisse_einzelergebnisse_schnitt aufstellungen \
+    vereine/101 vereine/102 vereine/103 vereine/104 vereine/105 vereine/106; do
+    pruefe "$d/$s.html vorhanden" test -s "$site/$d/$s.html"
+  done
+  pruefe "$d/tav_d1.lgd ist die Ergebnisdatei" cmp -s "$demo" "$site/$d/tav_d1.lgd"
+done
+for f in index.html stil.css liga.xlsx liga.json .rwk-export; do pruefe "$f vorhanden" test -s "$site/$f"; done
+pruefe "kein Ordner für die Disziplin ohne Namen" test "$(find "$site" -mindepth 1 -maxdepth 1 -type d | wc -l)" -eq 2
+pruefe "keine Reste neben dem Ordner" test "$(find "$tmp" -maxdepth 1 -name '.site.*' | wc -l)" -eq 0
+
+# Each page's tables against `rwk show` with the same selections, in order.
+tsv() {  # the view's options; prints the TSV file's name (called in subshells: a fresh name each)
+  local datei
+  datei=$(mktemp -p "$tmp" show-XXXXXX.tsv)
+  "$rwk" show "$demo" "$@" >"$datei"
+  echo "$datei"
+}
+declare -A slot=([luftgewehr]=0 [luftpistole]=2) klassen=([luftgewehr]="1 2" [luftpistole]="1")
+for d in luftgewehr luftpistole; do
+  o="--disziplin ${slot[$d]}"
+  # shellcheck disable=SC2086
+  {
+    echo "$site/$d/ergebnisse_tabelle.html $(tsv tabellen $o)"
+    echo "$site/$d/ergebnisse_begegnungen.html $(for k in 4 3 2 1; do tsv ergebnisse $o --kampf $k; done | tr '\n' ' ')"
+    echo "$site/$d/ergebnisse_mannschaften_schnitt.html $(tsv ergebnisse $o --schnitt)"
+    echo "$site/$d/ergebnisse_einzelergebnisse_kampf.html $(for k in 4 3 2 1; do tsv einzel $o --kampf $k; done | tr '\n' ' ')"
+    echo "$site/$d/ergebnisse_einzelergebnisse_schnitt.html $(tsv einzel $o --schnitt --jahrgangsklasse 0 --mindest 1)"
+    echo "$site/$d/aufstellungen.html $(for k in 4 3 2 1; do for c in ${klassen[$d]}; do
+      tsv aufstellungen $o --kampf $k --klasse $c; done; done | tr '\n' ' ')"
+    for v in 101 102 103 104 105 106; do
+      echo "$site/$d/vereine/$v.html $(for f in 0 1 2 3 4 5; do tsv vereine $o --verein $v --filter $f; done | tr '\n' ' ')"
+    done
+  } >>"$tmp/seiten"
+done
+pruefe "Seiten tragen die Zeilen von rwk show" "$py" "$formate" seiten "$tmp/seiten"
+pruefe "gewertet ab 1 Ergebnissen" grep -q "<p>gewertet ab 1 Ergebnissen</p>" \
+  "$site/luftgewehr/ergebnisse_einzelergebnisse_schnitt.html"
+
+# Workbook, JSON file and CSV files carry the same cells.
+pruefe "XLSX und JSON gleich den CSV-Dateien" "$py" "$formate" daten "$site/liga.json" "$site/liga.xlsx" "$site"
+pruefe "CSV der Tabelle gleich show --format csv" cmp -s "$site/luftgewehr/csv/tabellen.csv" \
+  <("$rwk" show "$demo" tabellen --format csv)
+
+# tidy: no error on any page (exit 2; 1 stands for warnings such as an empty <tbody>).
+while IFS= read -r seite; do
+  tidy -errors -q "$seite" >/dev/null 2>"$tmp/tidy"
+  pruefe "tidy ${seite#"$site"/}: $(cat "$tmp/tidy")" test $? -lt 2 -a "$(grep -c Error: "$tmp/tidy")" -eq 0
+done < <(find "$site" -name '*.html' | sort)
+
+# Chromium: the names of teams and shooters on their pages.
+{
+  for d in luftgewehr luftpistole; do
+    "$rwk" show "$demo" tabellen --disziplin "${slot[$d]}" | awk -F'\t' -v s="$d/ergebnisse_tabelle.html" \
+      'NR > 1 && $3 != "" { sub(/ +$/, "", $3); print s "\t" $3 }'
+    "$rwk" show "$demo" einzel --disziplin "${slot[$d]}" --schnitt | awk -F'\t' \
+      -v s="$d/ergebnisse_einzelergebnisse_schnitt.html" 'NR > 1 { print s "\t" $4 }'
+  done
+  printf 'index.html\tLuftgewehr\nindex.html\tLuftpistole\nindex.html\tKreisliga Wiesental\n'
+} >"$tmp/erwartet"
+pruefe "Namen erwartet" test "$(wc -l <"$tmp/erwartet")" -gt 30
+pruefe "Chromium: jede Seite bei 375 und 1280 px" "$py" "$quelle/tests/cli/gemeinsam/browser_pruefen.py" \
+  "$site" "$tmp/erwartet" 375 1280
+
+# A previous export is replaced as a whole.
+touch "$site/alt.txt"
+"$rwk" export "$demo" "$site" >"$tmp/aus" 2>&1
+pruefe "erneuter Export: Exit 0" test $? -eq 0
+pruefe "erneuter Export: alte Dateien weg" test ! -e "$site/alt.txt" -a ! -e "$site/liga.xlsx"
+pruefe "erneuter Export: Seiten da" test -s "$site/luftgewehr/ergebnisse_tabelle.html"
+pruefe "erneuter Export: keine Reste" test "$(find "$tmp" -maxdepth 1 -name '.site.*' | wc -l)" -eq 0
+
+# A folder of other files, or a file, is never replaced: exit 2, untouched.
+mkdir "$tmp/fremd" && echo wichtig >"$tmp/fremd/brief.txt"
+echo wichtig >"$tmp/datei.txt"
+for ziel in "$tmp/fremd" "$tmp/datei.txt"; do
+  "$rwk" export "$demo" "$ziel" >"$tmp/aus" 2>"$tmp/err"
+  pruefe "fremdes Ziel ${ziel##*/}: Exit 2" test $? -eq 2
+  pruefe "fremdes Ziel ${ziel##*/}: Meldung" grep -q "keinen früheren Export" "$tmp/err"
+done
+pruefe "fremder Ordner unberührt" test "$(ls "$tmp/fremd")" = "brief.txt" -a "$(cat "$tmp/fremd/brief.txt")" = wichtig
+pruefe "Datei unberührt" test "$(cat "$tmp/datei.txt")" = wichtig
+
+# A file that cannot be read, or a folder that cannot be made: exit 1, nothing written.
+while read -r erwartet argumente; do
+  # shellcheck disable=SC2086
+  "$rwk" export $argumente >"$tmp/aus" 2>"$tmp/err"
+  code=$?
+  pruefe "export $argumente: Exit $erwartet (war $code)" test $code -eq "$erwartet"
+  pruefe "export $argumente: Meldung" test -s "$tmp/err"
+done <<FAELLE
+1 $tmp/fehlt.lgd $tmp/neu1
+1 $tmp/datei.txt $tmp/neu2
+1 $demo $tmp/gibtsnicht/unter/neu3
+2 $demo
+2 $demo $tmp/neu4 --pdf
+FAELLE
+pruefe "nichts angelegt" test ! -e "$tmp/neu1" -a ! -e "$tmp/neu2" -a ! -e "$tmp/gibtsnicht" -a ! -e "$tmp/neu4"
+
+exit $fehler
