@@ -8,9 +8,11 @@ pakete=(
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev
+  libxlsxwriter-dev
   clang libclang-rt-14-dev
   poppler-utils
-  python3
+  python3 python3-openpyxl
+  chromium tidy
   fonts-liberation2 fonts-dejavu-core
 )
 
