@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -21,11 +22,19 @@
 #include "app/bedienadapter.h"
 #include "app/listenansicht.h"
 #include "app/meldung.h"
+#include "app/neu_dialog.h"
 #include "app/schriften.h"
+#include "app/verlauf_dialog.h"
 #include "data/ergebnisdatei.h"
 #include "data/ergebnisdatei_schreiben.h"
 #include "data/programmstart.h"
+#include "data/text_feld.h"
+#include "verlauf/liga_stand.h"
+#include "verlauf/liga_vergleich.h"
+#include "verlauf/verlauf.h"
+#include "verlauf/verlauf_druck.h"
 #include "views/ansicht.h"
+#include "views/disziplin.h"
 
 namespace {
 // The hourglass while a file is read or written; the default cursor comes
@@ -39,6 +48,12 @@ class Sanduhr {
 };
 
 std::string dateipfad(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
+
+std::string jetzt_text() {
+  return QDateTime::currentDateTime().toString("dd.MM.yyyy HH:mm").toStdString();
+}
+
+std::string liga_von(const TavWinDaten& daten) { return nach_utf8(feld_text(daten.kopfdaten.bezeichnung)); }
 }  // namespace
 
 TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
@@ -68,6 +83,20 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
   bedienelemente_.ComboBoxVereine = ComboBoxVereine;
   bedienelemente_.ComboBoxVrEa = ComboBoxVrEa;
   spalten_einrichten(bedienelemente_);
+
+  // Marks of the last load survive a restart while they belong to the data read at start.
+  if (interndaten_geladen && neu_marken_lesen(neu_marken_pfad(), neu_marken_) &&
+      neu_marken_.liga != liga_von(tav_win_daten))
+    neu_marken_ = NeuMarken{};
+  for (int tab = Mannschaftstabellen; tab <= Vereine; ++tab) {
+    liste_der_seite(tab)->modell()->neu_pruefer_setzen(
+        [this, tab](const std::vector<std::string>& zellen, int zeilenmarke) {
+          return zeile_neu(neu_marken_, aktuelle_disziplin(), tab, gezeigter_kampf(tab), zeilenmarke, zellen);
+        });
+    liste_der_seite(tab)->modell()->neu_pruefen(QString::fromStdString(neu_hinweis(neu_marken_)));
+    connect(liste_der_seite(tab), &QAbstractItemView::doubleClicked, this,
+            [this, tab](const QModelIndex& index) { zeile_doppelklick(tab, index.row(), index.column()); });
+  }
 
   // Without a state file there is nothing worth printing yet; the page
   // "Vereine" stays in front.
@@ -156,6 +185,9 @@ void TForm1::menue_aufbauen() {
   Download2->setShortcutContext(Qt::WindowShortcut);
   Speichernunter1 = Exit1->addAction("Speichern unter..");
   Speichernunter1->setObjectName("Speichernunter1");
+  WasIstNeu1 = Exit1->addAction("Was ist neu?");
+  WasIstNeu1->setObjectName("WasIstNeu1");
+  WasIstNeu1->setStatusTip("Was seit dem zuvor angezeigten Stand neu ist");
   N1 = Exit1->addSeparator();
   Beenden1 = Exit1->addAction("Beenden");
   Beenden1->setObjectName("Beenden1");
@@ -184,6 +216,7 @@ void TForm1::menue_aufbauen() {
   connect(Drucken1, &QAction::triggered, this, &TForm1::Drucken1Click);
   connect(Einstellungen2, &QAction::triggered, this, &TForm1::Einstellungen2Click);
   connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
+  connect(WasIstNeu1, &QAction::triggered, this, &TForm1::WasIstNeu1Click);
 
   // Highlighted menu items show their hint, as controls under the mouse do.
   connect(MainMenu1, &QMenuBar::hovered, this, [this](QAction* a) { hint_setzen(a->statusTip()); });
@@ -339,11 +372,14 @@ void TForm1::ffnen1Click() {
   bool gelesen = false;
   {
     Sanduhr sanduhr;
+    TavWinDaten vorher = tav_win_daten;
     gelesen = ergebnisdatei_oeffnen(dateipfad(pfad)) != 0;
     if (gelesen) {
       PageControl1->setCurrentIndex(Mannschaftstabellen);
       Drucken1->setEnabled(true);
+      neu_vergleichen(vorher);
       ansicht_aktualisieren_qt();
+      neu_marken_zeigen();
     }
   }
   if (!gelesen) fehler_melden(this, "Fehler beim Einlesen der Datei");
@@ -352,7 +388,9 @@ void TForm1::ffnen1Click() {
 void TForm1::Download2Click() {
   tagline_schreiben();
   if (!download_zeigen_) return;
+  download_vorher_ = std::make_unique<TavWinDaten>(tav_win_daten);
   download_auswerten(download_zeigen_());
+  download_vorher_.reset();
 }
 
 void TForm1::download_auswerten(int ergebnis) {
@@ -365,7 +403,9 @@ void TForm1::download_auswerten(int ergebnis) {
                        "getrennt werden.       ");
   PageControl1->setCurrentIndex(Mannschaftstabellen);
   Drucken1->setEnabled(true);
+  if (download_vorher_) neu_vergleichen(*download_vorher_);
   ansicht_aktualisieren_qt();
+  neu_marken_zeigen();
 }
 
 void TForm1::Speichernunter1Click() {
@@ -422,3 +462,67 @@ void TForm1::ComboBoxJKLChange() { jkl_geaendert(bedienelemente_); }
 void TForm1::ComboBoxAnzErgChange() { anz_erg_geaendert(bedienelemente_); }
 void TForm1::ComboBoxVereineChange() { vereine_geaendert(bedienelemente_); }
 void TForm1::ComboBoxVrEaChange() { vr_ea_geaendert(bedienelemente_); }
+
+Listenansicht* TForm1::liste_der_seite(int tab) const {
+  switch (tab) {
+    case Mannschaftstabellen: return ListView1;
+    case Mannschaftsergebnisse: return ListView2;
+    case Mannschaftsaufstellungen: return ListView5;
+    case Einzelergebnisse: return ListView3;
+    default: return ListView4;
+  }
+}
+
+int TForm1::gezeigter_kampf(int tab) const {
+  switch (tab) {
+    case Mannschaftsergebnisse: return std::max(ComboBoxKampNrM->item_index(), 0);
+    case Mannschaftsaufstellungen: return ComboBoxKnrMa->item_index() + 1;
+    case Einzelergebnisse: return std::max(ComboBoxKampNrE->item_index(), 0);
+    default: return 0;
+  }
+}
+
+void TForm1::neu_vergleichen(TavWinDaten& vorher) {
+  TavWinDaten jetzt = tav_win_daten;
+  const LigaVergleich vergleich = ligen_vergleichen(liga_stand_erfassen(vorher), liga_stand_erfassen(jetzt));
+  neu_marken_ = neu_marken_aus(vergleich, liga_von(jetzt), neu_marken_.geladen, jetzt_text());
+  // The marks are a convenience: a file that cannot be written costs only them after a restart.
+  neu_marken_schreiben(neu_marken_pfad(), neu_marken_);
+  for (int tab = Mannschaftstabellen; tab <= Vereine; ++tab)
+    liste_der_seite(tab)->modell()->neu_pruefen(QString::fromStdString(neu_hinweis(neu_marken_)));
+}
+
+void TForm1::neu_marken_zeigen() {
+  const int d = aktuelle_disziplin();
+  if (d < 0) return;
+  const std::string& zeile = neu_marken_.statuszeile[static_cast<std::size_t>(d)];
+  if (!zeile.empty()) StatusPanel->setText(QString::fromStdString(zeile));
+}
+
+void TForm1::WasIstNeu1Click() {
+  tagline_schreiben();
+  NeuDialog dialog(this);
+  dialog.zeigen(neu_marken_);
+}
+
+void TForm1::zeile_doppelklick(int tab, int zeile, int spalte) {
+  const int d = aktuelle_disziplin();
+  ListenModell* modell = liste_der_seite(tab)->modell();
+  if (d < 0 || zeile < 0 || zeile >= modell->rowCount()) return;
+  const Zeilenziel ziel = zeilenziel(tab, gezeigter_kampf(tab), spalte, modell->zeilenmarke(zeile), modell->zellen(zeile));
+  if (ziel.schuetzen_nr > 0) {
+    const SchuetzenVerlauf verlauf = schuetzen_verlauf(tav_win_daten, d, ziel.schuetzen_nr);
+    if (!verlauf.gefunden) return;
+    VerlaufDialog dialog(this, QString::fromStdString(verlauf.name),
+                         [verlauf](Leinwand& l) { verlauf_drucken(l, druckdatum_heute(), verlauf); });
+    dialog.exec();
+  } else if (!ziel.mannschaft_name.empty()) {
+    const int32_t nr = mannschaft_nach_name(tav_win_daten, d, ziel.mannschaft_name);
+    if (nr == 0) return;
+    const MannschaftsVerlauf verlauf = mannschafts_verlauf(tav_win_daten, d, nr);
+    if (!verlauf.gefunden) return;
+    VerlaufDialog dialog(this, QString::fromStdString(verlauf.name),
+                         [verlauf](Leinwand& l) { verlauf_drucken(l, druckdatum_heute(), verlauf); });
+    dialog.exec();
+  }
+}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "verlauf/neu_marken.h"
 #include "views/oberflaeche.h"
 
 class QAction;
@@ -21,6 +22,7 @@ class DisziplinmenueQt;
 class Fenstertitel;
 class Listenansicht;
 class Textfeld;
+struct TavWinDaten;
 
 // The four-dot tagline written into the status bar, and the five-dot text it
 // shows from creation on.
@@ -61,6 +63,12 @@ class TForm1 : public QMainWindow {
   void Drucken1Click();
   void Einstellungen2Click();
   void Info1Click();
+  void WasIstNeu1Click();  // "Was ist neu?"
+
+  // What is new since the data shown before the last load.
+  const NeuMarken& neu_marken() const { return neu_marken_; }
+  // A double-click on a row of the tab with that page index opens its course.
+  void zeile_doppelklick(int tab, int zeile, int spalte);
 
   // What follows the download dialog, by its result code.
   void download_auswerten(int ergebnis);
@@ -83,6 +91,12 @@ class TForm1 : public QMainWindow {
   QString hint_von(QWidget* w) const;
   void ansicht_aktualisieren_qt();
   void FormClose();
+  // After a load: compares with the data shown before, keeps and shows the marks.
+  void neu_vergleichen(TavWinDaten& vorher);
+  void neu_marken_zeigen();
+  // The round the tab with that page index shows, 0 for the whole season.
+  int gezeigter_kampf(int tab) const;
+  Listenansicht* liste_der_seite(int tab) const;
 
   // Selection list changes: each rebuilds the one tab that owns the list.
   void ComboBoxKampNrMChange();
@@ -100,6 +114,7 @@ class TForm1 : public QMainWindow {
   QAction* Download2 = nullptr;
   QAction* Speichernunter1 = nullptr;
   QAction* N1 = nullptr;
+  QAction* WasIstNeu1 = nullptr;
   QAction* Beenden1 = nullptr;
   QMenu* Disziplin1 = nullptr;
   QAction* Drucken1 = nullptr;
@@ -137,6 +152,8 @@ class TForm1 : public QMainWindow {
   std::function<int()> download_zeigen_;
   std::function<void()> drucken_;
 
+  NeuMarken neu_marken_;
+  std::unique_ptr<TavWinDaten> download_vorher_;  // the data shown while the download dialog runs
   QString hint_;              // the application's current hint
   QString letzter_speichername_;
 };

@@ -21,8 +21,10 @@ QVariant ListenModell::data(const QModelIndex& index, int rolle) const {
   const auto zeile = static_cast<std::size_t>(index.row());
   if (rolle == Qt::DisplayRole) {
     const QStringList& texte = zeilen_[zeile];
-    return index.column() < texte.size() ? texte[index.column()] : QString();
+    const QString text = index.column() < texte.size() ? texte[index.column()] : QString();
+    return neu_[zeile] && index.column() == 0 ? QStringLiteral("● ") + text : text;
   }
+  if (rolle == Qt::ToolTipRole) return neu_[zeile] ? QVariant(neu_hinweis_) : QVariant();
   if (rolle != Qt::BackgroundRole && rolle != Qt::FontRole) return {};
 
   const ZeilenStil stil = malerei_ == Zeilenmalerei::Begegnungen
@@ -71,20 +73,46 @@ void ListenModell::alle_loeschen() {
   if (sperrtiefe_ > 0) {
     zeilen_.clear();
     marken_.clear();
+    neu_.clear();
     return;
   }
   beginResetModel();
   zeilen_.clear();
   marken_.clear();
+  neu_.clear();
   endResetModel();
 }
 
 void ListenModell::zeile_anhaengen(QStringList texte, int zeilenmarke) {
   const int zeile = rowCount();
   if (sperrtiefe_ == 0) beginInsertRows({}, zeile, zeile);
+  neu_.push_back(neu_fuer(texte, zeilenmarke));
   zeilen_.push_back(std::move(texte));
   marken_.push_back(zeilenmarke);
   if (sperrtiefe_ == 0) endInsertRows();
+}
+
+void ListenModell::neu_pruefer_setzen(NeuPruefer pruefer) { neu_pruefer_ = std::move(pruefer); }
+
+bool ListenModell::neu_fuer(const QStringList& texte, int zeilenmarke) const {
+  if (!neu_pruefer_) return false;
+  std::vector<std::string> zellen;
+  zellen.reserve(static_cast<std::size_t>(texte.size()));
+  for (const QString& t : texte) zellen.push_back(t.toStdString());
+  return neu_pruefer_(zellen, zeilenmarke);
+}
+
+void ListenModell::neu_pruefen(const QString& hinweis) {
+  neu_hinweis_ = hinweis;
+  for (std::size_t z = 0; z < zeilen_.size(); ++z) neu_[z] = neu_fuer(zeilen_[z], marken_[z]);
+  if (!zeilen_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+std::vector<std::string> ListenModell::zellen(int zeile) const {
+  std::vector<std::string> ergebnis;
+  if (zeile < 0 || zeile >= rowCount()) return ergebnis;
+  for (const QString& t : zeilen_[static_cast<std::size_t>(zeile)]) ergebnis.push_back(t.toStdString());
+  return ergebnis;
 }
 
 Listenansicht::Listenansicht(const QString& name, Zeilenmalerei malerei, bool gitterlinien,

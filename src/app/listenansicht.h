@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "views/oberflaeche.h"
@@ -35,11 +37,27 @@ class ListenModell : public QAbstractTableModel {
 
   int zeilenmarke(int zeile) const { return marken_[static_cast<std::size_t>(zeile)]; }
 
+  // Decides whether a row shows something new since the data shown before:
+  // its cells and its zeilenmarke. A new row carries a "●" before its first
+  // cell and the tooltip; its colours stay those of its mark.
+  using NeuPruefer = std::function<bool(const std::vector<std::string>& zellen, int zeilenmarke)>;
+  void neu_pruefer_setzen(NeuPruefer pruefer);
+  // Asks the checker again for every row, after the marks changed.
+  void neu_pruefen(const QString& hinweis);
+  bool zeile_neu(int zeile) const { return neu_[static_cast<std::size_t>(zeile)]; }
+  // The row's cells as the builder gave them.
+  std::vector<std::string> zellen(int zeile) const;
+
  private:
+  bool neu_fuer(const QStringList& texte, int zeilenmarke) const;
+
   Zeilenmalerei malerei_;
   QStringList spalten_;
   std::vector<QStringList> zeilen_;
   std::vector<int> marken_;
+  std::vector<bool> neu_;
+  NeuPruefer neu_pruefer_;
+  QString neu_hinweis_;
   int sperrtiefe_ = 0;
 };
 

@@ -140,3 +140,14 @@ MannschaftsVerlauf mannschafts_verlauf(const TavWinDaten& daten, int d, int32_t 
   }
   return verlauf;
 }
+
+int32_t mannschaft_nach_name(const TavWinDaten& daten, int d, const std::string& name) {
+  if (!gueltig(d) || name.empty()) return 0;
+  std::vector<int32_t> ids;
+  for (const auto& m : daten.mannschafts_erg_liste[d]) ids.push_back(m.mannschaft_nr);
+  TavWinDaten kopie = daten;
+  const std::vector<std::string> namen = ranglisten_zugang::mannschaftsnamen(kopie, d, ids);
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    if (ids[i] > 10 && ohne_blanks_utf8(namen[i]) == name) return ids[i];
+  return 0;
+}

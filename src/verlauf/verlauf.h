@@ -46,6 +46,10 @@ struct MannschaftsVerlauf {
 // The last round (1 to 10) in which anyone of discipline d shot; 0 for none.
 int letzte_runde(const TavWinDaten& daten, int d);
 
+// The id of the team of discipline d whose display name (UTF-8, trailing
+// blanks removed) is `name`; 0 when none has it.
+int32_t mannschaft_nach_name(const TavWinDaten& daten, int d, const std::string& name);
+
 // `daten` is copied for the places after each round and stays as it was.
 SchuetzenVerlauf schuetzen_verlauf(const TavWinDaten& daten, int d, int32_t schuetzen_nr);
 MannschaftsVerlauf mannschafts_verlauf(const TavWinDaten& daten, int d, int32_t mannschaft_nr);

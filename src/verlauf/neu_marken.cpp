@@ -1,0 +1,231 @@
+#include "verlauf/neu_marken.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "data/datei_zugriff.h"
+#include "data/programmstart.h"
+#include "verlauf/vergleich_ausgabe.h"
+
+namespace {
+
+std::string getrimmt(const std::string& text) {
+  const auto anfang = text.find_first_not_of(' ');
+  if (anfang == std::string::npos) return {};
+  return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
+}
+
+// A shooter id as the lists show it ("%5d", "%ld"); 0 when the cell holds none.
+int32_t nummer(const std::string& zelle) {
+  const std::string text = getrimmt(zelle);
+  if (text.empty() || text.size() > 9) return 0;
+  int32_t nr = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return 0;
+    nr = nr * 10 + (c - '0');
+  }
+  return nr;
+}
+
+const std::string& zelle(const std::vector<std::string>& zellen, std::size_t i) {
+  static const std::string leer;
+  return i < zellen.size() ? zellen[i] : leer;
+}
+
+bool mannschaft_neu(const NeuMarken& m, int slot, int kampf, const std::string& zelle_text) {
+  const std::string name = getrimmt(zelle_text);
+  if (name.empty()) return false;
+  for (const auto& e : m.mannschaften)
+    if (e.slot == slot && (kampf == 0 || e.kampf == kampf) && e.name == name) return true;
+  return false;
+}
+
+bool schuetze_neu(const NeuMarken& m, int slot, int kampf, const std::string& zelle_text) {
+  const int32_t nr = nummer(zelle_text);
+  if (nr <= 0) return false;
+  for (const auto& e : m.einzel)
+    if (e.slot == slot && (kampf == 0 || e.kampf == kampf) && e.nr == nr) return true;
+  return false;
+}
+
+// Texts go one per line: backslash, TAB and LF escaped.
+std::string maskiert(const std::string& text) {
+  std::string aus;
+  for (const char c : text) {
+    if (c == '\\')
+      aus += "\\\\";
+    else if (c == '\t')
+      aus += "\\t";
+    else if (c == '\n')
+      aus += "\\n";
+    else
+      aus += c;
+  }
+  return aus;
+}
+
+bool entmaskieren(const std::string& text, std::string& aus) {
+  aus.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      aus += text[i];
+      continue;
+    }
+    if (++i >= text.size()) return false;
+    switch (text[i]) {
+      case '\\': aus += '\\'; break;
+      case 't': aus += '\t'; break;
+      case 'n': aus += '\n'; break;
+      default: return false;
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> felder(const std::string& zeile) {
+  std::vector<std::string> teile;
+  std::size_t anfang = 0;
+  for (;;) {
+    const auto tab = zeile.find('\t', anfang);
+    teile.push_back(zeile.substr(anfang, tab == std::string::npos ? std::string::npos : tab - anfang));
+    if (tab == std::string::npos) return teile;
+    anfang = tab + 1;
+  }
+}
+
+bool zahl(const std::string& text, long long von, long long bis, long long& wert) {
+  if (text.empty() || text.size() > 10) return false;
+  wert = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    wert = wert * 10 + (c - '0');
+  }
+  return wert >= von && wert <= bis;
+}
+
+constexpr const char* kennung = "RWK-Neu 1";
+
+}  // namespace
+
+NeuMarken neu_marken_aus(const LigaVergleich& v, const std::string& liga, const std::string& seit,
+                         const std::string& geladen) {
+  NeuMarken m;
+  m.liga = liga;
+  m.seit = seit;
+  m.geladen = geladen;
+  if (!v.gleiche_liga || v.gleich()) return m;
+  m.bericht = vergleich_text(v);
+  for (int slot = 0; slot < 3; ++slot) m.statuszeile[static_cast<std::size_t>(slot)] = vergleich_statuszeile(v, slot);
+  for (const auto& d : v.disziplinen) {
+    for (const auto& e : d.mannschaftsergebnisse)
+      if (e.neu) m.mannschaften.push_back({d.slot, e.kampf, e.mannschaft_nr, e.mannschaft});
+    for (const auto& e : d.einzelergebnisse)
+      if (e.neu) m.einzel.push_back({d.slot, e.kampf, e.schuetzen_nr});
+  }
+  return m;
+}
+
+std::string neu_hinweis(const NeuMarken& m) {
+  return "neu seit " + (m.seit.empty() ? std::string("dem zuvor angezeigten Stand") : m.seit);
+}
+
+bool zeile_neu(const NeuMarken& m, int slot, int tab, int kampf, int zeilenmarke, const std::vector<std::string>& z) {
+  switch (tab) {
+    case 0:
+      return zeilenmarke == 0 && mannschaft_neu(m, slot, 0, zelle(z, 1));
+    case 1:
+      return zeilenmarke == 0 && (mannschaft_neu(m, slot, kampf, zelle(z, 1)) ||
+                                  (kampf > 0 && mannschaft_neu(m, slot, kampf, zelle(z, 4))));
+    case 2:
+      // Line-ups show one round only; a match header names the two teams.
+      if (kampf <= 0) return false;
+      if (zeilenmarke == 1) return mannschaft_neu(m, slot, kampf, zelle(z, 1)) || mannschaft_neu(m, slot, kampf, zelle(z, 5));
+      return schuetze_neu(m, slot, kampf, zelle(z, 0)) || schuetze_neu(m, slot, kampf, zelle(z, 4));
+    case 3:
+      return schuetze_neu(m, slot, kampf, zelle(z, 1));
+    case 4:
+      return schuetze_neu(m, slot, 0, zelle(z, 0));
+    default:
+      return false;
+  }
+}
+
+Zeilenziel zeilenziel(int tab, int kampf, int spalte, int zeilenmarke, const std::vector<std::string>& z) {
+  Zeilenziel ziel;
+  switch (tab) {
+    case 0:
+      if (zeilenmarke == 0) ziel.mannschaft_name = getrimmt(zelle(z, 1));
+      break;
+    case 1:
+      if (zeilenmarke == 0) ziel.mannschaft_name = getrimmt(zelle(z, kampf > 0 && spalte >= 3 ? 4 : 1));
+      break;
+    case 2:
+      if (zeilenmarke == 1)
+        ziel.mannschaft_name = getrimmt(zelle(z, spalte >= 3 ? 5 : 1));
+      else
+        ziel.schuetzen_nr = nummer(zelle(z, spalte >= 3 ? 4 : 0));
+      break;
+    case 3:
+      ziel.schuetzen_nr = nummer(zelle(z, 1));
+      break;
+    case 4:
+      ziel.schuetzen_nr = nummer(zelle(z, 0));
+      break;
+    default:
+      break;
+  }
+  return ziel;
+}
+
+std::string neu_marken_pfad() { return startverzeichnis + "/Tavint.neu"; }
+
+bool neu_marken_schreiben(const std::string& pfad, const NeuMarken& m) {
+  std::ostringstream aus;
+  aus << kennung << "\n";
+  aus << "liga\t" << maskiert(m.liga) << "\n";
+  aus << "seit\t" << maskiert(m.seit) << "\n";
+  aus << "geladen\t" << maskiert(m.geladen) << "\n";
+  aus << "bericht\t" << maskiert(m.bericht) << "\n";
+  for (int slot = 0; slot < 3; ++slot)
+    aus << "status\t" << slot << "\t" << maskiert(m.statuszeile[static_cast<std::size_t>(slot)]) << "\n";
+  for (const auto& e : m.mannschaften)
+    aus << "m\t" << e.slot << "\t" << e.kampf << "\t" << e.nr << "\t" << maskiert(e.name) << "\n";
+  for (const auto& e : m.einzel) aus << "e\t" << e.slot << "\t" << e.kampf << "\t" << e.nr << "\n";
+  const std::string inhalt = aus.str();
+  return sicher_speichern(pfad, [&](Ausgabe& ziel) { return ziel.schreiben(inhalt.data(), inhalt.size()); });
+}
+
+bool neu_marken_lesen(const std::string& pfad, NeuMarken& marken) {
+  marken = NeuMarken{};
+  std::ifstream ein(pfad, std::ios::binary);
+  if (!ein) return false;
+  std::string zeile;
+  if (!std::getline(ein, zeile) || zeile != kennung) return false;
+  NeuMarken m;
+  while (std::getline(ein, zeile)) {
+    const std::vector<std::string> f = felder(zeile);
+    long long a = 0, b = 0, c = 0;
+    bool gut = false;
+    if (f[0] == "liga" && f.size() == 2)
+      gut = entmaskieren(f[1], m.liga);
+    else if (f[0] == "seit" && f.size() == 2)
+      gut = entmaskieren(f[1], m.seit);
+    else if (f[0] == "geladen" && f.size() == 2)
+      gut = entmaskieren(f[1], m.geladen);
+    else if (f[0] == "bericht" && f.size() == 2)
+      gut = entmaskieren(f[1], m.bericht);
+    else if (f[0] == "status" && f.size() == 3 && zahl(f[1], 0, 2, a))
+      gut = entmaskieren(f[2], m.statuszeile[static_cast<std::size_t>(a)]);
+    else if (f[0] == "m" && f.size() == 5 && zahl(f[1], 0, 2, a) && zahl(f[2], 1, 10, b) && zahl(f[3], 0, INT32_MAX, c)) {
+      NeuMarken::Mannschaft e{static_cast<int>(a), static_cast<int>(b), static_cast<int32_t>(c), {}};
+      gut = entmaskieren(f[4], e.name);
+      m.mannschaften.push_back(std::move(e));
+    } else if (f[0] == "e" && f.size() == 4 && zahl(f[1], 0, 2, a) && zahl(f[2], 1, 10, b) && zahl(f[3], 0, INT32_MAX, c)) {
+      m.einzel.push_back({static_cast<int>(a), static_cast<int>(b), static_cast<int32_t>(c)});
+      gut = true;
+    }
+    if (!gut) return false;
+  }
+  marken = std::move(m);
+  return true;
+}

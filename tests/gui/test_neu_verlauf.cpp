@@ -1,0 +1,324 @@
+// What is new since the data shown before, and the course dialogs, driven
+// through the real window: opening a later file of the same league marks
+// exactly the new rows of every tab, the marks survive a restart.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "../core/liga_runden.h"
+#include "app/fenster.h"
+#include "app/listenansicht.h"
+#include "app/neu_dialog.h"
+#include "app/verlauf_dialog.h"
+#include "data/programmstart.h"
+#include "gui_hilfe.h"
+#include "verlauf/verlauf.h"
+#include "verlauf/verlauf_druck.h"
+
+namespace {
+
+ListenModell& modell(TForm1& f, const char* name) {
+  auto* l = f.findChild<Listenansicht*>(name);
+  EXPECT_NE(l, nullptr) << name;
+  return *l->modell();
+}
+
+QComboBox* auswahl(TForm1& f, const char* name) { return f.findChild<QComboBox*>(name); }
+
+std::string getrimmt(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+// The marked rows of a list, checked against what the model paints for them.
+std::vector<int> markierte_zeilen(ListenModell& m) {
+  std::vector<int> zeilen;
+  for (int z = 0; z < m.rowCount(); ++z) {
+    const QString erste = m.index(z, 0).data().toString();
+    const QVariant tipp = m.index(z, 0).data(Qt::ToolTipRole);
+    EXPECT_EQ(m.zeile_neu(z), erste.startsWith("● ")) << z;
+    EXPECT_EQ(m.zeile_neu(z), tipp.isValid() && tipp.toString().startsWith("neu seit ")) << z;
+    if (m.zeile_neu(z)) zeilen.push_back(z);
+  }
+  return zeilen;
+}
+
+class NeuTest : public GuiTest {
+ protected:
+  void oeffnen(TForm1& f, const QString& datei) {
+    waechter_.antworten([datei](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      d->findChild<QLineEdit*>("fileNameEdit")->setText(datei);
+      static_cast<QDialog*>(d)->accept();
+    });
+    f.findChild<QAction*>("ffnen1")->trigger();
+    ASSERT_EQ(waechter_.offene_antworten(), 0);
+  }
+
+  // Which rows ought to be marked after the round with index 3 came in.
+  bool mannschaft_neu(const std::string& zelle, int kampf) {
+    const int32_t nr = mannschaft_nach_name(neu_, 0, getrimmt(zelle));
+    if (nr == 0) return false;
+    for (const auto& m : neu_.mannschafts_erg_liste[0])
+      if (m.mannschaft_nr == nr) return (kampf == 0 || kampf == 4) && m.ringe[3] > 0;
+    return false;
+  }
+  bool schuetze_neu(const std::string& zelle, int kampf) {
+    const std::string nr = getrimmt(zelle);
+    if (nr.empty()) return false;
+    for (const auto& e : neu_.schuetz_erg_liste)
+      if (std::to_string(e.schuetzen_nr) == nr) return (kampf == 0 || kampf == 4) && e.ringe[0][3] > 0;
+    return false;
+  }
+
+  TavWinDaten neu_ = liga_runden::demo_liga();
+  TavWinDaten alt_ = liga_runden::vor_runde(neu_, 3);
+};
+
+}  // namespace
+
+TEST_F(NeuTest, SpaetereDateiMarkiertGenauDieNeuenZeilenJedesTabs) {
+  programmstart();
+  const QString alt = lgd_schreiben("alt.lgd", alt_);
+  const QString neu = lgd_schreiben("neu.lgd", neu_);
+  std::vector<int> tabellen_marken, schnitt_marken;
+  std::string bericht;
+  {
+    Fenster f;
+    f.Form1.show();
+    oeffnen(f.Form1, alt);
+    EXPECT_TRUE(f.Form1.neu_marken().leer());  // nothing shown before: nothing to compare
+    oeffnen(f.Form1, neu);
+    EXPECT_TRUE(waechter_.meldungen.empty());
+
+    int mannschaften = 0, einzel = 0;
+    for (const auto& m : neu_.mannschafts_erg_liste[0]) mannschaften += m.ringe[3] > 0;
+    for (const auto& e : neu_.schuetz_erg_liste) einzel += e.ringe[0][3] > 0;
+    EXPECT_EQ(f.Form1.statuszeile(), QString("Neu: Wettkampf Nr. 4, %1 Mannschafts- und %2 Einzelergebnisse")
+                                         .arg(mannschaften)
+                                         .arg(einzel));
+
+    // Team tables: the teams that shot round 4.
+    ListenModell& l1 = modell(f.Form1, "ListView1");
+    std::vector<int> erwartet;
+    for (int z = 0; z < l1.rowCount(); ++z)
+      if (l1.zeilenmarke(z) == 0 && mannschaft_neu(l1.zellen(z)[1], 0)) erwartet.push_back(z);
+    EXPECT_FALSE(erwartet.empty());
+    tabellen_marken = markierte_zeilen(l1);
+    EXPECT_EQ(tabellen_marken, erwartet);
+
+    // Each round of the round selectors, and the rankings by average.
+    struct Fall {
+      const char* liste;
+      const char* auswahlliste;
+      int eintrag;
+      int kampf;
+    };
+    const Fall faelle[] = {
+        {"ListView2", "ComboBoxKampNrM", 0, 0}, {"ListView2", "ComboBoxKampNrM", 4, 4},
+        {"ListView2", "ComboBoxKampNrM", 2, 2}, {"ListView5", "ComboBoxKnrMa", 3, 4},
+        {"ListView5", "ComboBoxKnrMa", 0, 1},   {"ListView3", "ComboBoxKampNrE", 4, 4},
+        {"ListView3", "ComboBoxKampNrE", 1, 1}, {"ListView3", "ComboBoxKampNrE", 0, 0},
+    };
+    for (const Fall& fall : faelle) {
+      SCOPED_TRACE(std::string(fall.liste) + " Eintrag " + std::to_string(fall.eintrag));
+      auswahl(f.Form1, fall.auswahlliste)->setCurrentIndex(fall.eintrag);
+      ListenModell& m = modell(f.Form1, fall.liste);
+      erwartet.clear();
+      for (int z = 0; z < m.rowCount(); ++z) {
+        const std::vector<std::string> c = m.zellen(z);
+        const auto zelle = [&c](std::size_t i) { return i < c.size() ? c[i] : std::string(); };
+        bool neu = false;
+        if (std::string(fall.liste) == "ListView2")
+          neu = m.zeilenmarke(z) == 0 && (mannschaft_neu(zelle(1), fall.kampf) || (fall.kampf > 0 && mannschaft_neu(zelle(4), fall.kampf)));
+        else if (std::string(fall.liste) == "ListView5")
+          neu = m.zeilenmarke(z) == 1 ? mannschaft_neu(zelle(1), fall.kampf) || mannschaft_neu(zelle(5), fall.kampf)
+                                      : schuetze_neu(zelle(0), fall.kampf) || schuetze_neu(zelle(4), fall.kampf);
+        else
+          neu = schuetze_neu(zelle(1), fall.kampf);
+        if (neu) erwartet.push_back(z);
+      }
+      if (fall.kampf == 0 || fall.kampf == 4) {
+        EXPECT_FALSE(erwartet.empty());
+      } else {
+        EXPECT_TRUE(erwartet.empty());
+      }
+      const std::vector<int> markiert = markierte_zeilen(m);
+      EXPECT_EQ(markiert, erwartet);
+      if (fall.liste == std::string("ListView3") && fall.kampf == 0) schnitt_marken = markiert;
+    }
+
+    // Clubs: every club's shooters with a result in round 4.
+    QComboBox* vereine = auswahl(f.Form1, "ComboBoxVereine");
+    int markierte_schuetzen = 0;
+    for (int v = 0; v < vereine->count(); ++v) {
+      vereine->setCurrentIndex(v);
+      ListenModell& l4 = modell(f.Form1, "ListView4");
+      erwartet.clear();
+      for (int z = 0; z < l4.rowCount(); ++z)
+        if (schuetze_neu(l4.zellen(z)[0], 0)) erwartet.push_back(z);
+      EXPECT_EQ(markierte_zeilen(l4), erwartet) << v;
+      markierte_schuetzen += static_cast<int>(erwartet.size());
+    }
+    EXPECT_EQ(markierte_schuetzen, einzel);
+
+    bericht = f.Form1.neu_marken().bericht;
+    EXPECT_NE(bericht.find("Neu: Wettkampf Nr. 4"), std::string::npos);
+    auswahl(f.Form1, "ComboBoxKampNrE")->setCurrentIndex(0);
+    f.Form1.close();
+  }
+
+  // A restart shows the same marks, until the next file is loaded.
+  programmstart();
+  ASSERT_TRUE(interndaten_geladen);
+  {
+    Fenster f;
+    f.Form1.show();
+    EXPECT_EQ(markierte_zeilen(modell(f.Form1, "ListView1")), tabellen_marken);
+    auswahl(f.Form1, "ComboBoxKampNrE")->setCurrentIndex(0);
+    EXPECT_EQ(markierte_zeilen(modell(f.Form1, "ListView3")), schnitt_marken);
+    EXPECT_EQ(f.Form1.neu_marken().bericht, bericht);
+
+    // Loading the same data again: nothing is new any more, and that is kept too.
+    oeffnen(f.Form1, neu);
+    EXPECT_TRUE(f.Form1.neu_marken().leer());
+    EXPECT_TRUE(markierte_zeilen(modell(f.Form1, "ListView1")).empty());
+    EXPECT_EQ(f.Form1.statuszeile(), tagline_text);
+    f.Form1.close();
+  }
+  programmstart();
+  Fenster f;
+  EXPECT_TRUE(markierte_zeilen(modell(f.Form1, "ListView1")).empty());
+}
+
+TEST_F(NeuTest, WasIstNeuZeigtDenBerichtUndStehtVorBeenden) {
+  programmstart();
+  Fenster f;
+  f.Form1.show();
+  oeffnen(f.Form1, lgd_schreiben("alt.lgd", alt_));
+  oeffnen(f.Form1, lgd_schreiben("neu.lgd", neu_));
+
+  QMenu* datei = f.Form1.findChild<QMenu*>("Exit1");
+  ASSERT_NE(datei, nullptr);
+  QStringList punkte;
+  for (QAction* a : datei->actions())
+    if (!a->isSeparator()) punkte << a->text();
+  EXPECT_EQ(punkte.indexOf("Was ist neu?") + 1, punkte.indexOf("Beenden")) << punkte.join("|").toStdString();
+
+  QString text, kopf;
+  waechter_.antworten([&](QWidget* w) {
+    auto* d = qobject_cast<NeuDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Was ist neu?");
+    text = d->findChild<QPlainTextEdit*>("Bericht")->toPlainText();
+    kopf = d->findChild<QLabel*>("Kopf")->text();
+    d->accept();
+  });
+  f.Form1.findChild<QAction*>("WasIstNeu1")->trigger();
+  EXPECT_EQ(waechter_.offene_antworten(), 0);
+  EXPECT_EQ(text.toStdString(), f.Form1.neu_marken().bericht);
+  EXPECT_TRUE(text.contains("Einzelergebnisse nach Ringschnitt (Rang):"));
+  EXPECT_TRUE(kopf.startsWith("Neu seit ")) << kopf.toStdString();
+}
+
+TEST_F(NeuTest, KaputteMarkendateiStartetOhneMarken) {
+  programmstart();
+  {
+    QFile kaputt(QString::fromStdString(neu_marken_pfad()));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("RWK-Neu 1\nm\t7\tx\n");
+  }
+  {
+    Fenster f;
+    f.Form1.show();
+    oeffnen(f.Form1, lgd_schreiben("neu.lgd", neu_));
+    f.Form1.close();
+  }
+  QFile kaputt(QString::fromStdString(neu_marken_pfad()));
+  ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+  kaputt.write("RWK-Neu 1\ne\t0\t4\t101001\nm\t9\t4\t1011\tSV\n");
+  kaputt.close();
+  programmstart();
+  Fenster f;
+  f.Form1.show();
+  EXPECT_TRUE(f.Form1.neu_marken().leer());
+  EXPECT_TRUE(markierte_zeilen(modell(f.Form1, "ListView1")).empty());
+  EXPECT_TRUE(waechter_.meldungen.empty());
+}
+
+TEST_F(NeuTest, DoppelklickOeffnetDenVerlaufMitPdf) {
+  programmstart();
+  Fenster f;
+  f.Form1.show();
+  oeffnen(f.Form1, lgd_schreiben("neu.lgd", neu_));
+
+  // A shooter in the individual results (by average), then a team in the tables.
+  auswahl(f.Form1, "ComboBoxKampNrE")->setCurrentIndex(0);
+  ListenModell& l3 = modell(f.Form1, "ListView3");
+  int zeile = -1;
+  for (int z = 0; z < l3.rowCount(); ++z)
+    if (getrimmt(l3.zellen(z)[1]) == "101001") zeile = z;
+  ASSERT_GE(zeile, 0);
+
+  QString titel;
+  bool bild = false;
+  waechter_.antworten([&](QWidget* w) {
+    auto* d = qobject_cast<VerlaufDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    titel = d->windowTitle();
+    auto* seite = d->findChild<QLabel*>("Seite");
+    bild = seite != nullptr && !seite->pixmap().isNull();
+    d->reject();
+  });
+  f.Form1.zeile_doppelklick(TForm1::Einzelergebnisse, zeile, 2);
+  EXPECT_EQ(waechter_.offene_antworten(), 0);
+  EXPECT_EQ(titel, "Verlauf – Vogel, Sabine");
+  EXPECT_TRUE(bild);
+
+  // The same page as PDF through the print path's writer.
+  const QString pdf = pfad("verlauf.pdf");
+  const SchuetzenVerlauf verlauf = schuetzen_verlauf(tav_win_daten, 0, 101001);
+  VerlaufDialog dialog(&f.Form1, "Vogel, Sabine", [verlauf](Leinwand& l) { verlauf_drucken(l, Druckdatum{}, verlauf); });
+  waechter_.antworten([&](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(pdf);
+    static_cast<QDialog*>(d)->accept();
+  });
+  dialog.PdfSpeichern();
+  EXPECT_EQ(waechter_.offene_antworten(), 0);
+  QFile datei(pdf);
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(datei.read(5) == "%PDF-");
+  EXPECT_TRUE(waechter_.meldungen.empty());
+
+  ListenModell& l1 = modell(f.Form1, "ListView1");
+  zeile = -1;
+  for (int z = 0; z < l1.rowCount() && zeile < 0; ++z)
+    if (getrimmt(l1.zellen(z)[1]) == "BSV Hohenstein I") zeile = z;
+  ASSERT_GE(zeile, 0);
+  titel.clear();
+  waechter_.antworten([&](QWidget* w) {
+    titel = w->windowTitle();
+    static_cast<QDialog*>(w)->reject();
+  });
+  f.Form1.zeile_doppelklick(TForm1::Mannschaftstabellen, zeile, 1);
+  EXPECT_EQ(titel, "Verlauf – BSV Hohenstein I");
+
+  // A separator row opens nothing.
+  for (int z = 0; z < l1.rowCount(); ++z)
+    if (l1.zeilenmarke(z) == 1) {
+      f.Form1.zeile_doppelklick(TForm1::Mannschaftstabellen, z, 1);
+      break;
+    }
+  EXPECT_EQ(waechter_.offene_antworten(), 0);
+}
