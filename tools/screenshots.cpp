@@ -17,7 +17,14 @@
 #include "data/programmstart.h"
 #include "data/store_json.h"
 #include "data/text_feld.h"
+#include "app/neu_dialog.h"
+#include "app/verlauf_dialog.h"
 #include "print/druck_zeilen.h"
+#include "verlauf/liga_stand.h"
+#include "verlauf/liga_vergleich.h"
+#include "verlauf/neu_marken.h"
+#include "verlauf/verlauf.h"
+#include "verlauf/verlauf_druck.h"
 
 namespace {
 bool laden(const std::string& pfad) {
@@ -100,5 +107,51 @@ int main(int argc, char** argv) {
   download.ProgressBar1->setValue(40);
   download.Label1->setText("40%");
   gut = speichern(download, ziel, "download") && gut;
+
+  // What is new: the league as it stood one round earlier was shown before.
+  // The marks go where a load leaves them, and a second window reads them.
+  {
+    TavWinDaten vorher = tav_win_daten;
+    const int letzte = letzte_runde(vorher, 0);
+    for (int d = 0; d < 3; ++d)
+      for (auto& m : vorher.mannschafts_erg_liste[d])
+        if (letzte > 0) m.ringe[letzte - 1] = m.pluspunkte[letzte - 1] = m.minuspunkte[letzte - 1] = 0;
+    for (auto& e : vorher.schuetz_erg_liste)
+      for (int d = 0; d < 3; ++d)
+        if (letzte > 0) e.ringe[d][letzte - 1] = 0;
+    TavWinDaten jetzt = tav_win_daten;
+    const LigaVergleich vergleich = ligen_vergleichen(liga_stand_erfassen(vorher), liga_stand_erfassen(jetzt));
+    const NeuMarken marken = neu_marken_aus(vergleich, feld_utf8(tav_win_daten.kopfdaten.bezeichnung),
+                                           "29.01.2027 19:30", "05.02.2027 20:05");
+    neu_marken_schreiben(neu_marken_pfad(), marken);
+  }
+  Fenster mit_marken;
+  mit_marken.Form1.show();
+  auto* seiten2 = mit_marken.Form1.findChild<QTabWidget*>("PageControl1");
+  seiten2->setCurrentIndex(TForm1::Einzelergebnisse);
+  gut = speichern(mit_marken.Form1, ziel, "neu-einzelergebnisse") && gut;
+  NeuDialog neu(&mit_marken.Form1);
+  neu.fuellen(mit_marken.Form1.neu_marken());
+  neu.show();
+  gut = speichern(neu, ziel, "was-ist-neu") && gut;
+  neu.hide();
+
+  const int d = tav_win_daten.kopfdaten.akt_disziplin;
+  const int32_t schuetze = tav_win_daten.schuetz_erg_liste.empty() ? 0 : tav_win_daten.schuetz_erg_liste[0].schuetzen_nr;
+  const SchuetzenVerlauf sv = schuetzen_verlauf(tav_win_daten, d, schuetze);
+  VerlaufDialog schuetzen_dialog(&mit_marken.Form1, QString::fromStdString(sv.name),
+                                 [sv](Leinwand& l) { verlauf_drucken(l, Druckdatum{5, 2, 2027}, sv); });
+  schuetzen_dialog.show();
+  gut = speichern(schuetzen_dialog, ziel, "verlauf-schuetze") && gut;
+  schuetzen_dialog.hide();
+  const int32_t mannschaft = d >= 0 && d <= 2 && !tav_win_daten.mannschafts_erg_liste[d].empty()
+                                 ? tav_win_daten.mannschafts_erg_liste[d][0].mannschaft_nr
+                                 : 0;
+  const MannschaftsVerlauf mv = mannschafts_verlauf(tav_win_daten, d, mannschaft);
+  VerlaufDialog mannschafts_dialog(&mit_marken.Form1, QString::fromStdString(mv.name),
+                                   [mv](Leinwand& l) { verlauf_drucken(l, Druckdatum{5, 2, 2027}, mv); });
+  mannschafts_dialog.show();
+  gut = speichern(mannschafts_dialog, ziel, "verlauf-mannschaft") && gut;
+  mannschafts_dialog.hide();
   return gut ? 0 : 1;
 }

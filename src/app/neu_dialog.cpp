@@ -29,6 +29,11 @@ NeuDialog::NeuDialog(QWidget* eltern) : QDialog(eltern) {
 }
 
 void NeuDialog::zeigen(const NeuMarken& marken) {
+  fuellen(marken);
+  exec();
+}
+
+void NeuDialog::fuellen(const NeuMarken& marken) {
   if (marken.bericht.empty()) {
     Kopf->setText("Seit dem zuvor angezeigten Stand ist nichts neu.");
     Bericht->clear();
@@ -36,5 +41,4 @@ void NeuDialog::zeigen(const NeuMarken& marken) {
     Kopf->setText(QString::fromStdString(neu_hinweis(marken)).replace(0, 1, "N") + ":");
     Bericht->setPlainText(QString::fromStdString(marken.bericht));
   }
-  exec();
 }

@@ -11,7 +11,9 @@ class NeuDialog : public QDialog {
   Q_OBJECT
  public:
   explicit NeuDialog(QWidget* eltern);
+  // Fills the dialog from the marks and shows it modally.
   void zeigen(const NeuMarken& marken);
+  void fuellen(const NeuMarken& marken);
 
  private:
   QLabel* Kopf = nullptr;

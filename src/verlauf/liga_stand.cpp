@@ -66,10 +66,11 @@ DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d) {
     if (gefunden != schuetzen.end()) ss.name = nach_utf8(ohne_blanks(gefunden->second->name));
   }
 
-  for (const auto& klasse : daten.msch_klassen_liste[d]) {
+  std::vector<std::vector<int32_t>> tabellen = ranglisten_zugang::klassentabellen(daten, d);
+  for (std::size_t k = 0; k < tabellen.size(); ++k) {
     KlassenStand ks;
-    ks.name = nach_utf8(ohne_blanks(klasse.klassen_name));
-    ks.tabelle = ranglisten_zugang::klassentabelle(daten, d, klasse.klassen_nr);
+    ks.name = nach_utf8(ohne_blanks(daten.msch_klassen_liste[d][k].klassen_name));
+    ks.tabelle = std::move(tabellen[k]);
     stand.klassen.push_back(std::move(ks));
   }
   for (const auto& p : ranglisten_zugang::einzel_nach_schnitt(daten, d)) {

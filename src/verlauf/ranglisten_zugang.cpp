@@ -41,6 +41,18 @@ std::vector<int32_t> klassentabelle(TavWinDaten& daten, int d, long long klassen
   return {rangfolge.begin(), rangfolge.begin() + n};
 }
 
+std::vector<std::vector<int32_t>> klassentabellen(TavWinDaten& daten, int d) {
+  std::vector<std::vector<int32_t>> tabellen;
+  if (d < 0 || d > 2) return tabellen;
+  const Leihe leihe(daten, d);
+  const Verzeichnis verzeichnis(d);
+  for (const auto& klasse : tav_win_daten.msch_klassen_liste[d]) {
+    const int n = klassentabelle_ordnen(klasse.klassen_nr, verzeichnis);
+    tabellen.emplace_back(rangfolge.begin(), rangfolge.begin() + n);
+  }
+  return tabellen;
+}
+
 std::vector<std::string> mannschaftsnamen(TavWinDaten& daten, int d, const std::vector<int32_t>& ids) {
   std::vector<std::string> namen;
   if (d < 0 || d > 2) return std::vector<std::string>(ids.size());

@@ -15,6 +15,8 @@ namespace ranglisten_zugang {
 
 // The standings of one team class of discipline d: team ids, best first.
 std::vector<int32_t> klassentabelle(TavWinDaten& daten, int d, long long klassen_nr);
+// The standings of every class of discipline d, in the order of its class list.
+std::vector<std::vector<int32_t>> klassentabellen(TavWinDaten& daten, int d);
 
 // The display names (cp1252) of the teams of discipline d, in the order given.
 std::vector<std::string> mannschaftsnamen(TavWinDaten& daten, int d, const std::vector<int32_t>& ids);

@@ -1,0 +1,131 @@
+// The marks of what is new: which rows they mark, what a double-click opens,
+// and their file beside the state file.
+#include <gtest/gtest.h>
+
+#include "daten_hilfen.h"
+#include "verlauf/neu_marken.h"
+
+namespace {
+
+NeuMarken beispiel() {
+  NeuMarken m;
+  m.liga = "Kreisliga Süd";
+  m.seit = "15.12.2026 20:14";
+  m.geladen = "16.12.2026 07:00";
+  m.bericht = "Disziplin Luftgewehr\n  Neu: Wettkampf Nr. 5\tund \\ mehr\n";
+  m.statuszeile[0] = "Neu: Wettkampf Nr. 5, 1 Mannschafts- und 2 Einzelergebnisse";
+  m.mannschaften.push_back({0, 5, 1011, "SV Tell Altenbach I"});
+  m.einzel.push_back({0, 5, 101001});
+  m.einzel.push_back({2, 3, 104002});
+  return m;
+}
+
+}  // namespace
+
+TEST(NeuMarken, RowsOfEachTab) {
+  const NeuMarken m = beispiel();
+  struct Fall {
+    int slot, tab, kampf, marke;
+    std::vector<std::string> zellen;
+    bool neu;
+  };
+  const Fall faelle[] = {
+      {0, 0, 0, 0, {"A", "SV Tell Altenbach I   ", "  6 :   2"}, true},
+      {2, 0, 0, 0, {"A", "SV Tell Altenbach I   ", "  6 :   2"}, false},  // another discipline
+      {0, 0, 0, 1, {""}, false},                                              // separator
+      {0, 1, 5, 0, {"A", "SG Mühlheim 1862 I   ", "1474", "-----", "SV Tell Altenbach I   ", "1497"}, true},
+      {0, 1, 4, 0, {"A", "SG Mühlheim 1862 I   ", "1474", "-----", "SV Tell Altenbach I   ", "1497"}, false},
+      {0, 1, 0, 0, {"3", "SV Tell Altenbach I   ", "A"}, true},
+      {0, 2, 5, 1, {"", "SV Tell Altenbach I   ", "", "", "", "SG Mühlheim 1862 I   "}, true},
+      {0, 2, 5, 0, {"101001", "Vogel, Sabine", "  367", "", "102001", "Seidel, Paul", "  355"}, true},
+      {0, 2, 5, 0, {"102001", "Seidel, Paul", "  355", "", "101001", "Vogel, Sabine", "  367"}, true},
+      {0, 2, 5, 0, {"", "", " 1474", "", "", "", " 1497"}, false},  // sums
+      {0, 2, 0, 0, {"101001", "Vogel, Sabine", "  367"}, false},
+      {0, 3, 5, 0, {"", "101001", "Vogel, Sabine"}, true},
+      {0, 3, 0, 0, {"1", "101001", "Vogel, Sabine"}, true},
+      {0, 3, 4, 0, {"1", "101001", "Vogel, Sabine"}, false},
+      {2, 3, 3, 0, {"1", "104002", "Haas, Volker"}, true},
+      {0, 4, 0, 0, {"101001", "Vogel, Sabine", "Damenklasse"}, true},
+      {0, 4, 0, 0, {"101002", "Krüger, Markus", "Schützenklasse"}, false},
+      {0, 4, 0, 0, {"x101001"}, false},
+      {0, 7, 0, 0, {"101001"}, false},
+  };
+  for (std::size_t i = 0; i < std::size(faelle); ++i) {
+    const Fall& f = faelle[i];
+    EXPECT_EQ(zeile_neu(m, f.slot, f.tab, f.kampf, f.marke, f.zellen), f.neu) << i;
+  }
+}
+
+TEST(NeuMarken, DoubleClickTargets) {
+  struct Fall {
+    int tab, kampf, spalte, marke;
+    std::vector<std::string> zellen;
+    int32_t schuetze;
+    std::string mannschaft;
+  };
+  const Fall faelle[] = {
+      {0, 0, 1, 0, {"A", "SV Tell Altenbach I   "}, 0, "SV Tell Altenbach I"},
+      {0, 0, 1, 1, {""}, 0, ""},
+      {1, 5, 4, 0, {"A", "SG Mühlheim 1862 I   ", "1474", "-----", "SV Tell Altenbach I   "}, 0, "SV Tell Altenbach I"},
+      {1, 5, 1, 0, {"A", "SG Mühlheim 1862 I   ", "1474", "-----", "SV Tell Altenbach I   "}, 0, "SG Mühlheim 1862 I"},
+      {2, 5, 5, 0, {"101001", "Vogel", "  367", "", "102001", "Seidel", "  355"}, 102001, ""},
+      {2, 5, 0, 0, {"101001", "Vogel", "  367", "", "102001", "Seidel", "  355"}, 101001, ""},
+      {2, 5, 5, 1, {"", "SV Tell Altenbach I   ", "", "", "", "SG Mühlheim 1862 I   "}, 0, "SG Mühlheim 1862 I"},
+      {3, 0, 0, 0, {"1", "101001", "Vogel"}, 101001, ""},
+      {4, 0, 5, 0, {"101001", "Vogel"}, 101001, ""},
+      {4, 0, 0, 0, {""}, 0, ""},
+  };
+  for (std::size_t i = 0; i < std::size(faelle); ++i) {
+    const Fall& f = faelle[i];
+    const Zeilenziel ziel = zeilenziel(f.tab, f.kampf, f.spalte, f.marke, f.zellen);
+    EXPECT_EQ(ziel.schuetzen_nr, f.schuetze) << i;
+    EXPECT_EQ(ziel.mannschaft_name, f.mannschaft) << i;
+  }
+}
+
+TEST(NeuMarken, FileRoundTrip) {
+  daten_test::TempVerzeichnis ordner;
+  const NeuMarken m = beispiel();
+  ASSERT_TRUE(neu_marken_schreiben(ordner.datei("Tavint.neu"), m));
+  NeuMarken gelesen;
+  ASSERT_TRUE(neu_marken_lesen(ordner.datei("Tavint.neu"), gelesen));
+  EXPECT_EQ(gelesen.liga, m.liga);
+  EXPECT_EQ(gelesen.seit, m.seit);
+  EXPECT_EQ(gelesen.geladen, m.geladen);
+  EXPECT_EQ(gelesen.bericht, m.bericht);
+  EXPECT_EQ(gelesen.statuszeile, m.statuszeile);
+  ASSERT_EQ(gelesen.mannschaften.size(), 1u);
+  EXPECT_EQ(gelesen.mannschaften[0].name, "SV Tell Altenbach I");
+  EXPECT_EQ(gelesen.mannschaften[0].kampf, 5);
+  ASSERT_EQ(gelesen.einzel.size(), 2u);
+  EXPECT_EQ(gelesen.einzel[1].nr, 104002);
+  EXPECT_EQ(gelesen.einzel[1].slot, 2);
+  EXPECT_EQ(ordner.anzahl_dateien(), 1u);  // no temporary file left behind
+}
+
+TEST(NeuMarken, MalformedFilesGiveNoMarks) {
+  daten_test::TempVerzeichnis ordner;
+  const std::string pfad = ordner.datei("Tavint.neu");
+  const char* faelle[] = {
+      "",
+      "RWK-Neu 2\n",
+      "RWK-Neu 1\ne\t3\t5\t101001\n",          // discipline outside 0 to 2
+      "RWK-Neu 1\ne\t0\t11\t101001\n",         // round outside 1 to 10
+      "RWK-Neu 1\ne\t0\t5\t-1\n",
+      "RWK-Neu 1\ne\t0\t5\t99999999999\n",
+      "RWK-Neu 1\nm\t0\t5\t1011\n",            // name missing
+      "RWK-Neu 1\nbericht\tzu\\x\n",           // unknown escape
+      "RWK-Neu 1\nbericht\tende\\\n",
+      "RWK-Neu 1\nunbekannt\t1\n",
+      "RWK-Neu 1\nstatus\t0\n",
+  };
+  for (const char* inhalt : faelle) {
+    daten_test::datei_schreiben(pfad, inhalt);
+    NeuMarken m = beispiel();
+    EXPECT_FALSE(neu_marken_lesen(pfad, m)) << inhalt;
+    EXPECT_TRUE(m.leer()) << inhalt;
+  }
+  NeuMarken m = beispiel();
+  EXPECT_FALSE(neu_marken_lesen(ordner.datei("gibt-es-nicht"), m));
+  EXPECT_TRUE(m.leer());
+}
