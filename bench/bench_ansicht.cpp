@@ -7,7 +7,7 @@
 #include "liga_generator.h"
 #include "views/ansicht.h"
 #include "views/rangliste.h"
-#include "views/speicher_elemente.h"
+#include "bedienung/speicher_elemente.h"
 
 namespace {
 

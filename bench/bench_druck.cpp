@@ -6,6 +6,7 @@
 #include "print/aufzeichnung.h"
 #include "print/druck_ausgaben.h"
 #include "print/druck_zeilen.h"
+#include "views/tabs.h"
 #include "views/rangliste.h"
 
 namespace {

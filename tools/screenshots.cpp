@@ -25,6 +25,7 @@
 #include "verlauf/neu_marken.h"
 #include "verlauf/verlauf.h"
 #include "verlauf/verlauf_druck.h"
+#include "views/tabs.h"
 
 namespace {
 bool laden(const std::string& pfad) {
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
   }
 
   // The print range of the individual results, as "Drucken" shows it.
-  seiten->setCurrentIndex(TForm1::Einzelergebnisse);
+  seiten->setCurrentIndex(tab_index(Tab::einzelergebnisse));
   const int gesamt = druck_zeilen_gesamt;
   QTimer::singleShot(0, &fenster.Form3, [&] {
     gut = speichern(fenster.Form3, ziel, "druckbereich") && gut;
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
   Fenster mit_marken;
   mit_marken.Form1.show();
   auto* seiten2 = mit_marken.Form1.findChild<QTabWidget*>("PageControl1");
-  seiten2->setCurrentIndex(TForm1::Einzelergebnisse);
+  seiten2->setCurrentIndex(tab_index(Tab::einzelergebnisse));
   gut = speichern(mit_marken.Form1, ziel, "neu-einzelergebnisse") && gut;
   NeuDialog neu(&mit_marken.Form1);
   neu.fuellen(mit_marken.Form1.neu_marken());

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <functional>
 
-#include "views/oberflaeche.h"
+#include "bedienung/bedienelemente.h"
 
 class QAction;
 class QMenu;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "net/download_oberflaeche.h"
+#include "net/download_schritte.h"
 
 class QLabel;
 class QProgressBar;
@@ -21,8 +22,7 @@ class TDownloadBox : public QDialog, private Downloadfenster {
   explicit TDownloadBox(QWidget* eltern = nullptr);
   ~TDownloadBox() override;
 
-  // 0 loaded, -1 the file was refused, 2 cancelled or no connection.
-  int download_ergebnis = 2;
+  DownloadErgebnis download_ergebnis = DownloadErgebnis::abgebrochen;
 
   QLabel* Label2;               // the address being fetched
   QProgressBar* ProgressBar1;

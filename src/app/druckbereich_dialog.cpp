@@ -10,6 +10,7 @@
 
 #include "app/meldung.h"
 #include "print/druck_zeilen.h"
+#include "views/tabs.h"
 
 namespace {
 

@@ -34,21 +34,22 @@ QPrinter& anwendungsdrucker() {
   return drucker;
 }
 
-void druckbefehl_ausfuehren(QWidget* eltern, int tab, const Bedienelemente& elemente, DruckbereichDialog& bereich) {
+void druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const Bedienelemente& elemente, DruckbereichDialog& bereich) {
   QPrinter& drucker = anwendungsdrucker();
   // Without a printer the dialog prints to a PDF file; offer one in the
   // start directory rather than a bare folder.
   if (drucker.outputFormat() == QPrinter::PdfFormat && drucker.outputFileName().isEmpty())
     drucker.setOutputFileName(QDir(QString::fromStdString(startverzeichnis)).filePath("Ausdruck.pdf"));
-  const QString titel = QString::fromStdString(druckdialog_titel(tab, elemente));
+  const QString titel = QString::fromStdString(tab ? druckdialog_titel(*tab, elemente) : std::string());
   if (!druckdialog()(drucker, titel, eltern)) return;
   // Print to a file when no printer is installed: a PDF needs a name.
   if (drucker.outputFormat() == QPrinter::PdfFormat && drucker.outputFileName().isEmpty()) {
     fehler_melden(eltern, "Kein Drucker und keine Ausgabedatei gewählt.");
     return;
   }
+  if (!tab) return;
   QtLeinwand leinwand(drucker);
-  const DruckErgebnis ergebnis = druck_anzeige(tab, elemente, leinwand, bereich, druckdatum_heute());
+  const DruckErgebnis ergebnis = druck_anzeige(*tab, elemente, leinwand, bereich, druckdatum_heute());
   if (!ergebnis.fehler.empty()) {
     fehler_melden(eltern, QString::fromStdString(ergebnis.fehler));
   } else if (!leinwand.fehlerfrei()) {

@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
-#include "views/oberflaeche.h"
+#include "bedienung/bedienelemente.h"
+#include "views/tab.h"
 
 class QPrinter;
 class QWidget;
@@ -20,5 +22,6 @@ Druckdialog& druckdialog();
 // stay for the next print command.
 QPrinter& anwendungsdrucker();
 
-// What Drucken1Click runs: prints the tab with index `tab` from the controls' selections.
-void druckbefehl_ausfuehren(QWidget* eltern, int tab, const Bedienelemente& elemente, DruckbereichDialog& bereich);
+// What Drucken1Click runs: prints the tab shown from the controls' selections;
+// with no page shown the printer dialog comes without a title and prints nothing.
+void druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const Bedienelemente& elemente, DruckbereichDialog& bereich);

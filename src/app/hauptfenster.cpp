@@ -88,10 +88,10 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
   if (interndaten_geladen && neu_marken_lesen(neu_marken_pfad(), neu_marken_) &&
       neu_marken_.liga != liga_von(tav_win_daten))
     neu_marken_ = NeuMarken{};
-  for (int tab = Mannschaftstabellen; tab <= Vereine; ++tab) {
+  for (const Tab tab : alle_tabs) {
     liste_der_seite(tab)->modell()->neu_pruefer_setzen(
         [this, tab](const std::vector<std::string>& zellen, int zeilenmarke) {
-          return zeile_neu(neu_marken_, aktuelle_disziplin(), tab, gezeigter_kampf(tab), zeilenmarke, zellen);
+          return zeile_neu(neu_marken_, aktuelle_disziplin(), tab_index(tab), gezeigter_kampf(tab), zeilenmarke, zellen);
         });
     liste_der_seite(tab)->modell()->neu_pruefen(QString::fromStdString(neu_hinweis(neu_marken_)));
     connect(liste_der_seite(tab), &QAbstractItemView::doubleClicked, this,
@@ -103,7 +103,7 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
   if (!interndaten_geladen) {
     Drucken1->setEnabled(false);
   } else {
-    PageControl1->setCurrentIndex(Mannschaftstabellen);
+    PageControl1->setCurrentIndex(tab_index(Tab::mannschaftstabellen));
   }
   ansicht_aktualisieren_qt();
 
@@ -279,7 +279,7 @@ void TForm1::seiten_aufbauen() {
   ListView4 = liste("ListView4", Zeilenmalerei::Trennzeilen, true, TabSheet6, 5, 35, 602, 345,
                     "Ergebnisse der Schützen des gewählten Vereins");
 
-  PageControl1->setCurrentIndex(Vereine);
+  PageControl1->setCurrentIndex(tab_index(Tab::vereine));
 
   auto bei_wahl = [this](Auswahlfeld* c, void (TForm1::*handler)()) {
     connect(c, &QComboBox::currentIndexChanged, this, [this, handler] { (this->*handler)(); });
@@ -308,7 +308,7 @@ void TForm1::dateidialoge_aufbauen() {
   SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
 }
 
-int TForm1::aktive_seite() const { return PageControl1->currentIndex(); }
+std::optional<Tab> TForm1::aktive_seite() const { return tab_aus_index(PageControl1->currentIndex()); }
 
 bool TForm1::drucken_freigegeben() const { return Drucken1->isEnabled(); }
 
@@ -375,7 +375,7 @@ void TForm1::ffnen1Click() {
     TavWinDaten vorher = tav_win_daten;
     gelesen = ergebnisdatei_oeffnen(dateipfad(pfad)) != 0;
     if (gelesen) {
-      PageControl1->setCurrentIndex(Mannschaftstabellen);
+      PageControl1->setCurrentIndex(tab_index(Tab::mannschaftstabellen));
       Drucken1->setEnabled(true);
       neu_vergleichen(vorher);
       ansicht_aktualisieren_qt();
@@ -393,15 +393,15 @@ void TForm1::Download2Click() {
   download_vorher_.reset();
 }
 
-void TForm1::download_auswerten(int ergebnis) {
-  if (ergebnis == 2) return;  // the dialog has said what there was to say
-  if (ergebnis == -1) {
+void TForm1::download_auswerten(DownloadErgebnis ergebnis) {
+  if (ergebnis == DownloadErgebnis::abgebrochen) return;  // the dialog has said what there was to say
+  if (ergebnis == DownloadErgebnis::fehlerhaft) {
     fehler_melden(this, "Fehlerhafte Datei!");
     return;
   }
   hinweis_melden(this, "Download erfolgreich beendet !\n\rDie Verbindung zum Internet kann jetzt "
                        "getrennt werden.       ");
-  PageControl1->setCurrentIndex(Mannschaftstabellen);
+  PageControl1->setCurrentIndex(tab_index(Tab::mannschaftstabellen));
   Drucken1->setEnabled(true);
   if (download_vorher_) neu_vergleichen(*download_vorher_);
   ansicht_aktualisieren_qt();
@@ -463,23 +463,26 @@ void TForm1::ComboBoxAnzErgChange() { anz_erg_geaendert(bedienelemente_); }
 void TForm1::ComboBoxVereineChange() { vereine_geaendert(bedienelemente_); }
 void TForm1::ComboBoxVrEaChange() { vr_ea_geaendert(bedienelemente_); }
 
-Listenansicht* TForm1::liste_der_seite(int tab) const {
+Listenansicht* TForm1::liste_der_seite(Tab tab) const {
   switch (tab) {
-    case Mannschaftstabellen: return ListView1;
-    case Mannschaftsergebnisse: return ListView2;
-    case Mannschaftsaufstellungen: return ListView5;
-    case Einzelergebnisse: return ListView3;
-    default: return ListView4;
+    case Tab::mannschaftstabellen: return ListView1;
+    case Tab::mannschaftsergebnisse: return ListView2;
+    case Tab::mannschaftsaufstellungen: return ListView5;
+    case Tab::einzelergebnisse: return ListView3;
+    case Tab::vereine: break;
   }
+  return ListView4;
 }
 
-int TForm1::gezeigter_kampf(int tab) const {
+int TForm1::gezeigter_kampf(Tab tab) const {
   switch (tab) {
-    case Mannschaftsergebnisse: return std::max(ComboBoxKampNrM->item_index(), 0);
-    case Mannschaftsaufstellungen: return ComboBoxKnrMa->item_index() + 1;
-    case Einzelergebnisse: return std::max(ComboBoxKampNrE->item_index(), 0);
-    default: return 0;
+    case Tab::mannschaftsergebnisse: return std::max(ComboBoxKampNrM->item_index(), 0);
+    case Tab::mannschaftsaufstellungen: return ComboBoxKnrMa->item_index() + 1;
+    case Tab::einzelergebnisse: return std::max(ComboBoxKampNrE->item_index(), 0);
+    case Tab::mannschaftstabellen:
+    case Tab::vereine: break;
   }
+  return 0;
 }
 
 void TForm1::neu_vergleichen(TavWinDaten& vorher) {
@@ -488,7 +491,7 @@ void TForm1::neu_vergleichen(TavWinDaten& vorher) {
   neu_marken_ = neu_marken_aus(vergleich, liga_von(jetzt), neu_marken_.geladen, jetzt_text());
   // The marks are a convenience: a file that cannot be written costs only them after a restart.
   neu_marken_schreiben(neu_marken_pfad(), neu_marken_);
-  for (int tab = Mannschaftstabellen; tab <= Vereine; ++tab)
+  for (const Tab tab : alle_tabs)
     liste_der_seite(tab)->modell()->neu_pruefen(QString::fromStdString(neu_hinweis(neu_marken_)));
 }
 
@@ -505,11 +508,11 @@ void TForm1::WasIstNeu1Click() {
   dialog.zeigen(neu_marken_);
 }
 
-void TForm1::zeile_doppelklick(int tab, int zeile, int spalte) {
+void TForm1::zeile_doppelklick(Tab tab, int zeile, int spalte) {
   const int d = aktuelle_disziplin();
   ListenModell* modell = liste_der_seite(tab)->modell();
   if (d < 0 || zeile < 0 || zeile >= modell->rowCount()) return;
-  const Zeilenziel ziel = zeilenziel(tab, gezeigter_kampf(tab), spalte, modell->zeilenmarke(zeile), modell->zellen(zeile));
+  const Zeilenziel ziel = zeilenziel(tab_index(tab), gezeigter_kampf(tab), spalte, modell->zeilenmarke(zeile), modell->zellen(zeile));
   if (ziel.schuetzen_nr > 0) {
     const SchuetzenVerlauf verlauf = schuetzen_verlauf(tav_win_daten, d, ziel.schuetzen_nr);
     if (!verlauf.gefunden) return;

@@ -5,9 +5,12 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "bedienung/bedienelemente.h"
+#include "net/download_schritte.h"
 #include "verlauf/neu_marken.h"
-#include "views/oberflaeche.h"
+#include "views/tab.h"
 
 class QAction;
 class QDialog;
@@ -32,24 +35,20 @@ inline constexpr const char* tagline_start = ".....eine Software f√ºr den Schie√
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
-  // Page indexes of PageControl1.
-  enum Seite { Mannschaftstabellen = 0, Mannschaftsergebnisse, Mannschaftsaufstellungen,
-               Einzelergebnisse, Vereine };
-
   explicit TForm1(QWidget* eltern = nullptr);
   ~TForm1() override;
 
   // The controls the views fill and the print command reads.
   Bedienelemente& bedienelemente() { return bedienelemente_; }
-  int aktive_seite() const;
+  // The tab shown; none when PageControl1 shows no page.
+  std::optional<Tab> aktive_seite() const;
   bool drucken_freigegeben() const;
 
   // The dialogs are created after the main window; start-up hands them over.
   void einstellungen_dialog_setzen(QDialog* dialog) { einstellungen_dialog_ = dialog; }
   void info_dialog_setzen(QDialog* dialog) { info_dialog_ = dialog; }
-  // Shows the download dialog modally and returns its result code
-  // (0 loaded, -1 rejected file, 2 cancelled or failed).
-  void download_dialog_setzen(std::function<int()> zeigen) { download_zeigen_ = std::move(zeigen); }
+  // Shows the download dialog modally and returns what the download came to.
+  void download_dialog_setzen(std::function<DownloadErgebnis()> zeigen) { download_zeigen_ = std::move(zeigen); }
   // Runs the print command for the page shown.
   void druckbefehl_setzen(std::function<void()> drucken) { drucken_ = std::move(drucken); }
 
@@ -67,11 +66,11 @@ class TForm1 : public QMainWindow {
 
   // What is new since the data shown before the last load.
   const NeuMarken& neu_marken() const { return neu_marken_; }
-  // A double-click on a row of the tab with that page index opens its course.
-  void zeile_doppelklick(int tab, int zeile, int spalte);
+  // A double-click on a row of the tab opens its course.
+  void zeile_doppelklick(Tab tab, int zeile, int spalte);
 
   // What follows the download dialog, by its result code.
-  void download_auswerten(int ergebnis);
+  void download_auswerten(DownloadErgebnis ergebnis);
 
   // The status bar panel's text.
   QString statuszeile() const;
@@ -95,8 +94,8 @@ class TForm1 : public QMainWindow {
   void neu_vergleichen(TavWinDaten& vorher);
   void neu_marken_zeigen();
   // The round the tab with that page index shows, 0 for the whole season.
-  int gezeigter_kampf(int tab) const;
-  Listenansicht* liste_der_seite(int tab) const;
+  int gezeigter_kampf(Tab tab) const;
+  Listenansicht* liste_der_seite(Tab tab) const;
 
   // Selection list changes: each rebuilds the one tab that owns the list.
   void ComboBoxKampNrMChange();
@@ -149,7 +148,7 @@ class TForm1 : public QMainWindow {
 
   QDialog* einstellungen_dialog_ = nullptr;
   QDialog* info_dialog_ = nullptr;
-  std::function<int()> download_zeigen_;
+  std::function<DownloadErgebnis()> download_zeigen_;
   std::function<void()> drucken_;
 
   NeuMarken neu_marken_;

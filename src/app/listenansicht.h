@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "views/oberflaeche.h"
+#include "bedienung/bedienelemente.h"
 
 // How a list paints its rows (the colours come from views/zeilenmarke.h):
 // rows are shaded alternately by their index; what a marked row does differs.

@@ -1,13 +1,24 @@
 #include "app/meldung.h"
 
-#include <QMessageBox>
+#include <deque>
 
 namespace {
+
+std::deque<QMessageBox::StandardButton> antworten;
+std::vector<Meldung>* aufzeichnung = nullptr;
+
 void melden(QWidget* eltern, QMessageBox::Icon icon, const QString& titel, const QString& text) {
   QMessageBox box(icon, titel, text, QMessageBox::Ok, eltern);
   box.setObjectName("Meldung");
+  if (aufzeichnung != nullptr) aufzeichnung->push_back({titel, text, icon, box.standardButtons()});
+  if (!antworten.empty()) {
+    antworten.pop_front();
+    return;
+  }
+  if (aufzeichnung != nullptr) return;
   box.exec();
 }
+
 }  // namespace
 
 void fehler_melden(QWidget* eltern, const QString& text) {
@@ -17,3 +28,9 @@ void fehler_melden(QWidget* eltern, const QString& text) {
 void hinweis_melden(QWidget* eltern, const QString& text) {
   melden(eltern, QMessageBox::Information, "Meldung", text);
 }
+
+void meldung_naechste_antwort(QMessageBox::StandardButton antwort) { antworten.push_back(antwort); }
+
+int meldung_offene_antworten() { return static_cast<int>(antworten.size()); }
+
+void meldungen_aufzeichnen(std::vector<Meldung>* neu) { aufzeichnung = neu; }

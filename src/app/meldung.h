@@ -1,8 +1,11 @@
 #pragma once
 // The program's message boxes: modal, a single OK button, German captions.
-// Every box of the program goes through here.
+// Every box of the program goes through here, and so does the seam through
+// which the GUI tests answer them without a box on the screen.
 
+#include <QMessageBox>
 #include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -10,3 +13,21 @@ class QWidget;
 void fehler_melden(QWidget* eltern, const QString& text);
 // Caption "Meldung", information icon.
 void hinweis_melden(QWidget* eltern, const QString& text);
+
+// A message box as the program built it.
+struct Meldung {
+  QString titel;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons knoepfe;
+};
+
+// Test seam: the next box is not shown but takes this answer at once; answers
+// queue up in order.
+void meldung_naechste_antwort(QMessageBox::StandardButton antwort);
+int meldung_offene_antworten();
+
+// Test seam: with a record set, every box is appended to it and, without a
+// queued answer, confirmed with OK instead of being shown (the program's
+// boxes have no other button). nullptr shows the boxes again.
+void meldungen_aufzeichnen(std::vector<Meldung>* aufzeichnung);

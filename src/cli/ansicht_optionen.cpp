@@ -7,22 +7,23 @@
 #include "cli/befehl.h"
 #include "data/datei_laden.h"
 #include "views/ansicht.h"
+#include "views/auswahl_texte.h"
 #include "views/tabs.h"
 
 namespace {
 
 struct AnsichtEintrag {
-  Ansicht ansicht;
+  Tab ansicht;
   const char* name;
   std::set<std::string> optionen;
 };
 
 const AnsichtEintrag ansichten[] = {
-    {Ansicht::tabellen, "tabellen", {"--disziplin"}},
-    {Ansicht::ergebnisse, "ergebnisse", {"--disziplin", "--kampf", "--schnitt"}},
-    {Ansicht::aufstellungen, "aufstellungen", {"--disziplin", "--kampf", "--klasse"}},
-    {Ansicht::einzel, "einzel", {"--disziplin", "--kampf", "--schnitt", "--jahrgangsklasse", "--mindest"}},
-    {Ansicht::vereine, "vereine", {"--disziplin", "--verein", "--filter"}},
+    {Tab::mannschaftstabellen, "tabellen", {"--disziplin"}},
+    {Tab::mannschaftsergebnisse, "ergebnisse", {"--disziplin", "--kampf", "--schnitt"}},
+    {Tab::mannschaftsaufstellungen, "aufstellungen", {"--disziplin", "--kampf", "--klasse"}},
+    {Tab::einzelergebnisse, "einzel", {"--disziplin", "--kampf", "--schnitt", "--jahrgangsklasse", "--mindest"}},
+    {Tab::vereine, "vereine", {"--disziplin", "--verein", "--filter"}},
 };
 
 const std::set<std::string> ansicht_optionen_alle = {"--disziplin", "--kampf", "--schnitt", "--jahrgangsklasse",
@@ -52,23 +53,23 @@ void waehlen(Auswahlliste& liste, int index, void (*geaendert)(Bedienelemente&),
 
 }  // namespace
 
-const char* ansicht_name(Ansicht ansicht) {
+const char* ansicht_name(Tab ansicht) {
   for (const auto& a : ansichten)
     if (a.ansicht == ansicht) return a.name;
   return "";
 }
 
-SpeicherListe& ansicht_liste(Ansicht ansicht, SpeicherElemente& e) {
+SpeicherListe& ansicht_liste(Tab ansicht, SpeicherElemente& e) {
   switch (ansicht) {
-    case Ansicht::ergebnisse:
+    case Tab::mannschaftsergebnisse:
       return e.ListView2;
-    case Ansicht::aufstellungen:
+    case Tab::mannschaftsaufstellungen:
       return e.ListView5;
-    case Ansicht::einzel:
+    case Tab::einzelergebnisse:
       return e.ListView3;
-    case Ansicht::vereine:
+    case Tab::vereine:
       return e.ListView4;
-    case Ansicht::tabellen:
+    case Tab::mannschaftstabellen:
       break;
   }
   return e.ListView1;
@@ -185,13 +186,13 @@ int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& o, Speic
   }
 
   switch (o.ansicht) {
-    case Ansicht::tabellen:
+    case Tab::mannschaftstabellen:
       break;
-    case Ansicht::ergebnisse:
+    case Tab::mannschaftsergebnisse:
       if (o.kampf) waehlen(e.ComboBoxKampNrM, *o.kampf, kampf_nr_m_geaendert, b);
       if (o.schnitt) waehlen(e.ComboBoxKampNrM, 0, kampf_nr_m_geaendert, b);
       break;
-    case Ansicht::aufstellungen:
+    case Tab::mannschaftsaufstellungen:
       if (o.klasse && *o.klasse > e.ComboBoxMkl.anzahl()) {
         fehler = "Wert außerhalb der Liste: --klasse " + std::to_string(*o.klasse) + " (die Disziplin hat " +
                  std::to_string(e.ComboBoxMkl.anzahl()) + " Mannschaftsklassen)";
@@ -200,7 +201,7 @@ int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& o, Speic
       if (o.kampf) waehlen(e.ComboBoxKnrMa, *o.kampf - 1, knr_ma_geaendert, b);
       if (o.klasse) waehlen(e.ComboBoxMkl, *o.klasse - 1, mkl_geaendert, b);
       break;
-    case Ansicht::einzel:
+    case Tab::einzelergebnisse:
       if (o.jahrgangsklasse && *o.jahrgangsklasse >= e.ComboBoxJKL.anzahl()) {
         fehler = "Wert außerhalb der Liste: --jahrgangsklasse " + std::to_string(*o.jahrgangsklasse) + " (es gibt " +
                  std::to_string(e.ComboBoxJKL.anzahl() - 1) + " Jahrgangsklassen)";
@@ -211,7 +212,7 @@ int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& o, Speic
       if (o.jahrgangsklasse) waehlen(e.ComboBoxJKL, *o.jahrgangsklasse, jkl_geaendert, b);
       if (o.mindest) waehlen(e.ComboBoxAnzErg, *o.mindest - 1, anz_erg_geaendert, b);
       break;
-    case Ansicht::vereine:
+    case Tab::vereine:
       if (o.verein) {
         int index = -1;
         for (int i = 0; i < e.ComboBoxVereine.anzahl() && index < 0; ++i)

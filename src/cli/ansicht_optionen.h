@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "views/speicher_elemente.h"
-
-// The five views; the value is the tab's page index.
-enum class Ansicht { tabellen = 0, ergebnisse = 1, aufstellungen = 2, einzel = 3, vereine = 4 };
+#include "bedienung/speicher_elemente.h"
+#include "views/tab.h"
 
 struct AnsichtOptionen {
-  Ansicht ansicht = Ansicht::tabellen;
+  Tab ansicht = Tab::mannschaftstabellen;
   std::optional<int> disziplin;        // --disziplin D, slot 0 to 2
   std::optional<int> kampf;            // --kampf N, 1 to 10
   bool schnitt = false;                // --schnitt
@@ -49,7 +47,7 @@ int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& optionen
                        std::string& fehler);
 
 // The list the view shows.
-SpeicherListe& ansicht_liste(Ansicht ansicht, SpeicherElemente& elemente);
+SpeicherListe& ansicht_liste(Tab ansicht, SpeicherElemente& elemente);
 
 // "tabellen", "ergebnisse", "aufstellungen", "einzel", "vereine".
-const char* ansicht_name(Ansicht ansicht);
+const char* ansicht_name(Tab ansicht);

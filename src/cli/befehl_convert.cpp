@@ -7,7 +7,7 @@
 #include "cli/befehl_laden.h"
 #include "data/ergebnisdatei_schreiben.h"
 #include "views/ansicht.h"
-#include "views/speicher_elemente.h"
+#include "bedienung/speicher_elemente.h"
 
 namespace {
 

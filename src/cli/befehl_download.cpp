@@ -14,7 +14,7 @@
 #include "net/download_schritte.h"
 #include "qt/qt_http_client.h"
 #include "views/ansicht.h"
-#include "views/speicher_elemente.h"
+#include "bedienung/speicher_elemente.h"
 
 namespace {
 
@@ -115,10 +115,10 @@ int download(const std::vector<std::string>& argumente) {
   }
 
   switch (schritte.download_ergebnis()) {
-    case download_fehlerhaft:
+    case DownloadErgebnis::fehlerhaft:
       std::cerr << "Fehlerhafte Datei!\n";
       return rwk_datei_fehler;
-    case download_geladen:
+    case DownloadErgebnis::geladen:
       break;
     default:
       return rwk_falscher_aufruf;

@@ -67,7 +67,7 @@ int print(const std::vector<std::string>& argumente) {
     return rwk_falscher_aufruf;
   }
   for (const char* bereich : {"--von", "--bis"}) {
-    if (werte.count(bereich) != 0 && optionen.ansicht != Ansicht::einzel) {
+    if (werte.count(bereich) != 0 && optionen.ansicht != Tab::einzelergebnisse) {
       std::cerr << "Die Option " << bereich << " gehört nicht zur Ansicht " << ansicht_name(optionen.ansicht)
                 << "\n";
       return rwk_falscher_aufruf;
@@ -97,7 +97,7 @@ int print(const std::vector<std::string>& argumente) {
     std::cerr << fehler << "\n";
     return geladen;
   }
-  const int tab = static_cast<int>(optionen.ansicht);
+  const Tab tab = optionen.ansicht;
   // The printer dialog's title step runs as in the desktop program; on the
   // clubs tab it trims the club's stored name.
   druckdialog_titel(tab, elemente.elemente());

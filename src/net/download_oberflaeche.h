@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "views/oberflaeche.h"
+#include "bedienung/bedienelemente.h"
 
 // A progress bar whose minimum is 0.
 class Fortschrittsbalken {

@@ -60,7 +60,7 @@ void DownloadSchritte::anzeigen() {
     if (zustand_ != Zustand::kopfpruefung) return;  // cancelled while waiting
     if (!erreicht) {
       elemente_.fenster->fehler_melden(meldung_keine_verbindung, "Fehler");
-      download_ergebnis_ = download_abgebrochen;
+      download_ergebnis_ = DownloadErgebnis::abgebrochen;
       zustand_ = Zustand::geschlossen;
       elemente_.fenster->schliessen_anfordern();
       return;
@@ -81,7 +81,7 @@ void DownloadSchritte::abbrechen() {
   elemente_.Label1->text_setzen("0%");
   // The partial file stays on disk; the next download truncates it.
   temp_datei_schliessen();
-  download_ergebnis_ = download_abgebrochen;
+  download_ergebnis_ = DownloadErgebnis::abgebrochen;
   zustand_ = Zustand::geschlossen;
   elemente_.fenster->schliessen();
 }
@@ -103,7 +103,7 @@ void DownloadSchritte::dokument_daten(std::int64_t empfangen) {
 
 void DownloadSchritte::dokument_ende(const HttpAbschluss& abschluss) {
   if (zustand_ != Zustand::uebertragung) return;
-  download_ergebnis_ = download_geladen;
+  download_ergebnis_ = DownloadErgebnis::geladen;
   const std::string pfad = temp_datei_pfad(startverzeichnis);
   elemente_.ProgressBar1->position_setzen(0);
   const bool geschrieben = temp_datei_ && temp_datei_->schliessen();
@@ -117,7 +117,7 @@ void DownloadSchritte::dokument_ende(const HttpAbschluss& abschluss) {
   const bool vollstaendig = !abschluss.uebertragungsfehler && (inhaltslaenge_ < 0 || empfangen_ == inhaltslaenge_);
   dateiart_ = dateiart_erkennen(pfad);
   if (!erfolgreich_beantwortet || !vollstaendig || !geschrieben || ergebnisdatei_oeffnen(pfad) == 0)
-    download_ergebnis_ = download_fehlerhaft;
+    download_ergebnis_ = DownloadErgebnis::fehlerhaft;
 
   std::remove(pfad.c_str());
   zustand_ = Zustand::geschlossen;

@@ -16,10 +16,13 @@ inline constexpr const char* meldung_keine_verbindung =
     "Besteht Verbindung zum Internet ?\n\rStimmt die URL-Adresse ?";
 inline constexpr int anzahl_kopfabfragen = 10;
 
-// Results of a download (download_ergebnis).
-inline constexpr int download_geladen = 0;
-inline constexpr int download_fehlerhaft = -1;
-inline constexpr int download_abgebrochen = 2;
+// What a download came to (download_ergebnis); the values are the dialog's
+// result codes.
+enum class DownloadErgebnis {
+  geladen = 0,      // the file arrived and was loaded
+  fehlerhaft = -1,  // the file arrived but was refused
+  abgebrochen = 2,  // cancelled, or no connection: the dialog has said so
+};
 
 // The label's text for a block count: the percentage while the length is
 // known, else the kilobytes arrived so far (never "0 KB" once data came).
@@ -43,7 +46,7 @@ class DownloadSchritte : public HttpEreignisse {
   // "&Abbrechen" (Button1Click): discards whatever runs and closes with 2.
   void abbrechen();
 
-  int download_ergebnis() const { return download_ergebnis_; }
+  DownloadErgebnis download_ergebnis() const { return download_ergebnis_; }
   Zustand zustand() const { return zustand_; }
   bool temp_datei_offen() const { return temp_datei_ != nullptr; }
   // The kind of the file the last transfer brought, as it was before loading.
@@ -61,7 +64,7 @@ class DownloadSchritte : public HttpEreignisse {
   HttpClient& client_;
   DownloadBedienelemente elemente_;
   std::unique_ptr<Empfangsdatei> temp_datei_;
-  int download_ergebnis_ = download_abgebrochen;
+  DownloadErgebnis download_ergebnis_ = DownloadErgebnis::abgebrochen;
   Zustand zustand_ = Zustand::bereit;
   std::int64_t inhaltslaenge_ = -1;
   std::int64_t empfangen_ = 0;

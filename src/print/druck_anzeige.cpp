@@ -5,7 +5,9 @@
 #include "data/text_feld.h"
 #include "print/druck_ausgaben.h"
 #include "print/druck_texte.h"
+#include "views/auswahl_texte.h"
 #include "print/druck_zeilen.h"
+#include "views/tabs.h"
 #include "views/rangliste.h"
 
 namespace {
@@ -56,23 +58,23 @@ std::string edit2_verlassen(std::string& edit1, std::string& edit2, int32_t gesa
   return {};
 }
 
-DruckErgebnis druck_anzeige(int tab, const Bedienelemente& e, Leinwand& leinwand, DruckbereichDialog& dialog,
+DruckErgebnis druck_anzeige(Tab tab, const Bedienelemente& e, Leinwand& leinwand, DruckbereichDialog& dialog,
                             const Druckdatum& datum) {
   DruckErgebnis ergebnis;
   switch (tab) {
-    case 0:
+    case Tab::mannschaftstabellen:
       druck_mannschaftstabellen(leinwand, datum);
       ergebnis.gedruckt = true;
       break;
-    case 1:
+    case Tab::mannschaftsergebnisse:
       druck_mannschaftsergebnisse(leinwand, datum, index_von(e.ComboBoxKampNrM));
       ergebnis.gedruckt = true;
       break;
-    case 2:
+    case Tab::mannschaftsaufstellungen:
       druck_mannschaftsaufstellungen(leinwand, datum, index_von(e.ComboBoxKnrMa), index_von(e.ComboBoxMkl));
       ergebnis.gedruckt = true;
       break;
-    case 3: {
+    case Tab::einzelergebnisse: {
       const int kampf = index_von(e.ComboBoxKampNrE);
       const int jahrgang = index_von(e.ComboBoxJKL);
       // The ranking stays in rangfolge until the printout has read it.
@@ -83,24 +85,22 @@ DruckErgebnis druck_anzeige(int tab, const Bedienelemente& e, Leinwand& leinwand
                                                  dialog.bis_text(), ergebnis.fehler) > 0;
       break;
     }
-    case 4:
+    case Tab::vereine:
       druck_vereinsergebnisse(leinwand, datum, text_von(e.ComboBoxVereine), index_von(e.ComboBoxVrEa));
       ergebnis.gedruckt = true;
-      break;
-    default:
       break;
   }
   return ergebnis;
 }
 
-std::string druckdialog_titel(int tab, const Bedienelemente& e) {
+std::string druckdialog_titel(Tab tab, const Bedienelemente& e) {
   switch (tab) {
-    case 0: return "Mannschaftstabelle drucken";
-    case 1: return "Mannschaftsergebnisse drucken";
-    case 2: return "Mannschaftsaufstellungen drucken";
-    case 3: return "Einzelergebnisse drucken";
-    case 4: {
-      const long long nr = vereinsnummer_aus_text(text_von(e.ComboBoxVereine));
+    case Tab::mannschaftstabellen: return "Mannschaftstabelle drucken";
+    case Tab::mannschaftsergebnisse: return "Mannschaftsergebnisse drucken";
+    case Tab::mannschaftsaufstellungen: return "Mannschaftsaufstellungen drucken";
+    case Tab::einzelergebnisse: return "Einzelergebnisse drucken";
+    case Tab::vereine: {
+      const long long nr = vereins_nr_aus_eintrag(text_von(e.ComboBoxVereine));
       for (tav_win_vereins_daten& verein : tav_win_daten.vereins_liste) {
         if (verein.vereins_nr != nr) continue;
         leerzeichen_kuerzen(verein.vereins_name);
@@ -109,6 +109,6 @@ std::string druckdialog_titel(int tab, const Bedienelemente& e) {
       // No club with that number: the title names none.
       return "Rundwettkampfschützen drucken";
     }
-    default: return {};
   }
+  return {};
 }

@@ -8,7 +8,8 @@
 
 #include "print/druck_rahmen.h"
 #include "print/leinwand.h"
-#include "views/oberflaeche.h"
+#include "bedienung/bedienelemente.h"
+#include "views/tab.h"
 
 // The print-range dialog ("Druckbereich") as the dispatcher needs it.
 class DruckbereichDialog {
@@ -28,15 +29,15 @@ struct DruckErgebnis {
   std::string fehler;      // German message when a range field was not a whole number
 };
 
-// Prints the tab with index `tab` (0 to 4) from the selections of the main
-// window's controls. For tab 3 it ranks the shooters, opens the range dialog
-// and prints unless it is cancelled. Any other index does nothing.
-DruckErgebnis druck_anzeige(int tab, const Bedienelemente& elemente, Leinwand& leinwand, DruckbereichDialog& dialog,
+// Prints the tab from the selections of the main window's controls. For the
+// individual results it ranks the shooters, opens the range dialog and prints
+// unless it is cancelled.
+DruckErgebnis druck_anzeige(Tab tab, const Bedienelemente& elemente, Leinwand& leinwand, DruckbereichDialog& dialog,
                             const Druckdatum& datum);
 
 // The printer dialog's title for the tab. On the clubs tab it names the
 // selected club and trims the trailing blanks of its stored name.
-std::string druckdialog_titel(int tab, const Bedienelemente& elemente);
+std::string druckdialog_titel(Tab tab, const Bedienelemente& elemente);
 
 // The range fields' exit handlers: they correct the texts in place and give
 // the page count. A text that is not a whole number stops the handler at

@@ -4,7 +4,9 @@
 #include "data/text_feld.h"
 #include "print/druck_ausgaben.h"
 #include "print/druck_texte.h"
+#include "views/auswahl_texte.h"
 #include "print/druck_zeilen.h"
+#include "views/tabs.h"
 #include "views/disziplin.h"
 #include "views/rangliste.h"
 #include "views/verzeichnis.h"
@@ -52,7 +54,7 @@ int druck_einzelergebnisse(Leinwand& l, const Druckdatum& datum, int kampf_auswa
     l.text(E, y1, untertitel);
     l.schriftgroesse_setzen(10);
     const int y2 = druck_schritt(rahmen, y1, 1.5);
-    if (jahrgang_auswahl >= 1) l.text(E, y2, druck_jahrgangsklasse(jahrgang_auswahl - 1));
+    if (jahrgang_auswahl >= 1) l.text(E, y2, jahrgangsklasse_text(tav_win_daten.kopfdaten, jahrgang_auswahl - 1));
     if (seiten > 1) l.text(rahmen.rechts - 13 * u, y2, druck_format("Blatt %d von %d", p, seiten));
     const int y3 = druck_schritt(rahmen, y2, 1.5);
     l.linie(E, y3, rahmen.rechts, y3);
@@ -77,7 +79,7 @@ int druck_einzelergebnisse(Leinwand& l, const Druckdatum& datum, int kampf_auswa
         if (ringe != vorige_ringe) l.text((L + 5) * u, y, druck_format("%6d", rang + 1));
         l.text((L + 10) * u, y, feld_utf8(schuetze->name));
         l.text((L + 31) * u, y, vereinsname);
-        l.text((L + 50) * u, y, druck_jahrgangsklasse(schuetze->jahrgangsklasse));
+        l.text((L + 50) * u, y, jahrgangsklasse_text(tav_win_daten.kopfdaten, schuetze->jahrgangsklasse));
         l.text((L + 67) * u, y, druck_format("%d", ringe));
         vorige_ringe = ringe;
       } else {

@@ -20,22 +20,6 @@ std::string druck_kampf_datum(int runde_index) {
   return feld_utf8(tav_win_daten.termine.kampf_datum[d][runde_index]);
 }
 
-std::string druck_jahrgangsklasse(int index) {
-  if (index < 0 || index >= 68) return {};
-  return feld_utf8(tav_win_daten.kopfdaten.jahrgangsklasse_name[index]);
-}
-
-long long vereinsnummer_aus_text(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  long long zahl = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    // Far beyond any club number; stop growing instead of overflowing.
-    if (zahl < 1000000000LL) zahl = zahl * 10 + (text[i] - '0');
-  }
-  return zahl;
-}
-
 bool ganze_zahl_lesen(const std::string& text, int32_t& zahl) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;

@@ -10,12 +10,6 @@ std::string druck_disziplin_name();
 std::string druck_saison();
 // Date text of round index 0 to 9 of the discipline shown.
 std::string druck_kampf_datum(int runde_index);
-// Name of age class `index` (0 to 67).
-std::string druck_jahrgangsklasse(int index);
-
-// The club number leading a club selector text ("%5d   %s"): leading blanks
-// skipped, decimal digits up to the first non-digit; no digits give 0.
-long long vereinsnummer_aus_text(const std::string& text);
 
 // A whole number as the range fields hold it: optional blanks around an
 // optional sign and decimal digits, within 32 bits.

@@ -2,6 +2,7 @@
 #include "data/text_feld.h"
 #include "print/druck_ausgaben.h"
 #include "print/druck_texte.h"
+#include "views/auswahl_texte.h"
 #include "views/disziplin.h"
 #include "views/verzeichnis.h"
 
@@ -57,7 +58,7 @@ void druck_vereinsergebnisse(Leinwand& l, const Druckdatum& datum, const std::st
   const int d = aktuelle_disziplin();
   const Verzeichnis verzeichnis(d);
   const int fuss = druck_fuss_oben(rahmen);
-  const long long vereins_nr = vereinsnummer_aus_text(vereins_text);
+  const long long vereins_nr = vereins_nr_aus_eintrag(vereins_text);
   // Nothing selected reads as the first filter, as on the tab.
   const int f = filter >= 0 && filter <= 5 ? filter : 0;
 
@@ -97,7 +98,7 @@ void druck_vereinsergebnisse(Leinwand& l, const Druckdatum& datum, const std::st
         }
         l.text(9 * u, y, druck_format("%6d", schuetze.schuetzen_nr));
         l.text(17 * u, y, feld_utf8(schuetze.name));
-        l.text(38 * u, y, druck_jahrgangsklasse(schuetze.jahrgangsklasse));
+        l.text(38 * u, y, jahrgangsklasse_text(tav_win_daten.kopfdaten, schuetze.jahrgangsklasse));
         const bool wechsel = f == 5 && mannschaftswechsel(ergebnis, d);
         int x = 53 * u;
         for (int runde = 0; runde < 10; ++runde) {

@@ -2,6 +2,7 @@
 
 #include "data/tav_win_daten.h"
 #include "data/text_feld.h"
+#include "views/auswahl_texte.h"
 #include "views/disziplin.h"
 #include "views/formatiert.h"
 #include "views/tabs.h"
@@ -26,12 +27,6 @@ void spalten_setzen(Liste* liste, std::initializer_list<Spalte> spalten) {
   if (liste == nullptr) return;
   int i = 0;
   for (const Spalte& s : spalten) liste->spalte_setzen(i++, s.titel, s.breite);
-}
-
-// "Kampf Nr. %d am %s" for round index r of discipline d (no date without one).
-std::string kampf_eintrag(int d, int r) {
-  const std::string datum = d >= 0 ? feld_text(tav_win_daten.termine.kampf_datum[d][r]) : std::string();
-  return nach_utf8(formatiert("Kampf Nr. %d am %s", r + 1, datum.c_str()));
 }
 
 // A remembered selection of discipline d; none without a discipline.
@@ -98,7 +93,7 @@ void auswahllisten_fuellen(Bedienelemente& b) {
     if (liste == nullptr) continue;
     liste->leeren();
     liste->eintrag_anhaengen("nach Ringschnitt sortiert");
-    for (int r = 0; r < 10; ++r) liste->eintrag_anhaengen(kampf_eintrag(d, r));
+    for (int r = 0; r < 10; ++r) liste->eintrag_anhaengen(kampf_eintrag(tav_win_daten.termine, d, r));
     vorauswahl_setzen(*liste, d >= 0 ? kampf + 1 : -1);
   }
 
@@ -107,7 +102,7 @@ void auswahllisten_fuellen(Bedienelemente& b) {
     b.ComboBoxJKL->eintrag_anhaengen("alle Jahrgangsklassen");
     // The count comes from the file; the name array ends at 68 all the same.
     const int anzahl = std::min<int>(kopf.anz_jahrgangsklassen, 68);
-    for (int k = 0; k < anzahl; ++k) b.ComboBoxJKL->eintrag_anhaengen(feld_utf8(kopf.jahrgangsklasse_name[k]));
+    for (int k = 0; k < anzahl; ++k) b.ComboBoxJKL->eintrag_anhaengen(jahrgangsklasse_text(kopf, k));
     vorauswahl_setzen(*b.ComboBoxJKL, gemerkt(kopf.akt_jahrgangsklasse, d));
   }
 
@@ -119,7 +114,7 @@ void auswahllisten_fuellen(Bedienelemente& b) {
 
   if (b.ComboBoxKnrMa != nullptr) {
     b.ComboBoxKnrMa->leeren();
-    for (int r = 0; r < 10; ++r) b.ComboBoxKnrMa->eintrag_anhaengen(kampf_eintrag(d, r));
+    for (int r = 0; r < 10; ++r) b.ComboBoxKnrMa->eintrag_anhaengen(kampf_eintrag(tav_win_daten.termine, d, r));
     vorauswahl_setzen(*b.ComboBoxKnrMa, kampf);
   }
 
@@ -134,8 +129,7 @@ void auswahllisten_fuellen(Bedienelemente& b) {
   if (b.ComboBoxVereine != nullptr) {
     b.ComboBoxVereine->leeren();
     for (const auto& verein : tav_win_daten.vereins_liste)
-      b.ComboBoxVereine->eintrag_anhaengen(
-          nach_utf8(formatiert("%5d   %s", verein.vereins_nr, feld_text(verein.vereins_name).c_str())));
+      b.ComboBoxVereine->eintrag_anhaengen(vereins_eintrag(verein));
     vorauswahl_setzen(*b.ComboBoxVereine, gemerkt(kopf.akt_verein, d));
   }
 

@@ -4,7 +4,7 @@
 // Everything derives from the global store for the discipline shown; the
 // desktop program, `rwk show` and `rwk print` call these same functions.
 
-#include "views/oberflaeche.h"
+#include "bedienung/bedienelemente.h"
 
 // The columns of the five lists as the window lays them out (captions and
 // widths); run once when the lists are created, before the first refresh.

@@ -1,5 +1,5 @@
 #include "data/text_feld.h"
-#include "print/druck_zeilen.h"
+#include "views/auswahl_texte.h"
 #include "views/disziplin.h"
 #include "views/formatiert.h"
 #include "views/rangliste.h"
@@ -9,10 +9,7 @@
 
 using namespace tab_hilfen;
 
-std::string jahrgangsklasse_text(unsigned index) {
-  const auto& namen = tav_win_daten.kopfdaten.jahrgangsklasse_name;
-  return index < std::size(namen) ? feld_utf8(namen[index]) : std::string();
-}
+int32_t druck_zeilen_gesamt = 0;
 
 void einzelergebnisse_aufbauen(Bedienelemente& b) {
   const int s = index_von(b.ComboBoxKampNrE);
@@ -47,7 +44,7 @@ void einzelergebnisse_aufbauen(Bedienelemente& b) {
     const tav_win_vereins_daten* verein = verzeichnis.verein(erg.schuetzen_nr / 1000);
     std::vector<std::string> zeile{"", formatiert("%ld", static_cast<long>(erg.schuetzen_nr)), feld_utf8(schuetze->name),
                                    verein != nullptr ? feld_utf8(verein->vereins_name) : std::string(),
-                                   jahrgangsklasse_text(schuetze->jahrgangsklasse)};
+                                   jahrgangsklasse_text(tav_win_daten.kopfdaten, schuetze->jahrgangsklasse)};
     if (nach_schnitt) {
       const SchuetzeSummen summen = schuetze_summen(erg);
       const float schnitt = static_cast<float>(summen.ringe) / static_cast<float>(summen.kaempfe);

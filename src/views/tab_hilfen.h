@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "views/oberflaeche.h"
+#include "bedienung/bedienelemente.h"
 
 namespace tab_hilfen {
 

@@ -1,7 +1,7 @@
-#include <cctype>
 #include <unordered_map>
 
 #include "data/text_feld.h"
+#include "views/auswahl_texte.h"
 #include "views/disziplin.h"
 #include "views/formatiert.h"
 #include "views/tab_hilfen.h"
@@ -9,18 +9,6 @@
 #include "views/zeilenmarke.h"
 
 using namespace tab_hilfen;
-
-long long vereins_nr_aus_eintrag(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negativ = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativ = text[i++] == '-';
-  long long nr = 0;
-  // Club numbers are 16-bit; longer digit runs cannot name a club.
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && nr < 1000000; ++i)
-    nr = nr * 10 + (text[i] - '0');
-  return negativ ? -nr : nr;
-}
 
 namespace {
 
@@ -86,7 +74,7 @@ void vereine_aufbauen(Bedienelemente& b) {
     const auto gefunden = ergebnisse.find(nr);
     const auto kopf = [&] {
       return std::vector<std::string>{formatiert("%ld", static_cast<long>(nr)),
-                                      feld_utf8(schuetze.name), jahrgangsklasse_text(schuetze.jahrgangsklasse)};
+                                      feld_utf8(schuetze.name), jahrgangsklasse_text(tav_win_daten.kopfdaten, schuetze.jahrgangsklasse)};
     };
     if (f != kSichtMannschaftswechsel) {
       std::vector<std::string> zeile = kopf();

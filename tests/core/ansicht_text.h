@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "views/speicher_elemente.h"
+#include "bedienung/speicher_elemente.h"
 
 inline std::vector<std::string> zeilen_text(const SpeicherListe& liste) {
   std::vector<std::string> ergebnis;

@@ -5,6 +5,7 @@
 #include "print/druck_zeilen.h"
 #include "store_laden.h"
 #include "views/ansicht.h"
+#include "views/auswahl_texte.h"
 #include "views/tabs.h"
 #include "views/zeilenmarke.h"
 

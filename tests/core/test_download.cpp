@@ -124,7 +124,7 @@ TEST_F(Download, WholeFileIsLoadedTempFileDeletedAndDialogClosed) {
   client_.liefern(liga_, static_cast<std::int64_t>(liga_.size()), 40);
   client_.ereignisse->dokument_ende({200, false, ""});
 
-  EXPECT_EQ(schritte.download_ergebnis(), download_geladen);
+  EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::geladen);
   EXPECT_EQ(geladene_bezeichnung(), "Kreisliga Süd");
   EXPECT_FALSE(fs::exists(temp_pfad()));
   EXPECT_FALSE(schritte.temp_datei_offen());
@@ -152,7 +152,7 @@ TEST_F(Download, UnknownLengthFillsTheBarAndCountsKilobytes) {
   EXPECT_EQ(balken_.positionen.front(), 1);  // full after the first block
   EXPECT_EQ(label1_.texte.front(), "1 KB");
   client_.ereignisse->dokument_ende({200, false, ""});
-  EXPECT_EQ(schritte.download_ergebnis(), download_geladen);
+  EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::geladen);
 }
 
 TEST(Fortschritt, PercentageOrKilobytes) {
@@ -192,7 +192,7 @@ TEST_F(Download, IncompleteOrRefusedTransfersAreNeverLoaded) {
     const std::string rumpf = f.fremd ? std::string("<html>Seite nicht gefunden</html>") : liga_;
     client_.liefern(rumpf, static_cast<std::int64_t>(rumpf.size()) + f.laenge_zusatz, 64);
     client_.ereignisse->dokument_ende({f.status, f.uebertragungsfehler, ""});
-    EXPECT_EQ(schritte.download_ergebnis(), download_fehlerhaft);
+    EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::fehlerhaft);
     EXPECT_TRUE(tav_win_daten == vorher_);
     EXPECT_FALSE(fs::exists(temp_pfad()));
     EXPECT_EQ(fenster_.geschlossen, 1);
@@ -213,7 +213,7 @@ TEST_F(Download, AddressThatNamesNoFileSendsTenHeadsThenWaitsForCancel) {
   EXPECT_TRUE(schritte.temp_datei_offen());
 
   schritte.abbrechen();
-  EXPECT_EQ(schritte.download_ergebnis(), download_abgebrochen);
+  EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::abgebrochen);
   EXPECT_EQ(fenster_.geschlossen, 1);
   EXPECT_FALSE(schritte.temp_datei_offen());
   EXPECT_TRUE(fenster_.meldungen.empty());
@@ -234,7 +234,7 @@ TEST_F(Download, FailedHeadShowsConnectionMessageAndQueuesTheClose) {
   ASSERT_EQ(fenster_.meldungen.size(), 1u);
   EXPECT_EQ(fenster_.meldungen[0].first, "Besteht Verbindung zum Internet ?\n\rStimmt die URL-Adresse ?");
   EXPECT_EQ(fenster_.meldungen[0].second, "Fehler");
-  EXPECT_EQ(schritte.download_ergebnis(), download_abgebrochen);
+  EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::abgebrochen);
   EXPECT_EQ(fenster_.angefordert, 1);
   EXPECT_EQ(fenster_.geschlossen, 0);  // a direct close would be lost during the show step
   EXPECT_EQ(client_.kopfabfragen, 1);
@@ -252,7 +252,7 @@ TEST_F(Download, FailedHeadShowsConnectionMessageAndQueuesTheClose) {
   EXPECT_EQ(client_.gets, 1);
   client_.liefern(liga_, static_cast<std::int64_t>(liga_.size()), 100);
   client_.ereignisse->dokument_ende({200, false, ""});
-  EXPECT_EQ(schritte.download_ergebnis(), download_geladen);
+  EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::geladen);
 }
 
 TEST_F(Download, CancelMidTransferKeepsStoreAndLeavesTheFile) {
@@ -261,7 +261,7 @@ TEST_F(Download, CancelMidTransferKeepsStoreAndLeavesTheFile) {
   client_.liefern(liga_.substr(0, 50), static_cast<std::int64_t>(liga_.size()), 25);
   schritte.abbrechen();
   EXPECT_EQ(client_.abbrueche, 1);
-  EXPECT_EQ(schritte.download_ergebnis(), download_abgebrochen);
+  EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::abgebrochen);
   EXPECT_EQ(balken_.positionen.back(), 0);
   EXPECT_EQ(label1_.texte.back(), "0%");
   EXPECT_TRUE(fenster_.meldungen.empty());
@@ -269,7 +269,7 @@ TEST_F(Download, CancelMidTransferKeepsStoreAndLeavesTheFile) {
 
   // An end that still arrives belongs to the discarded transfer.
   client_.ereignisse->dokument_ende({200, false, ""});
-  EXPECT_EQ(schritte.download_ergebnis(), download_abgebrochen);
+  EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::abgebrochen);
   EXPECT_TRUE(tav_win_daten == vorher_);
   EXPECT_EQ(fenster_.geschlossen, 1);
 }
@@ -305,7 +305,7 @@ TEST_F(Download, LongStartDirectoryIsNeverCut) {
   EXPECT_TRUE(fs::exists(tief / "tempdat.rid"));
   client_.liefern(liga_, static_cast<std::int64_t>(liga_.size()), 100);
   client_.ereignisse->dokument_ende({200, false, ""});
-  EXPECT_EQ(schritte.download_ergebnis(), download_geladen);
+  EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::geladen);
   EXPECT_FALSE(fs::exists(tief / "tempdat.rid"));
 }
 

@@ -1,10 +1,13 @@
 // The team line-ups and club results printouts.
 #include <gtest/gtest.h>
 
+#include "bedienung/speicher_elemente.h"
 #include "data/text_feld.h"
 #include "druck_hilfen.h"
+#include "print/druck_anzeige.h"
 #include "print/druck_ausgaben.h"
 #include "store_laden.h"
+#include "views/auswahl_texte.h"
 
 namespace {
 
@@ -201,4 +204,28 @@ TEST(DruckVereine, UnknownClubAndManyShooters) {
   int koepfe = 0;
   for (const auto& op : texte(a)) koepfe += op.text == "Gross" && op.y1 == 302;
   EXPECT_EQ(koepfe, 2);
+}
+
+// The club selector writes signed numbers ("%5d"); the printout and the
+// printer dialog's title must read club -5 back as -5, as the tab does, not
+// as club 0 with the shooters below 1000.
+TEST(DruckVereine, AClubWithANegativeNumberPrintsItsOwnShooters) {
+  ASSERT_TRUE(store_laden(R"({"kopfdaten": {"disziplin_name": ["LG", "", ""]},
+      "vereins_liste": [{"vereins_nr": 0, "vereins_name": "Null"}, {"vereins_nr": -5, "vereins_name": "Minus"}],
+      "schuetzen_liste": [{"schuetzen_nr": 7, "name": "Nullmann"}, {"schuetzen_nr": -5001, "name": "Minusmann"}],
+      "schuetz_erg_liste": [{"schuetzen_nr": 7, "ringe": [[90], [], []]},
+                            {"schuetzen_nr": -5001, "ringe": [[80], [], []]}]})"));
+  const std::string eintrag = vereins_eintrag(tav_win_daten.vereins_liste[1]);
+  EXPECT_EQ(eintrag, "   -5   Minus");
+  Aufzeichnung a(4800, 6600);
+  druck_vereinsergebnisse(a, datum, eintrag, 0);
+  EXPECT_EQ(text_op(a, "Minus").seite, 1);
+  EXPECT_EQ(text_op(a, " -5001").seite, 1);
+  EXPECT_EQ(text_op(a, "Nullmann").seite, 0);
+  EXPECT_EQ(text_op(a, "Null").seite, 0);
+
+  SpeicherElemente e;
+  e.ComboBoxVereine.eintraege = {vereins_eintrag(tav_win_daten.vereins_liste[0]), eintrag};
+  e.ComboBoxVereine.index = 1;
+  EXPECT_EQ(druckdialog_titel(Tab::vereine, e.elemente()), "Rundwettkampfschützen Minus drucken");
 }

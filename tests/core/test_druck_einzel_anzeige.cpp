@@ -7,6 +7,7 @@
 #include "print/druck_anzeige.h"
 #include "print/druck_ausgaben.h"
 #include "print/druck_zeilen.h"
+#include "views/tabs.h"
 #include "store_laden.h"
 #include "views/rangliste.h"
 
@@ -264,45 +265,46 @@ TEST(DruckAnzeige, DispatchesByTabAndOpensTheRangeDialog) {
   e.ComboBoxVrEa = &filter;
 
   struct Fall {
-    int tab;
+    Tab tab;
     const char* kennzeichen;  // a text only that tab's printout draws
   };
-  for (const Fall& f : {Fall{0, "Mannschaftstabellen Luftgewehr"},
-                        Fall{1, "Mannschaftsergebnisse Luftgewehr vom Wettkampf Nr. 3 am 29.10.2026"},
-                        Fall{2, "Mannschaftsaufstellungen vom Wettkampf Nr. 3 am 29.10.2026"},
-                        Fall{3, "Einzelergebnisse Luftgewehr , nach Ringschnitt sortiert"},
-                        Fall{4, "SG Mühlbach"}}) {
+  for (const Fall& f : {Fall{Tab::mannschaftstabellen, "Mannschaftstabellen Luftgewehr"},
+                        Fall{Tab::mannschaftsergebnisse,
+                             "Mannschaftsergebnisse Luftgewehr vom Wettkampf Nr. 3 am 29.10.2026"},
+                        Fall{Tab::mannschaftsaufstellungen, "Mannschaftsaufstellungen vom Wettkampf Nr. 3 am 29.10.2026"},
+                        Fall{Tab::einzelergebnisse, "Einzelergebnisse Luftgewehr , nach Ringschnitt sortiert"},
+                        Fall{Tab::vereine, "SG Mühlbach"}}) {
     Dialog dialog;
     Aufzeichnung a(4800, 6600);
     const DruckErgebnis erg = druck_anzeige(f.tab, e, a, dialog, datum);
-    EXPECT_TRUE(erg.gedruckt) << f.tab;
-    EXPECT_NE(text_op(a, f.kennzeichen).seite, 0) << f.tab;
-    EXPECT_EQ(dialog.gezeigt, f.tab == 3 ? 1 : 0);
+    EXPECT_TRUE(erg.gedruckt) << tab_index(f.tab);
+    EXPECT_NE(text_op(a, f.kennzeichen).seite, 0) << tab_index(f.tab);
+    EXPECT_EQ(dialog.gezeigt, f.tab == Tab::einzelergebnisse ? 1 : 0);
   }
 
   // The range dialog opens with the total, 1 to total and its page count.
   Dialog dialog;
   Aufzeichnung a(4800, 6600);
-  druck_anzeige(3, e, a, dialog, datum);
+  druck_anzeige(Tab::einzelergebnisse, e, a, dialog, datum);
   EXPECT_EQ(dialog.angezeigt, std::vector<std::string>({"8", "1", "8", "1"}));
   EXPECT_EQ(druck_zeilen_gesamt, 8);
 
   // Cancel prints nothing; a text that is no number prints nothing and says so.
   dialog.ok = false;
   Aufzeichnung b(4800, 6600);
-  EXPECT_FALSE(druck_anzeige(3, e, b, dialog, datum).gedruckt);
+  EXPECT_FALSE(druck_anzeige(Tab::einzelergebnisse, e, b, dialog, datum).gedruckt);
   EXPECT_TRUE(b.operationen().empty());
   dialog.ok = true;
   dialog.von = "eins";
-  const DruckErgebnis erg = druck_anzeige(3, e, b, dialog, datum);
+  const DruckErgebnis erg = druck_anzeige(Tab::einzelergebnisse, e, b, dialog, datum);
   EXPECT_FALSE(erg.gedruckt);
   EXPECT_EQ(erg.fehler, "'eins' ist keine gültige ganze Zahl.");
   EXPECT_TRUE(b.operationen().empty());
 
-  // Any other tab does nothing.
-  EXPECT_FALSE(druck_anzeige(5, e, b, dialog, datum).gedruckt);
-  EXPECT_FALSE(druck_anzeige(-1, e, b, dialog, datum).gedruckt);
-  EXPECT_TRUE(b.operationen().empty());
+  // A page index beyond the five tabs names no tab, so nothing is printed.
+  EXPECT_EQ(tab_aus_index(5), std::nullopt);
+  EXPECT_EQ(tab_aus_index(-1), std::nullopt);
+  for (const Tab tab : alle_tabs) EXPECT_EQ(tab_aus_index(tab_index(tab)), tab);
 }
 
 TEST(DruckAnzeige, PrinterDialogTitle) {
@@ -310,23 +312,23 @@ TEST(DruckAnzeige, PrinterDialogTitle) {
   Auswahl vereine(0, "   12   SV Tell   ");
   Bedienelemente e;
   e.ComboBoxVereine = &vereine;
-  EXPECT_EQ(druckdialog_titel(0, e), "Mannschaftstabelle drucken");
-  EXPECT_EQ(druckdialog_titel(1, e), "Mannschaftsergebnisse drucken");
-  EXPECT_EQ(druckdialog_titel(2, e), "Mannschaftsaufstellungen drucken");
-  EXPECT_EQ(druckdialog_titel(3, e), "Einzelergebnisse drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::mannschaftstabellen, e), "Mannschaftstabelle drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::mannschaftsergebnisse, e), "Mannschaftsergebnisse drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::mannschaftsaufstellungen, e), "Mannschaftsaufstellungen drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::einzelergebnisse, e), "Einzelergebnisse drucken");
   // The club with number 12, its stored name trimmed in the club record itself.
   EXPECT_EQ(feld_text(tav_win_daten.vereins_liste[0].vereins_name), "SV Tell   ");
-  EXPECT_EQ(druckdialog_titel(4, e), "Rundwettkampfschützen SV Tell drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::vereine, e), "Rundwettkampfschützen SV Tell drucken");
   EXPECT_EQ(feld_text(tav_win_daten.vereins_liste[0].vereins_name), "SV Tell");
   // A name of blanks keeps its first blank; an unknown club names none.
   feld_setzen(tav_win_daten.vereins_liste[1].vereins_name, "    ");
   Auswahl blank(1, "13");
   e.ComboBoxVereine = &blank;
-  EXPECT_EQ(druckdialog_titel(4, e), "Rundwettkampfschützen   drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::vereine, e), "Rundwettkampfschützen   drucken");
   EXPECT_EQ(feld_text(tav_win_daten.vereins_liste[1].vereins_name), " ");
   Auswahl fremd(0, "   99   Niemand");
   e.ComboBoxVereine = &fremd;
-  EXPECT_EQ(druckdialog_titel(4, e), "Rundwettkampfschützen drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::vereine, e), "Rundwettkampfschützen drucken");
   e.ComboBoxVereine = nullptr;
-  EXPECT_EQ(druckdialog_titel(4, e), "Rundwettkampfschützen drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::vereine, e), "Rundwettkampfschützen drucken");
 }

@@ -7,17 +7,19 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QTimer>
 
 #include "data/ergebnisdatei_schreiben.h"
 #include "data/store_json.h"
 
 Dialogwaechter::Dialogwaechter() {
-  timer_.setInterval(10);
-  connect(&timer_, &QTimer::timeout, this, &Dialogwaechter::pruefen);
-  timer_.start();
+  meldungen_aufzeichnen(&meldungen);
+  QApplication::instance()->installEventFilter(this);
 }
 
 Dialogwaechter::~Dialogwaechter() {
+  QApplication::instance()->removeEventFilter(this);
+  meldungen_aufzeichnen(nullptr);
   EXPECT_TRUE(antworten_.empty()) << antworten_.size() << " erwartete Dialoge kamen nicht";
 }
 
@@ -26,39 +28,27 @@ void Dialogwaechter::antworten(std::function<void(QWidget*)> antwort) {
 }
 
 bool Dialogwaechter::eventFilter(QObject* objekt, QEvent* ereignis) {
-  // A dialog shown again later is a new showing and is answered again.
-  if (ereignis->type() == QEvent::Hide && objekt == beantwortet_) {
-    objekt->removeEventFilter(this);
-    beantwortet_ = nullptr;
-  }
-  return false;
-}
+  if (ereignis->type() != QEvent::Show) return false;
+  auto* modal = qobject_cast<QDialog*>(objekt);
+  if (modal == nullptr || !modal->isWindow() || !modal->isModal()) return false;
 
-void Dialogwaechter::pruefen() {
-  QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr || !modal->isVisible() || modal == beantwortet_) return;
-  if (beantwortet_) beantwortet_->removeEventFilter(this);
-  beantwortet_ = modal;
-  modal->installEventFilter(this);
-
-  // Answers run from the event loop, not inside this timer's slot: an answer
-  // may open a nested dialog, and the timer must keep firing meanwhile.
-  std::function<void(QWidget*)> antwort;
-  auto* box = qobject_cast<QMessageBox*>(modal);
-  if (box != nullptr && box->standardButtons() == QMessageBox::Ok) {
-    meldungen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
-    antwort = [](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click(); };
-  } else if (antworten_.empty()) {
-    ADD_FAILURE() << "unerwarteter Dialog: " << modal->windowTitle().toStdString();
-    antwort = [](QWidget* w) {
-      if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
-      else w->close();
-    };
-  } else {
-    antwort = std::move(antworten_.front());
-    antworten_.pop_front();
+  const int anzeige = ++anzeigen_[modal];
+  if (antworten_.empty()) {
+    // A dialog may close itself (the download dialog does when the
+    // connection fails); one still open after a while was not expected.
+    QTimer::singleShot(2000, modal, [this, modal, anzeige] {
+      if (!modal->isVisible() || anzeigen_[modal] != anzeige) return;
+      ADD_FAILURE() << "unerwarteter Dialog: " << modal->windowTitle().toStdString();
+      modal->reject();
+    });
+    return false;
   }
+  // The answer runs from the dialog's own event loop, once it has started;
+  // it may open a nested dialog, which is answered on its own showing.
+  std::function<void(QWidget*)> antwort = std::move(antworten_.front());
+  antworten_.pop_front();
   QTimer::singleShot(0, modal, [modal, antwort = std::move(antwort)] { antwort(modal); });
+  return false;
 }
 
 void GuiTest::SetUp() {

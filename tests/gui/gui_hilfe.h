@@ -1,33 +1,25 @@
 #pragma once
 // Helpers of the GUI tests: a fresh start directory per test, the league
-// fixture, and a watcher that answers the program's modal dialogs.
+// fixture, and a watcher that records the program's message boxes and
+// answers its other modal dialogs.
 
 #include <gtest/gtest.h>
 
-#include <QMessageBox>
-#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/meldung.h"
 #include "data/tav_win_daten.h"
 
-// A message box as the program showed it.
-struct Meldung {
-  QString titel;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons knoepfe;
-};
-
-// Answers modal dialogs from a timer while they run. A message box with only
-// an OK button is recorded and confirmed; any other dialog gets the next
-// queued answer, which must close it. A dialog nobody expected is rejected
-// and fails the test.
+// The program's message boxes are recorded through their seam and never
+// shown. Any other modal dialog gets the next queued answer as soon as it is
+// shown; the answer must close it. A dialog nobody expected that does not
+// close itself is rejected after two seconds and fails the test.
 class Dialogwaechter : public QObject {
  public:
   Dialogwaechter();
@@ -42,11 +34,8 @@ class Dialogwaechter : public QObject {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
-  void pruefen();
-
-  QTimer timer_;
   std::deque<std::function<void(QWidget*)>> antworten_;
-  QPointer<QWidget> beantwortet_;
+  std::map<QObject*, int> anzeigen_;  // showings per dialog, to tell a later one apart
 };
 
 // Each test starts in an empty directory with an empty store, as a first

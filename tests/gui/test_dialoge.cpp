@@ -136,3 +136,23 @@ TEST_F(GuiTest, InfoZeigtDenHilfetextOhneUmbruchUndBehaeltEingaben) {
   f.Form1.findChild<QAction*>("Info1")->trigger();
   EXPECT_TRUE(wieder.endsWith("rwk@example.org Notiz"));
 }
+
+// The seam answers the program's boxes: a queued answer closes the next box
+// before it is shown, whether or not the boxes are recorded.
+TEST_F(GuiTest, MeldungenNehmenDieEingereihteAntwortOhneAnzeige) {
+  meldungen_aufzeichnen(nullptr);
+  meldung_naechste_antwort(QMessageBox::Ok);
+  meldung_naechste_antwort(QMessageBox::Ok);
+  EXPECT_EQ(meldung_offene_antworten(), 2);
+  fehler_melden(nullptr, "erste");  // a box shown here would be an unexpected dialog
+  EXPECT_EQ(meldung_offene_antworten(), 1);
+
+  meldungen_aufzeichnen(&waechter_.meldungen);
+  hinweis_melden(nullptr, "zweite");
+  EXPECT_EQ(meldung_offene_antworten(), 0);
+  ASSERT_EQ(waechter_.meldungen.size(), 1u);
+  EXPECT_EQ(waechter_.meldungen[0].titel, "Meldung");
+  EXPECT_EQ(waechter_.meldungen[0].text, "zweite");
+  EXPECT_EQ(waechter_.meldungen[0].icon, QMessageBox::Information);
+  EXPECT_EQ(waechter_.meldungen[0].knoepfe, QMessageBox::Ok);
+}

@@ -110,7 +110,7 @@ TEST_F(DownloadDialog, LayoutAndNoWayOutButCancel) {
   };
   box_.exec();
   EXPECT_TRUE(noch_offen);
-  EXPECT_EQ(box_.download_ergebnis, 2);
+  EXPECT_EQ(box_.download_ergebnis, DownloadErgebnis::abgebrochen);
   EXPECT_EQ(server_.anfragen("HEAD"), 10);
   EXPECT_TRUE(meldungen_.empty());
 }
@@ -119,7 +119,7 @@ TEST_F(DownloadDialog, LoadsTheFileAndClosesByItself) {
   adresse_setzen(server_.adresse("/download/tav_d1.lgd"));
   beim_anzeigen_ = [this] { EXPECT_EQ(box_.Label2->text().toStdString(), server_.adresse("/download/tav_d1.lgd")); };
   box_.exec();
-  EXPECT_EQ(box_.download_ergebnis, 0);
+  EXPECT_EQ(box_.download_ergebnis, DownloadErgebnis::geladen);
   EXPECT_EQ(bezeichnung(), "Kreisliga Süd");
   EXPECT_FALSE(fs::exists(temp_pfad()));
   EXPECT_EQ(box_.Label1->text(), "0%");
@@ -136,14 +136,14 @@ TEST_F(DownloadDialog, ConnectionFailureShowsTheMessageAndCloses) {
   EXPECT_EQ(meldungen_[0].text, verbindungsmeldung);
   EXPECT_EQ(meldungen_[0].icon, QMessageBox::Critical);
   EXPECT_EQ(meldungen_[0].knoepfe, QMessageBox::Ok);
-  EXPECT_EQ(box_.download_ergebnis, 2);
+  EXPECT_EQ(box_.download_ergebnis, DownloadErgebnis::abgebrochen);
   EXPECT_EQ(bezeichnung(), "Vorher");
 
   // The next showing starts afresh and succeeds.
   meldungen_.clear();
   adresse_setzen(server_.adresse("/download/tav_d1.lgd"));
   box_.exec();
-  EXPECT_EQ(box_.download_ergebnis, 0);
+  EXPECT_EQ(box_.download_ergebnis, DownloadErgebnis::geladen);
   EXPECT_TRUE(meldungen_.empty());
 }
 
@@ -154,7 +154,7 @@ TEST_F(DownloadDialog, CancelMidTransfer) {
     if (wert > 0) QTimer::singleShot(0, box_.Button1, &QPushButton::click);
   });
   box_.exec();
-  EXPECT_EQ(box_.download_ergebnis, 2);
+  EXPECT_EQ(box_.download_ergebnis, DownloadErgebnis::abgebrochen);
   EXPECT_EQ(box_.Label1->text(), "0%");
   EXPECT_EQ(box_.ProgressBar1->value(), 0);
   EXPECT_EQ(bezeichnung(), "Vorher");
@@ -196,7 +196,7 @@ TEST_F(GuiTest, F2LaedtVomServerUndZeigtDieLiga) {
     ASSERT_EQ(waechter_.meldungen.size(), 1u);
     EXPECT_EQ(waechter_.meldungen[0].titel, fall.titel);
     EXPECT_EQ(waechter_.meldungen[0].text, fall.text);
-    EXPECT_EQ(f.Form1.aktive_seite() == TForm1::Mannschaftstabellen, fall.geladen);
+    EXPECT_EQ(f.Form1.aktive_seite() == Tab::mannschaftstabellen, fall.geladen);
     EXPECT_EQ(f.Form1.drucken_freigegeben(), fall.geladen);
     EXPECT_EQ(feld_utf8(tav_win_daten.kopfdaten.bezeichnung) == "Kreisliga Süd", fall.geladen);
   }

@@ -22,6 +22,7 @@
 #include "data/store_json.h"
 #include "gui_hilfe.h"
 #include "print/druck_zeilen.h"
+#include "views/tabs.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(GuiTest, DruckenInEinePdfDatei) {
   const QString tabellen = pfad("tabellen.pdf");
   {
     PdfDrucker drucker(tabellen);
-    seiten->setCurrentIndex(TForm1::Mannschaftstabellen);
+    seiten->setCurrentIndex(tab_index(Tab::mannschaftstabellen));
     drucken->trigger();
     EXPECT_EQ(drucker.titel, "Mannschaftstabelle drucken");
   }
@@ -87,7 +88,7 @@ TEST_F(GuiTest, DruckenInEinePdfDatei) {
   const QString einzel = pfad("einzel.pdf");
   {
     PdfDrucker drucker(einzel);
-    seiten->setCurrentIndex(TForm1::Einzelergebnisse);
+    seiten->setCurrentIndex(tab_index(Tab::einzelergebnisse));
     waechter_.antworten([](QWidget* d) {
       EXPECT_EQ(d->windowTitle(), "Druckbereich");
       EXPECT_EQ(text_von(d, "StaticText1"), "8");

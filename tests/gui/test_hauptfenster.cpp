@@ -178,7 +178,7 @@ TEST_F(GuiTest, OeffnenLaedtGuteDateiUndLehntFremdeAb) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_GT(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
 
-  seiten(f.Form1)->setCurrentIndex(TForm1::Einzelergebnisse);
+  seiten(f.Form1)->setCurrentIndex(tab_index(Tab::einzelergebnisse));
   const TavWinDaten geladen = tav_win_daten;
   std::vector<std::vector<QStringList>> vorher;
   for (const char* name : listen) vorher.push_back(zeilen(*liste(f.Form1, name)->model()));
@@ -247,7 +247,7 @@ TEST_F(GuiTest, DisziplinWechselnBautMenueUndAnsichtNeu) {
   programmstart();
   Fenster f;
   f.Form1.show();
-  seiten(f.Form1)->setCurrentIndex(TForm1::Mannschaftsaufstellungen);
+  seiten(f.Form1)->setCurrentIndex(tab_index(Tab::mannschaftsaufstellungen));
   auto* menue = f.Form1.findChild<QMenu*>("Disziplin1");
 
   // Slots 0 and 2 are named; the second item stands for slot 2.
@@ -294,14 +294,14 @@ TEST_F(GuiTest, JedeAuswahllisteBautNurIhrenTabNeu) {
     const char* liste;
   };
   const Fall faelle[] = {
-      {"ComboBoxKampNrM", TForm1::Mannschaftsergebnisse, "ListView2"},
-      {"ComboBoxKnrMa", TForm1::Mannschaftsaufstellungen, "ListView5"},
-      {"ComboBoxMkl", TForm1::Mannschaftsaufstellungen, "ListView5"},
-      {"ComboBoxKampNrE", TForm1::Einzelergebnisse, "ListView3"},
-      {"ComboBoxJKL", TForm1::Einzelergebnisse, "ListView3"},
-      {"ComboBoxAnzErg", TForm1::Einzelergebnisse, "ListView3"},
-      {"ComboBoxVereine", TForm1::Vereine, "ListView4"},
-      {"ComboBoxVrEa", TForm1::Vereine, "ListView4"},
+      {"ComboBoxKampNrM", tab_index(Tab::mannschaftsergebnisse), "ListView2"},
+      {"ComboBoxKnrMa", tab_index(Tab::mannschaftsaufstellungen), "ListView5"},
+      {"ComboBoxMkl", tab_index(Tab::mannschaftsaufstellungen), "ListView5"},
+      {"ComboBoxKampNrE", tab_index(Tab::einzelergebnisse), "ListView3"},
+      {"ComboBoxJKL", tab_index(Tab::einzelergebnisse), "ListView3"},
+      {"ComboBoxAnzErg", tab_index(Tab::einzelergebnisse), "ListView3"},
+      {"ComboBoxVereine", tab_index(Tab::vereine), "ListView4"},
+      {"ComboBoxVrEa", tab_index(Tab::vereine), "ListView4"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.auswahl);
@@ -408,28 +408,28 @@ TEST_F(GuiTest, DownloadMitF2MeldetJedesErgebnis) {
   programmstart();
   const TavWinDaten leer = tav_win_daten;
   struct Fall {
-    int ergebnis;
+    DownloadErgebnis ergebnis;
     const char* titel;  // nullptr: no message
     const char* text;
     QMessageBox::Icon icon;
     bool geladen;
   };
   const Fall faelle[] = {
-      {2, nullptr, nullptr, QMessageBox::NoIcon, false},
-      {-1, "Fehler", "Fehlerhafte Datei!", QMessageBox::Critical, false},
-      {0, "Meldung",
+      {DownloadErgebnis::abgebrochen, nullptr, nullptr, QMessageBox::NoIcon, false},
+      {DownloadErgebnis::fehlerhaft, "Fehler", "Fehlerhafte Datei!", QMessageBox::Critical, false},
+      {DownloadErgebnis::geladen, "Meldung",
        "Download erfolgreich beendet !\n\rDie Verbindung zum Internet kann jetzt getrennt werden.       ",
        QMessageBox::Information, true},
   };
   for (const Fall& fall : faelle) {
-    SCOPED_TRACE(fall.ergebnis);
+    SCOPED_TRACE(static_cast<int>(fall.ergebnis));
     tav_win_daten = leer;
     waechter_.meldungen.clear();
     Fenster f;
     int gezeigt = 0;
     f.Form1.download_dialog_setzen([&] {
       ++gezeigt;
-      if (fall.ergebnis == 0) tav_win_daten = liga();  // what the dialog loaded
+      if (fall.ergebnis == DownloadErgebnis::geladen) tav_win_daten = liga();  // what the dialog loaded
       return fall.ergebnis;
     });
     f.Form1.show();
@@ -497,8 +497,8 @@ TEST_F(GuiTest, DruckenDrucktDieAngezeigteSeite) {
     return false;  // the user cancels the printer dialog
   };
   const std::pair<int, const char*> faelle[] = {
-      {TForm1::Mannschaftsergebnisse, "Mannschaftsergebnisse drucken"},
-      {TForm1::Vereine, "Rundwettkampfschützen SV Tell Altdorf drucken"},
+      {tab_index(Tab::mannschaftsergebnisse), "Mannschaftsergebnisse drucken"},
+      {tab_index(Tab::vereine), "Rundwettkampfschützen SV Tell Altdorf drucken"},
   };
   for (const auto& [seite, erwartet] : faelle) {
     seiten(f.Form1)->setCurrentIndex(seite);
@@ -519,7 +519,7 @@ TEST_F(GuiTest, DownloadOhneVerbindungLaesstDieDatenStehen) {
   QSignalSpy beendet(&f.DownloadBox, &QDialog::finished);  // it closes itself
   aktion(f.Form1, "Download2")->trigger();
   EXPECT_EQ(beendet.count(), 1);
-  EXPECT_EQ(f.DownloadBox.download_ergebnis, 2);
+  EXPECT_EQ(f.DownloadBox.download_ergebnis, DownloadErgebnis::abgebrochen);
   // The dialog said what went wrong; the main window adds nothing.
   EXPECT_EQ(waechter_.meldungen.size(), 1u);
   EXPECT_EQ(seitentitel(f.Form1), "Vereine");

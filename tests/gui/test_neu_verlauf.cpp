@@ -279,7 +279,7 @@ TEST_F(NeuTest, DoppelklickOeffnetDenVerlaufMitPdf) {
     bild = seite != nullptr && !seite->pixmap().isNull();
     d->reject();
   });
-  f.Form1.zeile_doppelklick(TForm1::Einzelergebnisse, zeile, 2);
+  f.Form1.zeile_doppelklick(Tab::einzelergebnisse, zeile, 2);
   EXPECT_EQ(waechter_.offene_antworten(), 0);
   EXPECT_EQ(titel, "Verlauf – Vogel, Sabine");
   EXPECT_TRUE(bild);
@@ -311,13 +311,13 @@ TEST_F(NeuTest, DoppelklickOeffnetDenVerlaufMitPdf) {
     titel = w->windowTitle();
     static_cast<QDialog*>(w)->reject();
   });
-  f.Form1.zeile_doppelklick(TForm1::Mannschaftstabellen, zeile, 1);
+  f.Form1.zeile_doppelklick(Tab::mannschaftstabellen, zeile, 1);
   EXPECT_EQ(titel, "Verlauf – BSV Hohenstein I");
 
   // A separator row opens nothing.
   for (int z = 0; z < l1.rowCount(); ++z)
     if (l1.zeilenmarke(z) == 1) {
-      f.Form1.zeile_doppelklick(TForm1::Mannschaftstabellen, z, 1);
+      f.Form1.zeile_doppelklick(Tab::mannschaftstabellen, z, 1);
       break;
     }
   EXPECT_EQ(waechter_.offene_antworten(), 0);

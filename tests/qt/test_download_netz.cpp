@@ -106,7 +106,7 @@ class DownloadNetz : public ::testing::Test {
 TEST_F(DownloadNetz, DefaultAddressFormLoadsTheFileWithOneHeadAndOneGet) {
   route("/download/tav_d1.lgd", {{"datei", liga_pfad_}, {"bloecke", 3}, {"pause", 0.05}});
   herunterladen();
-  EXPECT_EQ(schritte_->download_ergebnis(), download_geladen);
+  EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::geladen);
   EXPECT_EQ(bezeichnung(), "Kreisliga Süd");
   EXPECT_FALSE(fs::exists(temp_pfad()));
   EXPECT_EQ(fenster_.geschlossen, 1);
@@ -133,14 +133,14 @@ TEST_F(DownloadNetz, DefaultAddressFormLoadsTheFileWithOneHeadAndOneGet) {
 TEST_F(DownloadNetz, OneBlockShows101PercentThenZero) {
   route("/download/tav_d1.lgd", liga_datei());
   herunterladen();
-  EXPECT_EQ(schritte_->download_ergebnis(), download_geladen);
+  EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::geladen);
   EXPECT_EQ(label1_.texte, (std::vector<std::string>{"101%", "0%"}));
 }
 
 TEST_F(DownloadNetz, WithoutContentLengthTheBarIsFullAndTheLabelCountsKilobytes) {
   route("/download/tav_d1.lgd", {{"datei", liga_pfad_}, {"laenge", false}, {"bloecke", 4}, {"pause", 0.05}});
   herunterladen();
-  EXPECT_EQ(schritte_->download_ergebnis(), download_geladen);
+  EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::geladen);
   EXPECT_EQ(balken_.maximum, 1);
   EXPECT_EQ(balken_.positionen.front(), 1);
   EXPECT_EQ(label1_.texte.front(), "1 KB");
@@ -154,7 +154,7 @@ TEST_F(DownloadNetz, AddressEndingInSlashSendsTenHeadsThenWaitsUntilCancelled) {
   EXPECT_EQ(server_->anfragen("HEAD"), 10);
   EXPECT_EQ(server_->anfragen("GET"), 0);
   schritte_->abbrechen();
-  EXPECT_EQ(schritte_->download_ergebnis(), download_abgebrochen);
+  EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::abgebrochen);
   EXPECT_EQ(fenster_.geschlossen, 1);
   EXPECT_TRUE(fenster_.meldungen.empty());
 }
@@ -184,7 +184,7 @@ TEST_F(DownloadNetz, NoConnectionGivesTheMessageAndResultTwo) {
     EXPECT_EQ(fenster_.meldungen[0].first, "Besteht Verbindung zum Internet ?\n\rStimmt die URL-Adresse ?");
     EXPECT_EQ(fenster_.meldungen[0].second, "Fehler");
     EXPECT_EQ(fenster_.angefordert, 1);
-    EXPECT_EQ(schritte_->download_ergebnis(), download_abgebrochen);
+    EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::abgebrochen);
     EXPECT_EQ(bezeichnung(), "Vorher");
   }
   EXPECT_EQ(server_->anfragen("GET"), 0);
@@ -216,7 +216,7 @@ TEST_F(DownloadNetz, CancelMidTransferLeavesStoreAndPartialFile) {
   };
   herunterladen();
   ereignisse_abarbeiten(700);  // the server's further blocks must change nothing
-  EXPECT_EQ(schritte_->download_ergebnis(), download_abgebrochen);
+  EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::abgebrochen);
   EXPECT_EQ(label1_.texte.size(), 2u);
   EXPECT_EQ(label1_.texte.back(), "0%");
   EXPECT_EQ(balken_.positionen.back(), 0);
@@ -249,7 +249,7 @@ TEST_F(DownloadNetz, BrokenOrRefusedTransfersAreNeverLoaded) {
     fenster_.bei_ende = [this] { schleife_.quit(); };
     route("/download/tav_d1.lgd", antwort);
     herunterladen();
-    EXPECT_EQ(schritte_->download_ergebnis(), download_fehlerhaft);
+    EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::fehlerhaft);
     EXPECT_TRUE(tav_win_daten == vorher_);
     EXPECT_FALSE(fs::exists(temp_pfad()));
     EXPECT_EQ(fenster_.geschlossen, 1);
@@ -265,7 +265,7 @@ TEST_F(DownloadNetz, RedirectIsFollowedAndItsTargetNamesTheDocument) {
 
   adresse_setzen(server_->adresse("/alt/tav_d1.lgd"));
   herunterladen();
-  EXPECT_EQ(schritte_->download_ergebnis(), download_geladen);
+  EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::geladen);
   EXPECT_EQ(bezeichnung(), "Kreisliga Süd");
 
   // Another file name behind the redirect never passes the header check.
@@ -289,7 +289,7 @@ TEST_F(DownloadNetz, NoTempFileHandleOutlivesItsDownload) {
   EXPECT_EQ(offene_deskriptoren(temp_pfad()), 1);
   adresse_setzen(gut);  // ...until the next download begins
   herunterladen();
-  EXPECT_EQ(schritte_->download_ergebnis(), download_geladen);
+  EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::geladen);
   EXPECT_EQ(offene_deskriptoren(temp_pfad()), 0);
   for (int i = 0; i < 3; ++i) {
     adresse_setzen(kaputt);
@@ -299,7 +299,7 @@ TEST_F(DownloadNetz, NoTempFileHandleOutlivesItsDownload) {
   route("/download/tav_d1.lgd", {{"text", "fremd"}});
   adresse_setzen(gut);
   herunterladen();
-  EXPECT_EQ(schritte_->download_ergebnis(), download_fehlerhaft);
+  EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::fehlerhaft);
   EXPECT_EQ(offene_deskriptoren(temp_pfad()), 0);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "views/oberflaeche.h"
+#include "bedienung/bedienelemente.h"
 
 class SpeicherListe : public Liste {
  public:

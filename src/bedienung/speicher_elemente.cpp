@@ -1,4 +1,4 @@
-#include "views/speicher_elemente.h"
+#include "bedienung/speicher_elemente.h"
 
 void SpeicherListe::zeile_anhaengen(const std::vector<std::string>& texte, int zeilenmarke) {
   zeilen.push_back({texte, zeilenmarke});

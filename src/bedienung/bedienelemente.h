@@ -1,7 +1,8 @@
 #pragma once
-// The few controls the views fill, as small interfaces of our own. The desktop
-// program implements them with Qt widgets; `rwk show` and the tests keep them
-// in memory. All texts crossing these interfaces are UTF-8.
+// The few controls the views fill and the download steps report to, as small
+// interfaces of our own. The desktop program implements them with Qt widgets;
+// `rwk show` and the tests keep them in memory. All texts crossing these
+// interfaces are UTF-8.
 
 #include <string>
 #include <vector>

@@ -1,0 +1,34 @@
+#include "views/auswahl_texte.h"
+
+#include <cctype>
+#include <iterator>
+
+#include "data/text_feld.h"
+#include "views/formatiert.h"
+
+std::string kampf_eintrag(const tav_win_termine& termine, int d, int runde) {
+  const std::string datum = d >= 0 && d <= 2 && runde >= 0 && runde <= 9 ? feld_text(termine.kampf_datum[d][runde])
+                                                                          : std::string();
+  return nach_utf8(formatiert("Kampf Nr. %d am %s", runde + 1, datum.c_str()));
+}
+
+std::string vereins_eintrag(const tav_win_vereins_daten& verein) {
+  return nach_utf8(formatiert("%5d   %s", verein.vereins_nr, feld_text(verein.vereins_name).c_str()));
+}
+
+long long vereins_nr_aus_eintrag(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negativ = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativ = text[i++] == '-';
+  long long nr = 0;
+  // Club numbers are 16-bit; longer digit runs cannot name a club.
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && nr < 1000000; ++i)
+    nr = nr * 10 + (text[i] - '0');
+  return negativ ? -nr : nr;
+}
+
+std::string jahrgangsklasse_text(const tav_win_kopfdaten& kopf, int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(kopf.jahrgangsklasse_name))) return {};
+  return feld_utf8(kopf.jahrgangsklasse_name[index]);
+}
