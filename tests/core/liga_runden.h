@@ -10,7 +10,7 @@
 #include "data/store_json.h"
 #include "data/tav_win_daten.h"
 #include "views/ansicht.h"
-#include "views/speicher_elemente.h"
+#include "bedienung/speicher_elemente.h"
 
 namespace liga_runden {
 
