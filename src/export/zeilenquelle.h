@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bedienung/speicher_elemente.h"
 #include "export/tabelle.h"
-#include "views/speicher_elemente.h"
 
 class Zeilenquelle {
  public:
