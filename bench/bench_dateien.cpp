@@ -147,14 +147,29 @@ BENCHMARK(BM_JsonLesen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// `rwk_bench --liga-schreiben DATEI [SCHUETZEN]` writes a generated league as a
-// results file (for measuring `rwk` on it); otherwise the benchmarks run.
+// `rwk_bench --liga-schreiben DATEI [SCHUETZEN [RUNDEN]]` writes a generated
+// league as a results file (for measuring `rwk` on it), with RUNDEN given only
+// its first rounds shot (the same league earlier in the season); otherwise the
+// benchmarks run.
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--liga-schreiben") {
     auto s = std::make_unique<TavWinDaten>();
     LigaGroesse g;
     if (argc >= 4) g.schuetzen = std::stoi(argv[3]);
     liga_erzeugen(*s, g);
+    if (argc >= 5) {
+      const int runden = std::stoi(argv[4]);
+      for (int d = 0; d < 3; ++d)
+        for (auto& m : s->mannschafts_erg_liste[d])
+          for (int r = runden; r < 10; ++r) {
+            m.ringe[r] = 0;
+            m.pluspunkte[r] = 0;
+            m.minuspunkte[r] = 0;
+          }
+      for (auto& e : s->schuetz_erg_liste)
+        for (int d = 0; d < 3; ++d)
+          for (int r = runden; r < 10; ++r) e.ringe[d][r] = 0;
+    }
     if (ergebnisdatei_schreiben(argv[2], *s) != 1) {
       std::fprintf(stderr, "Fehler beim Schreiben der Datei\n");
       return 1;

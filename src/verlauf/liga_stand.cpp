@@ -1,6 +1,6 @@
 #include "verlauf/liga_stand.h"
 
-#include <unordered_map>
+#include <cstring>
 #include <unordered_set>
 
 #include "data/text_feld.h"
@@ -16,23 +16,54 @@ std::string ohne_blanks(const char (&feld)[W]) {
   return text;
 }
 
+// A 64-bit FNV-1a checksum of what a group shows, fed piece by piece.
+class Pruefsumme {
+ public:
+  void bytes(const void* daten, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(daten);
+    for (std::size_t i = 0; i < n; ++i) wert_ = (wert_ ^ b[i]) * 1099511628211ull;
+  }
+  void append(const char* daten, std::size_t n) { bytes(daten, n); }
+  void push_back(char c) { bytes(&c, 1); }
+  void clear() { wert_ = 14695981039346656037ull; }
+  uint64_t wert() const { return wert_; }
+
+ private:
+  uint64_t wert_ = 14695981039346656037ull;
+};
+
 template <typename T>
-void zahl_anhaengen(std::string& blob, T wert) {
-  blob.append(reinterpret_cast<const char*>(&wert), sizeof wert);
+void zahl_anhaengen(Pruefsumme& blob, T wert) {
+  blob.bytes(&wert, sizeof wert);
 }
 
 template <std::size_t W>
-void text_anhaengen(std::string& blob, const char (&feld)[W]) {
-  blob += ohne_blanks(feld);
+void text_anhaengen(Pruefsumme& blob, const char (&feld)[W]) {
+  std::size_t n = 0;
+  while (n < W && feld[n] != '\0') ++n;
+  while (n > 0 && feld[n - 1] == ' ') --n;
+  blob.bytes(feld, n);
   blob.push_back('\0');
 }
 
-DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d) {
+// The position of each shooter's first result record: lookups find the first.
+std::vector<std::size_t> erste_ergebnisse(const TavWinDaten& daten) {
+  std::vector<std::size_t> positionen;
+  positionen.reserve(daten.schuetz_erg_liste.size());
+  std::unordered_set<int32_t> gesehen;
+  gesehen.reserve(daten.schuetz_erg_liste.size());
+  for (std::size_t p = 0; p < daten.schuetz_erg_liste.size(); ++p)
+    if (gesehen.insert(daten.schuetz_erg_liste[p].schuetzen_nr).second) positionen.push_back(p);
+  return positionen;
+}
+
+DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const std::vector<std::size_t>& erste) {
   DisziplinStand stand;
   stand.slot = d;
   stand.name = nach_utf8(ohne_blanks(daten.kopfdaten.disziplin_name[d]));
 
   std::unordered_set<int32_t> gesehen;
+  stand.mannschaften.reserve(daten.mannschafts_erg_liste[d].size());
   for (const auto& m : daten.mannschafts_erg_liste[d]) {
     const int32_t nr = m.mannschaft_nr;
     if (!gesehen.insert(nr).second) continue;
@@ -41,14 +72,11 @@ DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d) {
     for (int r = 0; r < 10; ++r) ms.runden[static_cast<std::size_t>(r)] = {m.ringe[r], m.pluspunkte[r], m.minuspunkte[r]};
     stand.mannschaften.push_back(std::move(ms));
   }
-  gesehen.clear();
-  for (const auto& erg : daten.schuetz_erg_liste) {
-    const int32_t nr = erg.schuetzen_nr;
-    if (!gesehen.insert(nr).second) continue;
-    SchuetzenStand ss;
-    ss.nr = nr;
-    for (int r = 0; r < 10; ++r) ss.ringe[static_cast<std::size_t>(r)] = erg.ringe[d][r];
-    stand.schuetzen.push_back(std::move(ss));
+  stand.schuetzen.resize(erste.size());
+  for (std::size_t i = 0; i < erste.size(); ++i) {
+    const tav_win_schuetz_erg& erg = daten.schuetz_erg_liste[erste[i]];
+    stand.schuetzen[i].nr = erg.schuetzen_nr;
+    std::memcpy(stand.schuetzen[i].ringe.data(), erg.ringe[d], sizeof erg.ringe[d]);
   }
 
   std::vector<int32_t> ids;
@@ -59,13 +87,6 @@ DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d) {
     while (!name.empty() && name.back() == ' ') name.pop_back();
     stand.mannschaften[i].name = nach_utf8(name);
   }
-  std::unordered_map<int32_t, const tav_win_schuetzen_daten*> schuetzen;
-  for (const auto& s : daten.schuetzen_liste) schuetzen.emplace(static_cast<int32_t>(s.schuetzen_nr), &s);
-  for (auto& ss : stand.schuetzen) {
-    const auto gefunden = schuetzen.find(ss.nr);
-    if (gefunden != schuetzen.end()) ss.name = nach_utf8(ohne_blanks(gefunden->second->name));
-  }
-
   std::vector<std::vector<int32_t>> tabellen = ranglisten_zugang::klassentabellen(daten, d);
   for (std::size_t k = 0; k < tabellen.size(); ++k) {
     KlassenStand ks;
@@ -82,9 +103,9 @@ DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d) {
 
 void weiteres_erfassen(const TavWinDaten& daten, LigaStand& stand) {
   const auto& kopf = daten.kopfdaten;
-  std::string blob;
+  Pruefsumme blob;
   for (const auto& name : kopf.jahrgangsklasse_name) text_anhaengen(blob, name);
-  stand.weiteres.emplace_back("Jahrgangsklassen", std::move(blob));
+  stand.weiteres.emplace_back("Jahrgangsklassen", blob.wert());
 
   blob.clear();
   for (const auto& leiter : kopf.wettkampfleiter) {
@@ -92,19 +113,19 @@ void weiteres_erfassen(const TavWinDaten& daten, LigaStand& stand) {
     text_anhaengen(blob, leiter.fax);
     text_anhaengen(blob, leiter.mail);
   }
-  stand.weiteres.emplace_back("Wettkampfleiter", std::move(blob));
+  stand.weiteres.emplace_back("Wettkampfleiter", blob.wert());
 
   blob.clear();
   for (const auto& disziplin : daten.termine.kampf_datum)
     for (const auto& datum : disziplin) text_anhaengen(blob, datum);
-  stand.weiteres.emplace_back("Termine", std::move(blob));
+  stand.weiteres.emplace_back("Termine", blob.wert());
 
   blob.clear();
   for (const auto& verein : daten.vereins_liste) {
     zahl_anhaengen(blob, verein.vereins_nr);
     text_anhaengen(blob, verein.vereins_name);
   }
-  stand.weiteres.emplace_back("Vereine", std::move(blob));
+  stand.weiteres.emplace_back("Vereine", blob.wert());
 
   blob.clear();
   for (const auto& liste : daten.msch_klassen_liste) {
@@ -115,30 +136,46 @@ void weiteres_erfassen(const TavWinDaten& daten, LigaStand& stand) {
     }
     blob.push_back('|');
   }
-  stand.weiteres.emplace_back("Klassen", std::move(blob));
+  stand.weiteres.emplace_back("Klassen", blob.wert());
 
   blob.clear();
   for (const auto& liste : daten.gegner_liste) {
     for (const auto& gegner : liste) blob.append(reinterpret_cast<const char*>(gegner.begegnung), sizeof gegner.begegnung);
     blob.push_back('|');
   }
-  stand.weiteres.emplace_back("Begegnungen", std::move(blob));
+  stand.weiteres.emplace_back("Begegnungen", blob.wert());
 
-  for (int d = 0; d < 3; ++d) {
-    for (int r = 0; r < 10; ++r) {
-      std::string& runde = stand.runden_weiteres[static_cast<std::size_t>(d)][static_cast<std::size_t>(r)];
-      for (const auto& m : daten.mannschafts_erg_liste[d]) {
-        zahl_anhaengen(runde, m.mannschaft_nr);
-        runde.append(reinterpret_cast<const char*>(m.schuetzen_nr[r]), sizeof m.schuetzen_nr[r]);
+  // One pass over the records, a word-wise mix per discipline and round:
+  // this runs over every result of the league.
+  std::array<std::array<uint64_t, 10>, 3> summen{};
+  const auto mischen = [](uint64_t& h, uint64_t wort) { h = (h ^ wort) * 0x100000001b3ull + (h >> 29); };
+  for (int d = 0; d < 3; ++d)
+    for (const auto& m : daten.mannschafts_erg_liste[d])
+      for (int r = 0; r < 10; ++r) {
+        uint64_t& h = summen[static_cast<std::size_t>(d)][static_cast<std::size_t>(r)];
+        mischen(h, static_cast<uint16_t>(m.mannschaft_nr));
+        for (int l = 0; l < 10; l += 2) {
+          uint64_t paar = 0;
+          std::memcpy(&paar, &m.schuetzen_nr[r][l], sizeof paar);
+          mischen(h, paar);
+        }
       }
-      for (const auto& erg : daten.schuetz_erg_liste) {
-        zahl_anhaengen(runde, erg.schuetzen_nr);
-        text_anhaengen(runde, erg.klassen_name[d][r]);
-        zahl_anhaengen(runde, erg.mannschaft[d][r]);
-        zahl_anhaengen(runde, erg.reserve[d][r]);
+  for (const auto& erg : daten.schuetz_erg_liste)
+    for (int d = 0; d < 3; ++d)
+      for (int r = 0; r < 10; ++r) {
+        uint64_t& h = summen[static_cast<std::size_t>(d)][static_cast<std::size_t>(r)];
+        // The class name without trailing blanks, as the writer leaves it.
+        const char* klasse = erg.klassen_name[d][r];
+        std::size_t n = 0;
+        while (n < 7 && klasse[n] != '\0') ++n;
+        while (n > 0 && klasse[n - 1] == ' ') --n;
+        uint64_t name = 0;
+        std::memcpy(&name, klasse, n);
+        mischen(h, static_cast<uint32_t>(erg.schuetzen_nr) | static_cast<uint64_t>(static_cast<uint16_t>(erg.mannschaft[d][r])) << 32 |
+                       static_cast<uint64_t>(erg.reserve[d][r]) << 48);
+        mischen(h, name);
       }
-    }
-  }
+  stand.runden_weiteres = summen;
 }
 
 }  // namespace
@@ -147,8 +184,10 @@ LigaStand liga_stand_erfassen(TavWinDaten& daten) {
   LigaStand stand;
   stand.bezeichnung = nach_utf8(ohne_blanks(daten.kopfdaten.bezeichnung));
   for (int d = 0; d < 3; ++d) stand.saison[static_cast<std::size_t>(d)] = nach_utf8(ohne_blanks(daten.termine.saison[d]));
+  const std::vector<std::size_t> erste = erste_ergebnisse(daten);
   for (int d = 0; d < 3; ++d)
-    if (!feld_text(daten.kopfdaten.disziplin_name[d]).empty()) stand.disziplinen.push_back(disziplin_erfassen(daten, d));
+    if (!feld_text(daten.kopfdaten.disziplin_name[d]).empty())
+      stand.disziplinen.push_back(disziplin_erfassen(daten, d, erste));
   for (const auto& s : daten.schuetzen_liste) {
     stand.schuetzen.push_back(s.schuetzen_nr);
     stand.schuetzen_namen.push_back(nach_utf8(ohne_blanks(s.name)));

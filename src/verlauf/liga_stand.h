@@ -27,7 +27,6 @@ struct MannschaftsStand {
 
 struct SchuetzenStand {
   int32_t nr = 0;
-  std::string name;  // UTF-8
   std::array<int16_t, 10> ringe{};  // 0 or less: no result
 };
 
@@ -51,15 +50,15 @@ struct LigaStand {
   std::array<std::string, 3> saison;     // UTF-8, trailing blanks removed
   std::vector<DisziplinStand> disziplinen;  // every slot with a name
   std::vector<int32_t> schuetzen;        // ids of the shooter list
-  std::vector<std::string> schuetzen_namen;
+  std::vector<std::string> schuetzen_namen;  // UTF-8, as the tabs show them
   std::vector<uint8_t> schuetzen_jahrgangsklasse;
-  // Everything else the views show, one text per group, to see that two
+  // Everything else the views show, one checksum per group, to see that two
   // leagues differ beyond results (clubs, pairings, line-ups, ...).
-  std::vector<std::pair<std::string, std::string>> weiteres;
+  std::vector<std::pair<std::string, uint64_t>> weiteres;
   // Line-ups and the team and class of each individual result, per
   // discipline and round: these change with every round shot, so they count
   // only for rounds whose results stayed the same.
-  std::array<std::array<std::string, 10>, 3> runden_weiteres;
+  std::array<std::array<uint64_t, 10>, 3> runden_weiteres{};
 };
 
 // Takes the state of `daten`; the store is lent to the rankings meanwhile

@@ -6,6 +6,30 @@
 
 namespace {
 
+// Shooter names as the new state has them, else the old; built on first use,
+// as most comparisons name few shooters.
+class SchuetzenNamen {
+ public:
+  SchuetzenNamen(const LigaStand& alt, const LigaStand& neu) : alt_(alt), neu_(neu) {}
+  const std::string& name(int32_t nr) {
+    if (!gebaut_) {
+      for (const LigaStand* stand : {&neu_, &alt_})
+        for (std::size_t i = 0; i < stand->schuetzen.size(); ++i)
+          namen_.emplace(stand->schuetzen[i], &stand->schuetzen_namen[i]);
+      gebaut_ = true;
+    }
+    static const std::string leer;
+    const auto gefunden = namen_.find(nr);
+    return gefunden != namen_.end() ? *gefunden->second : leer;
+  }
+
+ private:
+  const LigaStand& alt_;
+  const LigaStand& neu_;
+  std::unordered_map<int32_t, const std::string*> namen_;
+  bool gebaut_ = false;
+};
+
 std::string liga_text(const LigaStand& stand) {
   std::string text = stand.bezeichnung;
   for (const auto& disziplin : stand.disziplinen) {
@@ -113,12 +137,10 @@ void tabellen_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, 
   }
 }
 
-void schnitt_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, DisziplinVergleich& v) {
-  std::unordered_map<int32_t, std::string> namen;
-  for (const auto& s : neu.schuetzen) namen.emplace(s.nr, s.name);
+void schnitt_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, DisziplinVergleich& v,
+                         SchuetzenNamen& namen) {
   std::unordered_map<int32_t, int> platz_alt, platz_neu;
   if (alt != nullptr) {
-    for (const auto& s : alt->schuetzen) namen.emplace(s.nr, s.name);
     for (std::size_t i = 0; i < alt->schnitt_nr.size(); ++i) platz_alt.emplace(alt->schnitt_nr[i], alt->schnitt_platz[i]);
   }
   for (std::size_t i = 0; i < neu.schnitt_nr.size(); ++i) platz_neu.emplace(neu.schnitt_nr[i], neu.schnitt_platz[i]);
@@ -128,7 +150,7 @@ void schnitt_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, D
     const auto n = platz_neu.find(nr);
     const std::optional<int> pa = a != platz_alt.end() ? std::optional<int>(a->second) : std::nullopt;
     const std::optional<int> pn = n != platz_neu.end() ? std::optional<int>(n->second) : std::nullopt;
-    if (pa != pn) v.einzel_schnitt.push_back({nr, namen[nr], pa, pn});
+    if (pa != pn) v.einzel_schnitt.push_back({nr, namen.name(nr), pa, pn});
   };
   std::unordered_set<int32_t> erledigt;
   for (const int32_t nr : neu.schnitt_nr)
@@ -138,7 +160,7 @@ void schnitt_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, D
       if (erledigt.insert(nr).second) eintragen(nr);
 }
 
-DisziplinVergleich disziplin_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu) {
+DisziplinVergleich disziplin_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, SchuetzenNamen& namen) {
   DisziplinVergleich v;
   v.slot = neu.slot;
   v.name = neu.name;
@@ -160,11 +182,14 @@ DisziplinVergleich disziplin_vergleichen(const DisziplinStand* alt, const Diszip
     for (const auto& [a, n] : schuetzen) {
       const auto ea = einzel_ergebnis(a, r);
       const auto en = einzel_ergebnis(n, r);
-      if (ea != en) v.einzelergebnisse.push_back({r + 1, (n != nullptr ? n : a)->nr, (n != nullptr ? n : a)->name, ea, en});
+      if (ea != en) {
+        const int32_t nr = (n != nullptr ? n : a)->nr;
+        v.einzelergebnisse.push_back({r + 1, nr, namen.name(nr), ea, en});
+      }
     }
   }
   tabellen_vergleichen(alt, neu, v);
-  schnitt_vergleichen(alt, neu, v);
+  schnitt_vergleichen(alt, neu, v, namen);
   return v;
 }
 
@@ -176,12 +201,13 @@ LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
   v.liga_neu = liga_text(neu);
   v.gleiche_liga = gleiche_liga(alt, neu);
   if (!v.gleiche_liga) return v;
+  SchuetzenNamen namen(alt, neu);
 
   for (const auto& dn : neu.disziplinen) {
     const DisziplinStand* da = nullptr;
     for (const auto& d : alt.disziplinen)
       if (d.slot == dn.slot) da = &d;
-    DisziplinVergleich dv = disziplin_vergleichen(da, dn);
+    DisziplinVergleich dv = disziplin_vergleichen(da, dn, namen);
     if (!dv.leer()) v.disziplinen.push_back(std::move(dv));
   }
   // A discipline the new state no longer names: its results are gone.
@@ -192,7 +218,7 @@ LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
     DisziplinStand leer;
     leer.slot = da.slot;
     leer.name = da.name;
-    DisziplinVergleich dv = disziplin_vergleichen(&da, leer);
+    DisziplinVergleich dv = disziplin_vergleichen(&da, leer, namen);
     if (!dv.leer()) v.disziplinen.push_back(std::move(dv));
   }
 
