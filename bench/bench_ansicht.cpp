@@ -16,7 +16,7 @@ void BM_VolleAktualisierung(benchmark::State& state) {
   SpeicherElemente fenster;
   spalten_einrichten(fenster.elemente());
   for (auto _ : state) {
-    ansicht_aktualisieren(fenster.elemente());
+    ansicht_aktualisieren(fenster.elemente(), tav_win_daten);
     benchmark::DoNotOptimize(fenster.ListView3.zeilen.data());
   }
   state.counters["Einzelzeilen"] = static_cast<double>(fenster.ListView3.zeilen.size());
@@ -29,10 +29,10 @@ void BM_EinzelNachSchnitt(benchmark::State& state) {
   groesste_liga_laden();
   SpeicherElemente fenster;
   spalten_einrichten(fenster.elemente());
-  ansicht_aktualisieren(fenster.elemente());
+  ansicht_aktualisieren(fenster.elemente(), tav_win_daten);
   fenster.ComboBoxKampNrE.item_index_setzen(0);
   for (auto _ : state) {
-    kampf_nr_e_geaendert(fenster.elemente());
+    kampf_nr_e_geaendert(fenster.elemente(), tav_win_daten);
     benchmark::DoNotOptimize(fenster.ListView3.zeilen.data());
   }
   state.counters["Zeilen"] = static_cast<double>(fenster.ListView3.zeilen.size());

@@ -6,7 +6,8 @@
 #include "print/aufzeichnung.h"
 #include "print/druck_ausgaben.h"
 #include "print/druck_zeilen.h"
-#include "views/tabs.h"
+#include "views/disziplin.h"
+#include "views/verzeichnis.h"
 #include "views/rangliste.h"
 
 namespace {
@@ -30,27 +31,28 @@ void messen(benchmark::State& state, Drucken drucken) {
 }
 
 void BM_DruckTabellen(benchmark::State& state) {
-  messen(state, [](Aufzeichnung& a) { druck_mannschaftstabellen(a, datum); });
+  messen(state, [](Aufzeichnung& a) { druck_mannschaftstabellen(a, tav_win_daten, datum); });
 }
 BENCHMARK(BM_DruckTabellen)->Unit(benchmark::kMillisecond);
 
 void BM_DruckErgebnisseNachSchnitt(benchmark::State& state) {
-  messen(state, [](Aufzeichnung& a) { druck_mannschaftsergebnisse(a, datum, 0); });
+  messen(state, [](Aufzeichnung& a) { druck_mannschaftsergebnisse(a, tav_win_daten, datum, 0); });
 }
 BENCHMARK(BM_DruckErgebnisseNachSchnitt)->Unit(benchmark::kMillisecond);
 
 // Every shooter of the league by average: 32,000 rows, 55 a page.
 void BM_DruckEinzelNachSchnitt(benchmark::State& state) {
   messen(state, [](Aufzeichnung& a) {
-    druck_zeilen_gesamt = einzelrangliste_ordnen(0, 0, 0);
+    const std::vector<int32_t> reihenfolge =
+        einzelrangliste_ordnen(0, 0, 0, Verzeichnis(tav_win_daten, aktuelle_disziplin(tav_win_daten)));
     std::string fehler;
-    druck_einzelergebnisse(a, datum, 0, 0, "1", std::to_string(druck_zeilen_gesamt), fehler);
+    druck_einzelergebnisse(a, tav_win_daten, datum, reihenfolge, 0, 0, "1", std::to_string(reihenfolge.size()), fehler);
   });
 }
 BENCHMARK(BM_DruckEinzelNachSchnitt)->Unit(benchmark::kMillisecond);
 
 void BM_DruckVerein(benchmark::State& state) {
-  messen(state, [](Aufzeichnung& a) { druck_vereinsergebnisse(a, datum, "    1   ", 5); });
+  messen(state, [](Aufzeichnung& a) { druck_vereinsergebnisse(a, tav_win_daten, datum, "    1   ", 5); });
 }
 BENCHMARK(BM_DruckVerein)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Checks the layers of the core on the sources: which folder may include which,
-# no Qt in the core, no path that climbs out of a folder.
+# no Qt in the core, no path that climbs out of a folder, and no view or page
+# layout that reaches for the program-wide store or a shared ranking.
 # Usage: schichten_pruefen.sh SRC_DIR. Exit 1 and one line per violation.
 set -u
 src=${1:?Aufruf: schichten_pruefen.sh SRC-VERZEICHNIS}
@@ -47,5 +48,11 @@ for ordner in "${!erlaubt[@]}"; do
     fi
   done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include' "$ordner"/*.h "$ordner"/*.cpp 2>/dev/null)
 done
+
+# Views and page layouts take the league as an argument and return their order.
+while IFS= read -r treffer; do
+  melden "$treffer: Ansicht oder Druck nennt den globalen Speicher oder eine globale Rangfolge"
+done < <(grep -n -w -E 'tav_win_daten|rangfolge' views/*.h views/*.cpp print/*.h print/*.cpp 2>/dev/null |
+  grep -v -E '^[^:]*:[0-9]+:[[:space:]]*(//|#[[:space:]]*include)')
 
 exit $fehler

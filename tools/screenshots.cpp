@@ -20,12 +20,13 @@
 #include "app/neu_dialog.h"
 #include "app/verlauf_dialog.h"
 #include "print/druck_zeilen.h"
+#include "views/ansicht.h"
+#include "views/tabs.h"
 #include "verlauf/liga_stand.h"
 #include "verlauf/liga_vergleich.h"
 #include "verlauf/neu_marken.h"
 #include "verlauf/verlauf.h"
 #include "verlauf/verlauf_druck.h"
-#include "views/tabs.h"
 
 namespace {
 bool laden(const std::string& pfad) {
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
 
   // The print range of the individual results, as "Drucken" shows it.
   seiten->setCurrentIndex(tab_index(Tab::einzelergebnisse));
-  const int gesamt = druck_zeilen_gesamt;
+  const int gesamt = einzelergebnisse_aufbauen(tav_win_daten, auswahl_lesen(fenster.Form1.bedienelemente())).druck_zeilen_gesamt;
   QTimer::singleShot(0, &fenster.Form3, [&] {
     gut = speichern(fenster.Form3, ziel, "druckbereich") && gut;
     fenster.Form3.reject();
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
   const int32_t schuetze = tav_win_daten.schuetz_erg_liste.empty() ? 0 : tav_win_daten.schuetz_erg_liste[0].schuetzen_nr;
   const SchuetzenVerlauf sv = schuetzen_verlauf(tav_win_daten, d, schuetze);
   VerlaufDialog schuetzen_dialog(&mit_marken.Form1, QString::fromStdString(sv.name),
-                                 [sv](Leinwand& l) { verlauf_drucken(l, Druckdatum{5, 2, 2027}, sv); });
+                                 [sv](Leinwand& l) { verlauf_drucken(l, tav_win_daten, Druckdatum{5, 2, 2027}, sv); });
   schuetzen_dialog.show();
   gut = speichern(schuetzen_dialog, ziel, "verlauf-schuetze") && gut;
   schuetzen_dialog.hide();
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
                                  : 0;
   const MannschaftsVerlauf mv = mannschafts_verlauf(tav_win_daten, d, mannschaft);
   VerlaufDialog mannschafts_dialog(&mit_marken.Form1, QString::fromStdString(mv.name),
-                                   [mv](Leinwand& l) { verlauf_drucken(l, Druckdatum{5, 2, 2027}, mv); });
+                                   [mv](Leinwand& l) { verlauf_drucken(l, tav_win_daten, Druckdatum{5, 2, 2027}, mv); });
   mannschafts_dialog.show();
   gut = speichern(mannschafts_dialog, ziel, "verlauf-mannschaft") && gut;
   mannschafts_dialog.hide();

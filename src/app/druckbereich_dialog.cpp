@@ -10,7 +10,6 @@
 
 #include "app/meldung.h"
 #include "print/druck_zeilen.h"
-#include "views/tabs.h"
 
 namespace {
 
@@ -86,6 +85,7 @@ TForm3::TForm3(QWidget* eltern) : QDialog(eltern) {
 }
 
 bool TForm3::zeigen(int32_t gesamt, const std::string& von, const std::string& bis, int seiten) {
+  druck_zeilen_gesamt = gesamt;
   StaticText1->setText(QString::number(gesamt));
   Edit1->setText(QString::fromStdString(von));
   Edit2->setText(QString::fromStdString(bis));

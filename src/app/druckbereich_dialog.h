@@ -23,6 +23,9 @@ class TForm3 : public QDialog, public DruckbereichDialog {
   std::string von_text() const override;
   std::string bis_text() const override;
 
+  // The rows of the ranking shown, which bound the range; zeigen sets it.
+  int32_t druck_zeilen_gesamt = 0;
+
   // Run when Edit1 or Edit2 loses the focus: correct the range, show the pages.
   void Edit1Exit();
   void Edit2Exit();

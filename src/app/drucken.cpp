@@ -40,7 +40,7 @@ void druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const Bedie
   // start directory rather than a bare folder.
   if (drucker.outputFormat() == QPrinter::PdfFormat && drucker.outputFileName().isEmpty())
     drucker.setOutputFileName(QDir(QString::fromStdString(startverzeichnis)).filePath("Ausdruck.pdf"));
-  const QString titel = QString::fromStdString(tab ? druckdialog_titel(*tab, elemente) : std::string());
+  const QString titel = QString::fromStdString(tab ? druckdialog_titel(*tab, tav_win_daten, elemente) : std::string());
   if (!druckdialog()(drucker, titel, eltern)) return;
   // Print to a file when no printer is installed: a PDF needs a name.
   if (drucker.outputFormat() == QPrinter::PdfFormat && drucker.outputFileName().isEmpty()) {
@@ -49,7 +49,7 @@ void druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const Bedie
   }
   if (!tab) return;
   QtLeinwand leinwand(drucker);
-  const DruckErgebnis ergebnis = druck_anzeige(*tab, elemente, leinwand, bereich, druckdatum_heute());
+  const DruckErgebnis ergebnis = druck_anzeige(*tab, tav_win_daten, elemente, leinwand, bereich, druckdatum_heute());
   if (!ergebnis.fehler.empty()) {
     fehler_melden(eltern, QString::fromStdString(ergebnis.fehler));
   } else if (!leinwand.fehlerfrei()) {

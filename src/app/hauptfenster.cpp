@@ -91,7 +91,7 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
   for (const Tab tab : alle_tabs) {
     liste_der_seite(tab)->modell()->neu_pruefer_setzen(
         [this, tab](const std::vector<std::string>& zellen, int zeilenmarke) {
-          return zeile_neu(neu_marken_, aktuelle_disziplin(), tab_index(tab), gezeigter_kampf(tab), zeilenmarke, zellen);
+          return zeile_neu(neu_marken_, aktuelle_disziplin(tav_win_daten), tab_index(tab), gezeigter_kampf(tab), zeilenmarke, zellen);
         });
     liste_der_seite(tab)->modell()->neu_pruefen(QString::fromStdString(neu_hinweis(neu_marken_)));
     connect(liste_der_seite(tab), &QAbstractItemView::doubleClicked, this,
@@ -354,7 +354,7 @@ bool TForm1::event(QEvent* ereignis) {
   return QMainWindow::event(ereignis);
 }
 
-void TForm1::ansicht_aktualisieren_qt() { ansicht_aktualisieren(bedienelemente_); }
+void TForm1::ansicht_aktualisieren_qt() { ansicht_aktualisieren(bedienelemente_, tav_win_daten); }
 
 void TForm1::Exit1Click() { tagline_schreiben(); }
 
@@ -429,7 +429,7 @@ void TForm1::DiszClick(QAction* geklickt) {
   geklickt->setChecked(true);
   // The refresh replaces the menu's items, the clicked one included: it is
   // not touched after this line.
-  disziplin_waehlen(bedienelemente_, geklickt->data().toInt());
+  disziplin_waehlen(bedienelemente_, tav_win_daten, geklickt->data().toInt());
 }
 
 void TForm1::Drucken1Click() {
@@ -454,14 +454,14 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
 // The state file goes back into the start directory; its outcome is not looked at.
 void TForm1::FormClose() { programmende(); }
 
-void TForm1::ComboBoxKampNrMChange() { kampf_nr_m_geaendert(bedienelemente_); }
-void TForm1::ComboBoxKnrMaChange() { knr_ma_geaendert(bedienelemente_); }
-void TForm1::ComboBoxMklChange() { mkl_geaendert(bedienelemente_); }
-void TForm1::ComboBoxKampNrEChange() { kampf_nr_e_geaendert(bedienelemente_); }
-void TForm1::ComboBoxJKLChange() { jkl_geaendert(bedienelemente_); }
-void TForm1::ComboBoxAnzErgChange() { anz_erg_geaendert(bedienelemente_); }
-void TForm1::ComboBoxVereineChange() { vereine_geaendert(bedienelemente_); }
-void TForm1::ComboBoxVrEaChange() { vr_ea_geaendert(bedienelemente_); }
+void TForm1::ComboBoxKampNrMChange() { kampf_nr_m_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxKnrMaChange() { knr_ma_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxMklChange() { mkl_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxKampNrEChange() { kampf_nr_e_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxJKLChange() { jkl_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxAnzErgChange() { anz_erg_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxVereineChange() { vereine_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxVrEaChange() { vr_ea_geaendert(bedienelemente_, tav_win_daten); }
 
 Listenansicht* TForm1::liste_der_seite(Tab tab) const {
   switch (tab) {
@@ -496,7 +496,7 @@ void TForm1::neu_vergleichen(TavWinDaten& vorher) {
 }
 
 void TForm1::neu_marken_zeigen() {
-  const int d = aktuelle_disziplin();
+  const int d = aktuelle_disziplin(tav_win_daten);
   if (d < 0) return;
   const std::string& zeile = neu_marken_.statuszeile[static_cast<std::size_t>(d)];
   if (!zeile.empty()) StatusPanel->setText(QString::fromStdString(zeile));
@@ -509,7 +509,7 @@ void TForm1::WasIstNeu1Click() {
 }
 
 void TForm1::zeile_doppelklick(Tab tab, int zeile, int spalte) {
-  const int d = aktuelle_disziplin();
+  const int d = aktuelle_disziplin(tav_win_daten);
   ListenModell* modell = liste_der_seite(tab)->modell();
   if (d < 0 || zeile < 0 || zeile >= modell->rowCount()) return;
   const Zeilenziel ziel = zeilenziel(tab_index(tab), gezeigter_kampf(tab), spalte, modell->zeilenmarke(zeile), modell->zellen(zeile));
@@ -517,7 +517,7 @@ void TForm1::zeile_doppelklick(Tab tab, int zeile, int spalte) {
     const SchuetzenVerlauf verlauf = schuetzen_verlauf(tav_win_daten, d, ziel.schuetzen_nr);
     if (!verlauf.gefunden) return;
     VerlaufDialog dialog(this, QString::fromStdString(verlauf.name),
-                         [verlauf](Leinwand& l) { verlauf_drucken(l, druckdatum_heute(), verlauf); });
+                         [verlauf](Leinwand& l) { verlauf_drucken(l, tav_win_daten, druckdatum_heute(), verlauf); });
     dialog.exec();
   } else if (!ziel.mannschaft_name.empty()) {
     const int32_t nr = mannschaft_nach_name(tav_win_daten, d, ziel.mannschaft_name);
@@ -525,7 +525,7 @@ void TForm1::zeile_doppelklick(Tab tab, int zeile, int spalte) {
     const MannschaftsVerlauf verlauf = mannschafts_verlauf(tav_win_daten, d, nr);
     if (!verlauf.gefunden) return;
     VerlaufDialog dialog(this, QString::fromStdString(verlauf.name),
-                         [verlauf](Leinwand& l) { verlauf_drucken(l, druckdatum_heute(), verlauf); });
+                         [verlauf](Leinwand& l) { verlauf_drucken(l, tav_win_daten, druckdatum_heute(), verlauf); });
     dialog.exec();
   }
 }

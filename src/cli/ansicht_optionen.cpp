@@ -46,9 +46,9 @@ bool bereich_pruefen(const std::string& option, long long wert, long long von, l
 }
 
 // Picks an entry as the user would and runs the list's change handler.
-void waehlen(Auswahlliste& liste, int index, void (*geaendert)(Bedienelemente&), Bedienelemente& b) {
+void waehlen(Auswahlliste& liste, int index, void (*geaendert)(Bedienelemente&, TavWinDaten&), Bedienelemente& b) {
   liste.item_index_setzen(index);
-  geaendert(b);
+  geaendert(b, tav_win_daten);
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& o, Speic
   }
   Bedienelemente& b = e.elemente();
   spalten_einrichten(b);
-  ansicht_aktualisieren(b);
+  ansicht_aktualisieren(b, tav_win_daten);
 
   if (o.disziplin) {
     bool vorhanden = false;
@@ -182,7 +182,7 @@ int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& o, Speic
       fehler = "Die Disziplin " + std::to_string(*o.disziplin) + " hat keinen Namen und keinen Menüpunkt";
       return rwk_falscher_aufruf;
     }
-    disziplin_waehlen(b, *o.disziplin);
+    disziplin_waehlen(b, tav_win_daten, *o.disziplin);
   }
 
   switch (o.ansicht) {

@@ -20,7 +20,7 @@ int convert(const std::vector<std::string>& argumente) {
   if (!befehl_datei_laden(argumente[0], geladen)) return rwk_datei_fehler;
   SpeicherElemente fenster;
   spalten_einrichten(fenster.elemente());
-  ansicht_aktualisieren(fenster.elemente());
+  ansicht_aktualisieren(fenster.elemente(), tav_win_daten);
   if (ergebnisdatei_schreiben(argumente[1], tav_win_daten) != 1) {
     std::cerr << meldung_schreibfehler << ": " << argumente[1] << "\n";
     return rwk_datei_fehler;

@@ -127,7 +127,7 @@ int download(const std::vector<std::string>& argumente) {
   // remembered selections, which a saved file then carries.
   SpeicherElemente ansicht;
   spalten_einrichten(ansicht.elemente());
-  ansicht_aktualisieren(ansicht.elemente());
+  ansicht_aktualisieren(ansicht.elemente(), tav_win_daten);
 
   if (!ausgabe_gegeben) {
     info_ausgeben(std::cout, schritte.dateiart(), tav_win_daten);

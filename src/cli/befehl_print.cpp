@@ -100,12 +100,12 @@ int print(const std::vector<std::string>& argumente) {
   const Tab tab = optionen.ansicht;
   // The printer dialog's title step runs as in the desktop program; on the
   // clubs tab it trims the club's stored name.
-  druckdialog_titel(tab, elemente.elemente());
+  druckdialog_titel(tab, tav_win_daten, elemente.elemente());
 
   BereichOhneFenster bereich(werte);
   if (ops) {
     Aufzeichnung aufzeichnung(breite, hoehe);
-    const DruckErgebnis ergebnis = druck_anzeige(tab, elemente.elemente(), aufzeichnung, bereich, datum);
+    const DruckErgebnis ergebnis = druck_anzeige(tab, tav_win_daten, elemente.elemente(), aufzeichnung, bereich, datum);
     if (!bereich.fehler.empty() || !ergebnis.fehler.empty()) {
       std::cerr << (bereich.fehler.empty() ? ergebnis.fehler : bereich.fehler) << "\n";
       return rwk_falscher_aufruf;
@@ -118,7 +118,7 @@ int print(const std::vector<std::string>& argumente) {
   const auto anwendung = gui_anwendung();
   const auto schreiber = a4_pdf_schreiber(QString::fromStdString(werte["--pdf"]));
   QtLeinwand leinwand(*schreiber);
-  const DruckErgebnis ergebnis = druck_anzeige(tab, elemente.elemente(), leinwand, bereich, datum);
+  const DruckErgebnis ergebnis = druck_anzeige(tab, tav_win_daten, elemente.elemente(), leinwand, bereich, datum);
   if (!bereich.fehler.empty() || !ergebnis.fehler.empty()) {
     std::cerr << (bereich.fehler.empty() ? ergebnis.fehler : bereich.fehler) << "\n";
     return rwk_falscher_aufruf;

@@ -33,9 +33,9 @@ bool nummer_lesen(const std::string& text, long long& nr) {
 void zeichnen(Leinwand& leinwand, const Druckdatum& datum, bool schuetze, const SchuetzenVerlauf& sv,
               const MannschaftsVerlauf& mv) {
   if (schuetze)
-    verlauf_drucken(leinwand, datum, sv);
+    verlauf_drucken(leinwand, tav_win_daten, datum, sv);
   else
-    verlauf_drucken(leinwand, datum, mv);
+    verlauf_drucken(leinwand, tav_win_daten, datum, mv);
 }
 
 int verlauf(const std::vector<std::string>& argumente) {
@@ -95,7 +95,7 @@ int verlauf(const std::vector<std::string>& argumente) {
     std::cerr << fehler << "\n";
     return geladen;
   }
-  const int d = aktuelle_disziplin();
+  const int d = aktuelle_disziplin(tav_win_daten);
   SchuetzenVerlauf sv;
   MannschaftsVerlauf mv;
   if (schuetze)

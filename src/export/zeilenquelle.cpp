@@ -4,9 +4,9 @@
 
 namespace {
 
-void waehlen(Auswahlliste& liste, int index, void (*geaendert)(Bedienelemente&), Bedienelemente& b) {
+void waehlen(Auswahlliste& liste, int index, void (*geaendert)(Bedienelemente&, TavWinDaten&), Bedienelemente& b) {
   liste.item_index_setzen(index);
-  geaendert(b);
+  geaendert(b, tav_win_daten);
 }
 
 }  // namespace
@@ -28,10 +28,10 @@ Tabelle tabelle_aus_liste(const SpeicherListe& liste) {
 
 Zeilenquelle::Zeilenquelle() {
   spalten_einrichten(elemente_.elemente());
-  ansicht_aktualisieren(elemente_.elemente());
+  ansicht_aktualisieren(elemente_.elemente(), tav_win_daten);
 }
 
-void Zeilenquelle::disziplin_waehlen(int d) { ::disziplin_waehlen(elemente_.elemente(), d); }
+void Zeilenquelle::disziplin_waehlen(int d) { ::disziplin_waehlen(elemente_.elemente(), tav_win_daten, d); }
 
 Tabelle Zeilenquelle::tabellen() { return tabelle_aus_liste(elemente_.ListView1); }
 

@@ -5,9 +5,9 @@
 #include "data/text_feld.h"
 #include "print/druck_ausgaben.h"
 #include "print/druck_texte.h"
-#include "views/auswahl_texte.h"
 #include "print/druck_zeilen.h"
-#include "views/tabs.h"
+#include "views/auswahl_texte.h"
+#include "views/disziplin.h"
 #include "views/rangliste.h"
 
 namespace {
@@ -58,42 +58,43 @@ std::string edit2_verlassen(std::string& edit1, std::string& edit2, int32_t gesa
   return {};
 }
 
-DruckErgebnis druck_anzeige(Tab tab, const Bedienelemente& e, Leinwand& leinwand, DruckbereichDialog& dialog,
-                            const Druckdatum& datum) {
+DruckErgebnis druck_anzeige(Tab tab, const TavWinDaten& daten, const Bedienelemente& e, Leinwand& leinwand,
+                            DruckbereichDialog& dialog, const Druckdatum& datum) {
   DruckErgebnis ergebnis;
   switch (tab) {
     case Tab::mannschaftstabellen:
-      druck_mannschaftstabellen(leinwand, datum);
+      druck_mannschaftstabellen(leinwand, daten, datum);
       ergebnis.gedruckt = true;
       break;
     case Tab::mannschaftsergebnisse:
-      druck_mannschaftsergebnisse(leinwand, datum, index_von(e.ComboBoxKampNrM));
+      druck_mannschaftsergebnisse(leinwand, daten, datum, index_von(e.ComboBoxKampNrM));
       ergebnis.gedruckt = true;
       break;
     case Tab::mannschaftsaufstellungen:
-      druck_mannschaftsaufstellungen(leinwand, datum, index_von(e.ComboBoxKnrMa), index_von(e.ComboBoxMkl));
+      druck_mannschaftsaufstellungen(leinwand, daten, datum, index_von(e.ComboBoxKnrMa), index_von(e.ComboBoxMkl));
       ergebnis.gedruckt = true;
       break;
     case Tab::einzelergebnisse: {
       const int kampf = index_von(e.ComboBoxKampNrE);
       const int jahrgang = index_von(e.ComboBoxJKL);
-      // The ranking stays in rangfolge until the printout has read it.
-      druck_zeilen_gesamt = einzelrangliste_ordnen(kampf, jahrgang, index_von(e.ComboBoxAnzErg));
-      const std::string gesamt = std::to_string(druck_zeilen_gesamt);
-      if (!dialog.zeigen(druck_zeilen_gesamt, "1", gesamt, druck_seitenzahl(1, druck_zeilen_gesamt))) break;
-      ergebnis.gedruckt = druck_einzelergebnisse(leinwand, datum, kampf, jahrgang, dialog.von_text(),
-                                                 dialog.bis_text(), ergebnis.fehler) > 0;
+      // Ranked once: the dialog's total and the printed rows come from the same order.
+      const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(
+          kampf, jahrgang, index_von(e.ComboBoxAnzErg), Verzeichnis(daten, aktuelle_disziplin(daten)));
+      const auto gesamt = static_cast<int32_t>(reihenfolge.size());
+      if (!dialog.zeigen(gesamt, "1", std::to_string(gesamt), druck_seitenzahl(1, gesamt))) break;
+      ergebnis.gedruckt = druck_einzelergebnisse(leinwand, daten, datum, reihenfolge, kampf, jahrgang,
+                                                 dialog.von_text(), dialog.bis_text(), ergebnis.fehler) > 0;
       break;
     }
     case Tab::vereine:
-      druck_vereinsergebnisse(leinwand, datum, text_von(e.ComboBoxVereine), index_von(e.ComboBoxVrEa));
+      druck_vereinsergebnisse(leinwand, daten, datum, text_von(e.ComboBoxVereine), index_von(e.ComboBoxVrEa));
       ergebnis.gedruckt = true;
       break;
   }
   return ergebnis;
 }
 
-std::string druckdialog_titel(Tab tab, const Bedienelemente& e) {
+std::string druckdialog_titel(Tab tab, TavWinDaten& daten, const Bedienelemente& e) {
   switch (tab) {
     case Tab::mannschaftstabellen: return "Mannschaftstabelle drucken";
     case Tab::mannschaftsergebnisse: return "Mannschaftsergebnisse drucken";
@@ -101,7 +102,7 @@ std::string druckdialog_titel(Tab tab, const Bedienelemente& e) {
     case Tab::einzelergebnisse: return "Einzelergebnisse drucken";
     case Tab::vereine: {
       const long long nr = vereins_nr_aus_eintrag(text_von(e.ComboBoxVereine));
-      for (tav_win_vereins_daten& verein : tav_win_daten.vereins_liste) {
+      for (tav_win_vereins_daten& verein : daten.vereins_liste) {
         if (verein.vereins_nr != nr) continue;
         leerzeichen_kuerzen(verein.vereins_name);
         return "Rundwettkampfschützen " + feld_utf8(verein.vereins_name) + " drucken";

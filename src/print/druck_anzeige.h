@@ -9,6 +9,7 @@
 #include "print/druck_rahmen.h"
 #include "print/leinwand.h"
 #include "bedienung/bedienelemente.h"
+#include "data/tav_win_daten.h"
 #include "views/tab.h"
 
 // The print-range dialog ("Druckbereich") as the dispatcher needs it.
@@ -32,12 +33,13 @@ struct DruckErgebnis {
 // Prints the tab from the selections of the main window's controls. For the
 // individual results it ranks the shooters, opens the range dialog and prints
 // unless it is cancelled.
-DruckErgebnis druck_anzeige(Tab tab, const Bedienelemente& elemente, Leinwand& leinwand, DruckbereichDialog& dialog,
-                            const Druckdatum& datum);
+DruckErgebnis druck_anzeige(Tab tab, const TavWinDaten& daten, const Bedienelemente& elemente, Leinwand& leinwand,
+                            DruckbereichDialog& dialog, const Druckdatum& datum);
 
 // The printer dialog's title for the tab. On the clubs tab it names the
-// selected club and trims the trailing blanks of its stored name.
-std::string druckdialog_titel(Tab tab, const Bedienelemente& elemente);
+// selected club and trims the trailing blanks of its stored name, in the
+// league itself, as a save would.
+std::string druckdialog_titel(Tab tab, TavWinDaten& daten, const Bedienelemente& elemente);
 
 // The range fields' exit handlers: they correct the texts in place and give
 // the page count. A text that is not a whole number stops the handler at

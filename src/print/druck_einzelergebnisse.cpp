@@ -4,15 +4,16 @@
 #include "data/text_feld.h"
 #include "print/druck_ausgaben.h"
 #include "print/druck_texte.h"
-#include "views/auswahl_texte.h"
 #include "print/druck_zeilen.h"
-#include "views/tabs.h"
+#include "views/auswahl_texte.h"
 #include "views/disziplin.h"
 #include "views/rangliste.h"
 #include "views/verzeichnis.h"
 
-int druck_einzelergebnisse(Leinwand& l, const Druckdatum& datum, int kampf_auswahl, int jahrgang_auswahl,
+int druck_einzelergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdatum& datum,
+                           const std::vector<int32_t>& reihenfolge, int kampf_auswahl, int jahrgang_auswahl,
                            const std::string& von, const std::string& bis, std::string& fehler) {
+  const auto gesamt = static_cast<int32_t>(reihenfolge.size());
   int32_t a = 0;
   int32_t b = 0;
   if (!ganze_zahl_lesen(von, a)) {
@@ -24,8 +25,8 @@ int druck_einzelergebnisse(Leinwand& l, const Druckdatum& datum, int kampf_auswa
     return 0;
   }
   if (a < 1) a = 1;
-  if (b > druck_zeilen_gesamt) b = druck_zeilen_gesamt;
-  const int d = aktuelle_disziplin();
+  if (b > gesamt) b = gesamt;
+  const int d = aktuelle_disziplin(daten);
   if (b < a || d < 0) return 0;  // nothing to print, no job
   const int seiten = druck_seitenzahl(a, b);
 
@@ -33,20 +34,20 @@ int druck_einzelergebnisse(Leinwand& l, const Druckdatum& datum, int kampf_auswa
   const bool nach_schnitt = k <= 0;
   const int L = nach_schnitt ? 8 : 11;
   const druck_rahmen rahmen =
-      nach_schnitt ? druck_rahmen_beginnen(l, 6, 3, datum) : druck_rahmen_beginnen(l, 9, 5, datum);
+      nach_schnitt ? druck_rahmen_beginnen(l, daten, 6, 3, datum) : druck_rahmen_beginnen(l, daten, 9, 5, datum);
   const int u = rahmen.u;
   const int v = rahmen.v;
   const int E = rahmen.links;
-  const Verzeichnis verzeichnis(d);
-  const auto& ergebnisse = tav_win_daten.schuetz_erg_liste;
+  const Verzeichnis verzeichnis(daten, d);
+  const auto& ergebnisse = daten.schuetz_erg_liste;
 
   const std::string untertitel =
-      nach_schnitt ? druck_format("Einzelergebnisse %s , nach Ringschnitt sortiert", druck_disziplin_name().c_str())
-                   : druck_format("Einzelergebnisse %s vom Wettkampf Nr. %d am %s", druck_disziplin_name().c_str(), k,
-                                  druck_kampf_datum(k - 1).c_str());
+      nach_schnitt ? druck_format("Einzelergebnisse %s , nach Ringschnitt sortiert", druck_disziplin_name(daten).c_str())
+                   : druck_format("Einzelergebnisse %s vom Wettkampf Nr. %d am %s", druck_disziplin_name(daten).c_str(), k,
+                                  druck_kampf_datum(daten, k - 1).c_str());
 
   l.druck_beginnen();
-  int32_t rang = a - 1;  // index into rangfolge of the next row
+  int32_t rang = a - 1;  // index into reihenfolge of the next row
   for (int p = 1; p <= seiten; ++p) {
     l.schriftgroesse_setzen(13);
     const int y0 = druck_titelzeile(rahmen, E, "Rundenwettkampf %s Saison %s");
@@ -54,7 +55,7 @@ int druck_einzelergebnisse(Leinwand& l, const Druckdatum& datum, int kampf_auswa
     l.text(E, y1, untertitel);
     l.schriftgroesse_setzen(10);
     const int y2 = druck_schritt(rahmen, y1, 1.5);
-    if (jahrgang_auswahl >= 1) l.text(E, y2, jahrgangsklasse_text(tav_win_daten.kopfdaten, jahrgang_auswahl - 1));
+    if (jahrgang_auswahl >= 1) l.text(E, y2, jahrgangsklasse_text(daten.kopfdaten, jahrgang_auswahl - 1));
     if (seiten > 1) l.text(rahmen.rechts - 13 * u, y2, druck_format("Blatt %d von %d", p, seiten));
     const int y3 = druck_schritt(rahmen, y2, 1.5);
     l.linie(E, y3, rahmen.rechts, y3);
@@ -65,8 +66,8 @@ int druck_einzelergebnisse(Leinwand& l, const Druckdatum& datum, int kampf_auswa
     float voriger_schnitt = 0.0f;
     for (int zeile = 0; zeile < druck_zeilen_pro_seite && rang < b; ++zeile, ++rang, y += v) {
       const std::size_t index = static_cast<std::size_t>(rang);
-      if (index >= rangfolge.size()) continue;
-      const std::size_t position = static_cast<std::size_t>(rangfolge[index]);
+      if (index >= reihenfolge.size()) continue;
+      const std::size_t position = static_cast<std::size_t>(reihenfolge[index]);
       if (position >= ergebnisse.size()) continue;
       const tav_win_schuetz_erg& ergebnis = ergebnisse[position];
       const tav_win_schuetzen_daten* schuetze = verzeichnis.schuetze(ergebnis.schuetzen_nr);
@@ -79,11 +80,11 @@ int druck_einzelergebnisse(Leinwand& l, const Druckdatum& datum, int kampf_auswa
         if (ringe != vorige_ringe) l.text((L + 5) * u, y, druck_format("%6d", rang + 1));
         l.text((L + 10) * u, y, feld_utf8(schuetze->name));
         l.text((L + 31) * u, y, vereinsname);
-        l.text((L + 50) * u, y, jahrgangsklasse_text(tav_win_daten.kopfdaten, schuetze->jahrgangsklasse));
+        l.text((L + 50) * u, y, jahrgangsklasse_text(daten.kopfdaten, schuetze->jahrgangsklasse));
         l.text((L + 67) * u, y, druck_format("%d", ringe));
         vorige_ringe = ringe;
       } else {
-        const float schnitt = schuetze_summen(ergebnis).schnitt;
+        const float schnitt = schuetze_summen(ergebnis, d).schnitt;
         if (schnitt != voriger_schnitt) l.text((L - 2) * u, y, druck_format("%4d", rang + 1));
         l.text((L + 3) * u, y, feld_utf8(schuetze->name));
         l.text((L + 22) * u, y, vereinsname);

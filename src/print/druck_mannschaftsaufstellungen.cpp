@@ -6,14 +6,15 @@
 #include "views/rangliste.h"
 #include "views/verzeichnis.h"
 
-void druck_mannschaftsaufstellungen(Leinwand& l, const Druckdatum& datum, int kampf_index, int klassen_index) {
-  const druck_rahmen rahmen = druck_rahmen_beginnen(l, 11, 5, datum);
+void druck_mannschaftsaufstellungen(Leinwand& l, const TavWinDaten& daten, const Druckdatum& datum, int kampf_index,
+                                    int klassen_index) {
+  const druck_rahmen rahmen = druck_rahmen_beginnen(l, daten, 11, 5, datum);
   const int u = rahmen.u;
   const int v = rahmen.v;
   const int i = kampf_index;
   const int c = klassen_index;
-  const int d = aktuelle_disziplin();
-  const Verzeichnis verzeichnis(d);
+  const int d = aktuelle_disziplin(daten);
+  const Verzeichnis verzeichnis(daten, d);
   const int fuss = druck_fuss_oben(rahmen);
 
   // Title, round and discipline lines; returns the y below them.
@@ -22,9 +23,9 @@ void druck_mannschaftsaufstellungen(Leinwand& l, const Druckdatum& datum, int ka
     const int y0 = druck_titelzeile(rahmen, 11 * u, "Rundenwettkampf-Ergebnisse %s Saison %s");
     const int y1 = druck_schritt(rahmen, y0, 1.5);
     l.text(11 * u, y1,
-           druck_format("Mannschaftsaufstellungen vom Wettkampf Nr. %d am %s", i + 1, druck_kampf_datum(i).c_str()));
+           druck_format("Mannschaftsaufstellungen vom Wettkampf Nr. %d am %s", i + 1, druck_kampf_datum(daten, i).c_str()));
     const int y2 = druck_schritt(rahmen, y1, 1.5);
-    l.text(11 * u, y2, druck_disziplin_name());
+    l.text(11 * u, y2, druck_disziplin_name(daten));
     return druck_schritt(rahmen, y2, 1.5);
   };
 
@@ -68,9 +69,9 @@ void druck_mannschaftsaufstellungen(Leinwand& l, const Druckdatum& datum, int ka
   // Without a round, or without the pairing record of the chosen class,
   // there is nothing to show, as on the tab.
   const bool runde_gueltig = d >= 0 && i >= 0 && i <= 9;
-  if (runde_gueltig && c >= 0 && static_cast<std::size_t>(c) < tav_win_daten.gegner_liste[d].size()) {
-    const tav_win_gegner_daten& paarungen = tav_win_daten.gegner_liste[d][static_cast<std::size_t>(c)];
-    for (const tav_win_msch_klassen_daten& klasse : tav_win_daten.msch_klassen_liste[d]) {
+  if (runde_gueltig && c >= 0 && static_cast<std::size_t>(c) < daten.gegner_liste[d].size()) {
+    const tav_win_gegner_daten& paarungen = daten.gegner_liste[d][static_cast<std::size_t>(c)];
+    for (const tav_win_msch_klassen_daten& klasse : daten.msch_klassen_liste[d]) {
       if (static_cast<long long>(klasse.klassen_nr) != static_cast<long long>(c) + 1) continue;
 
       // A class heading goes to a further page together with its first block.

@@ -18,16 +18,15 @@ constexpr int zeilen_je_seite = 2 * zeilen_je_spalte;
 void rangliste_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichnis& verzeichnis, int d) {
   const int u = rahmen.u;
   const int v = rahmen.v;
-  const int n = d >= 0 ? mannschaften_nach_schnitt_ordnen() : 0;
-  const std::vector<int32_t> positionen(rangfolge.begin(),
-                                        rangfolge.begin() + std::min<std::size_t>(n, rangfolge.size()));
+  const TavWinDaten& daten = verzeichnis.daten();
+  const std::vector<int32_t> positionen = mannschaften_nach_schnitt_ordnen(verzeichnis);
 
   auto kopf = [&] {
     l.schriftgroesse_setzen(13);
     const int y0 = druck_titelzeile(rahmen, rahmen.links, "Rundenwettkampf-Ergebnisse %s Saison %s");
     const int y1 = druck_schritt(rahmen, y0, 1.2);
     l.text(rahmen.links, y1,
-           druck_format("Mannschaftsergebnisse %s, nach Ringschnitt sortiert", druck_disziplin_name().c_str()));
+           druck_format("Mannschaftsergebnisse %s, nach Ringschnitt sortiert", druck_disziplin_name(daten).c_str()));
     l.schriftgroesse_setzen(10);
     const int y = y1 + 2 * v;
     l.linie(rahmen.links, y, rahmen.rechts, y);
@@ -74,8 +73,8 @@ void rangliste_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichni
     }
 
     const std::size_t position = static_cast<std::size_t>(positionen[static_cast<std::size_t>(m)]);
-    if (position < tav_win_daten.mannschafts_erg_liste[d].size()) {
-      const tav_win_mannschafts_erg& mannschaft = tav_win_daten.mannschafts_erg_liste[d][position];
+    if (position < daten.mannschafts_erg_liste[d].size()) {
+      const tav_win_mannschafts_erg& mannschaft = daten.mannschafts_erg_liste[d][position];
       l.text((basis + 14) * u, y, nach_utf8(mannschaftsname(mannschaft.mannschaft_nr, verzeichnis)));
       if (const tav_win_msch_klassen_daten* klasse = verzeichnis.klasse(mannschaft.klassen_nr)) {
         l.text((basis + 34) * u, y, feld_utf8(klasse->klassen_name));
@@ -98,14 +97,15 @@ void runde_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichnis& v
   const int v = rahmen.v;
   const int runde = k - 1;
   const int fuss = druck_fuss_oben(rahmen);
+  const TavWinDaten& daten = verzeichnis.daten();
 
   auto kopf = [&] {
     l.schriftgroesse_setzen(13);
     const int y0 = druck_titelzeile(rahmen, rahmen.links, "Rundenwettkampf-Ergebnisse %s Saison %s");
     const int y1 = druck_schritt(rahmen, y0, 1.2);
     l.text(rahmen.links, y1,
-           druck_format("Mannschaftsergebnisse %s vom Wettkampf Nr. %d am %s", druck_disziplin_name().c_str(), k,
-                        druck_kampf_datum(runde).c_str()));
+           druck_format("Mannschaftsergebnisse %s vom Wettkampf Nr. %d am %s", druck_disziplin_name(daten).c_str(), k,
+                        druck_kampf_datum(daten, runde).c_str()));
     l.schriftgroesse_setzen(10);
     const int y = y1 + 2 * v;
     l.linie(rahmen.links, y, rahmen.rechts, y);
@@ -121,8 +121,8 @@ void runde_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichnis& v
 
   int y = kopf();
   if (d < 0 || runde < 0 || runde > 9) return;  // no such discipline or round: head lines only
-  const auto& klassen = tav_win_daten.msch_klassen_liste[d];
-  const auto& gegner = tav_win_daten.gegner_liste[d];
+  const auto& klassen = daten.msch_klassen_liste[d];
+  const auto& gegner = daten.gegner_liste[d];
   bool seite_leer = true;
   for (std::size_t c = 0; c < klassen.size(); ++c) {
     // A class block (rule, three pairings) that would reach below the footer
@@ -158,12 +158,12 @@ void runde_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichnis& v
 
 }  // namespace
 
-void druck_mannschaftsergebnisse(Leinwand& l, const Druckdatum& datum, int kampf_auswahl) {
+void druck_mannschaftsergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdatum& datum, int kampf_auswahl) {
   const bool rangliste = kampf_auswahl <= 0;
   const druck_rahmen rahmen =
-      rangliste ? druck_rahmen_beginnen(l, 8, 5, datum) : druck_rahmen_beginnen(l, 13, 12, datum);
-  const int d = aktuelle_disziplin();
-  const Verzeichnis verzeichnis(d);
+      rangliste ? druck_rahmen_beginnen(l, daten, 8, 5, datum) : druck_rahmen_beginnen(l, daten, 13, 12, datum);
+  const int d = aktuelle_disziplin(daten);
+  const Verzeichnis verzeichnis(daten, d);
   l.druck_beginnen();
   if (rangliste) {
     rangliste_drucken(l, rahmen, verzeichnis, d);

@@ -21,10 +21,9 @@ struct KlassenTabelle {
 KlassenTabelle klasse_ordnen(const tav_win_msch_klassen_daten& klasse, const Verzeichnis& verzeichnis) {
   KlassenTabelle tabelle;
   tabelle.name = feld_utf8(klasse.klassen_name);
-  const int anzahl = klassentabelle_ordnen(klasse.klassen_nr, verzeichnis);
-  tabelle.hat_mannschaften = anzahl >= 1;
-  for (int i = 0; i < anzahl && i < static_cast<int>(rangfolge.size()); ++i) {
-    const int32_t nr = rangfolge[static_cast<std::size_t>(i)];
+  const std::vector<int32_t> reihenfolge = klassentabelle_ordnen(klasse.klassen_nr, verzeichnis);
+  tabelle.hat_mannschaften = !reihenfolge.empty();
+  for (const int32_t nr : reihenfolge) {
     const tav_win_mannschafts_erg* mannschaft = verzeichnis.mannschaft(nr);
     // A team without result record or a non-team id leaves no gap.
     if (mannschaft == nullptr || nr <= 10) continue;
@@ -35,12 +34,12 @@ KlassenTabelle klasse_ordnen(const tav_win_msch_klassen_daten& klasse, const Ver
 
 }  // namespace
 
-void druck_mannschaftstabellen(Leinwand& l, const Druckdatum& datum) {
-  const druck_rahmen rahmen = druck_rahmen_beginnen(l, 6, 3, datum);
+void druck_mannschaftstabellen(Leinwand& l, const TavWinDaten& daten, const Druckdatum& datum) {
+  const druck_rahmen rahmen = druck_rahmen_beginnen(l, daten, 6, 3, datum);
   const int u = rahmen.u;
   const int v = rahmen.v;
-  const int d = aktuelle_disziplin();
-  const Verzeichnis verzeichnis(d);
+  const int d = aktuelle_disziplin(daten);
+  const Verzeichnis verzeichnis(daten, d);
   const int fuss = druck_fuss_oben(rahmen);
 
   // Title and subtitle; returns the table top.
@@ -48,7 +47,7 @@ void druck_mannschaftstabellen(Leinwand& l, const Druckdatum& datum) {
     l.schriftgroesse_setzen(13);
     const int y0 = druck_titelzeile(rahmen, 8 * u, "Rundenwettkampf-Ergebnisse %s Saison %s");
     const int y1 = druck_schritt(rahmen, y0, 1.2);
-    l.text(8 * u, y1, druck_format("Mannschaftstabellen %s", druck_disziplin_name().c_str()));
+    l.text(8 * u, y1, druck_format("Mannschaftstabellen %s", druck_disziplin_name(daten).c_str()));
     l.schriftgroesse_setzen(10);
     return y1 + 2 * v;
   };
@@ -82,11 +81,11 @@ void druck_mannschaftstabellen(Leinwand& l, const Druckdatum& datum) {
   int y = oben;
   bool seite_leer = true;
 
-  const std::size_t klassen = d >= 0 ? tav_win_daten.msch_klassen_liste[d].size() : 0;
+  const std::size_t klassen = d >= 0 ? daten.msch_klassen_liste[d].size() : 0;
   for (std::size_t p = 0; p < klassen; p += 2) {
-    const KlassenTabelle links = klasse_ordnen(tav_win_daten.msch_klassen_liste[d][p], verzeichnis);
+    const KlassenTabelle links = klasse_ordnen(daten.msch_klassen_liste[d][p], verzeichnis);
     KlassenTabelle rechts;
-    if (p + 1 < klassen) rechts = klasse_ordnen(tav_win_daten.msch_klassen_liste[d][p + 1], verzeichnis);
+    if (p + 1 < klassen) rechts = klasse_ordnen(daten.msch_klassen_liste[d][p + 1], verzeichnis);
     // A pair in which neither class has a ranked team prints nothing.
     if (!links.hat_mannschaften && !rechts.hat_mannschaften) continue;
 

@@ -54,9 +54,11 @@ std::string druck_format(const char* format, ...) {
   return aus;
 }
 
-druck_rahmen druck_rahmen_beginnen(Leinwand& leinwand, int a, int b, const Druckdatum& datum) {
+druck_rahmen druck_rahmen_beginnen(Leinwand& leinwand, const TavWinDaten& daten, int a, int b,
+                                   const Druckdatum& datum) {
   druck_rahmen rahmen;
   rahmen.leinwand = &leinwand;
+  rahmen.daten = &daten;
   rahmen.breite = leinwand.seitenbreite();
   rahmen.hoehe = leinwand.seitenhoehe();
   rahmen.u = rahmen.breite / 100;
@@ -84,12 +86,13 @@ int druck_fuss_oben(const druck_rahmen& rahmen) { return rahmen.hoehe - 3 * rahm
 
 int druck_titelzeile(const druck_rahmen& rahmen, int x, const char* format) {
   const int y0 = druck_titel_y(rahmen);
-  const std::string bezeichnung = feld_utf8(tav_win_daten.kopfdaten.bezeichnung);
+  const TavWinDaten& daten = *rahmen.daten;
+  const std::string bezeichnung = feld_utf8(daten.kopfdaten.bezeichnung);
   if (bezeichnung.empty()) {
     rahmen.leinwand->text(x, y0, "Rundenwettkampf-Ergebnisse");
   } else {
     rahmen.leinwand->text(
-        x, y0, druck_format(format, bezeichnung.c_str(), druck_saison().c_str()));
+        x, y0, druck_format(format, bezeichnung.c_str(), druck_saison(daten).c_str()));
   }
   return y0;
 }
@@ -107,9 +110,10 @@ void druck_fusszeile(const druck_rahmen& rahmen) {
 
   l.schriftgroesse_setzen(8);
   const int y_c = druck_schritt(rahmen, y_d, 0.2);
-  const int d = aktuelle_disziplin();
+  const TavWinDaten& daten = *rahmen.daten;
+  const int d = aktuelle_disziplin(daten);
   const tav_win_leiter leer{};
-  const tav_win_leiter& leiter = d >= 0 ? tav_win_daten.kopfdaten.wettkampfleiter[d] : leer;
+  const tav_win_leiter& leiter = d >= 0 ? daten.kopfdaten.wettkampfleiter[d] : leer;
   const std::string name = feld_utf8(leiter.name);
   const std::string fax = feld_utf8(leiter.fax);
   const std::string mail = feld_utf8(leiter.mail);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/tav_win_daten.h"
 #include "print/leinwand.h"
 
 // The printing date: local date when the printout starts, or fixed by the caller.
@@ -23,6 +24,7 @@ std::string druckdatum_text(const Druckdatum& datum);
 // The frame of one printout, in device pixels of the printable area.
 struct druck_rahmen {
   Leinwand* leinwand = nullptr;
+  const TavWinDaten* daten = nullptr;  // the league printed: title and contact line
   int breite = 0;  // page width W
   int hoehe = 0;   // page height H
   int u = 0;       // column unit W / 100
@@ -34,7 +36,8 @@ struct druck_rahmen {
 
 // Sets up the frame with E = a*u and R = W - b*u, a pen of 2 pixels and
 // "Times New Roman" 13 points regular. It does not start the job.
-druck_rahmen druck_rahmen_beginnen(Leinwand& leinwand, int a, int b, const Druckdatum& datum);
+druck_rahmen druck_rahmen_beginnen(Leinwand& leinwand, const TavWinDaten& daten, int a, int b,
+                                   const Druckdatum& datum);
 
 // y0 = floor(1.5 * v), the title line's height.
 int druck_titel_y(const druck_rahmen& rahmen);

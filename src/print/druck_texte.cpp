@@ -4,20 +4,20 @@
 #include "data/text_feld.h"
 #include "views/disziplin.h"
 
-std::string druck_disziplin_name() {
-  const int d = aktuelle_disziplin();
-  return d >= 0 ? feld_utf8(tav_win_daten.kopfdaten.disziplin_name[d]) : std::string();
+std::string druck_disziplin_name(const TavWinDaten& daten) {
+  const int d = aktuelle_disziplin(daten);
+  return d >= 0 ? feld_utf8(daten.kopfdaten.disziplin_name[d]) : std::string();
 }
 
-std::string druck_saison() {
-  const int d = aktuelle_disziplin();
-  return d >= 0 ? feld_utf8(tav_win_daten.termine.saison[d]) : std::string();
+std::string druck_saison(const TavWinDaten& daten) {
+  const int d = aktuelle_disziplin(daten);
+  return d >= 0 ? feld_utf8(daten.termine.saison[d]) : std::string();
 }
 
-std::string druck_kampf_datum(int runde_index) {
-  const int d = aktuelle_disziplin();
+std::string druck_kampf_datum(const TavWinDaten& daten, int runde_index) {
+  const int d = aktuelle_disziplin(daten);
   if (d < 0 || runde_index < 0 || runde_index > 9) return {};
-  return feld_utf8(tav_win_daten.termine.kampf_datum[d][runde_index]);
+  return feld_utf8(daten.termine.kampf_datum[d][runde_index]);
 }
 
 bool ganze_zahl_lesen(const std::string& text, int32_t& zahl) {

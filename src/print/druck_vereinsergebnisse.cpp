@@ -51,12 +51,13 @@ std::string zelle(const tav_win_schuetz_erg& e, int d, int runde, int filter, bo
 
 }  // namespace
 
-void druck_vereinsergebnisse(Leinwand& l, const Druckdatum& datum, const std::string& vereins_text, int filter) {
-  const druck_rahmen rahmen = druck_rahmen_beginnen(l, 9, 5, datum);
+void druck_vereinsergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdatum& datum,
+                             const std::string& vereins_text, int filter) {
+  const druck_rahmen rahmen = druck_rahmen_beginnen(l, daten, 9, 5, datum);
   const int u = rahmen.u;
   const int v = rahmen.v;
-  const int d = aktuelle_disziplin();
-  const Verzeichnis verzeichnis(d);
+  const int d = aktuelle_disziplin(daten);
+  const Verzeichnis verzeichnis(daten, d);
   const int fuss = druck_fuss_oben(rahmen);
   const long long vereins_nr = vereins_nr_aus_eintrag(vereins_text);
   // Nothing selected reads as the first filter, as on the tab.
@@ -71,7 +72,7 @@ void druck_vereinsergebnisse(Leinwand& l, const Druckdatum& datum, const std::st
       l.text(9 * u, y1, feld_utf8(verein->vereins_name));
     }
     const int y2 = druck_schritt(rahmen, y1, 1.5);
-    l.text(9 * u, y2, druck_format("Einzelergebnisse  %s", druck_disziplin_name().c_str()));
+    l.text(9 * u, y2, druck_format("Einzelergebnisse  %s", druck_disziplin_name(daten).c_str()));
     l.schriftgroesse_setzen(10);
     int y = y2 + 3 * v;
     l.linie(9 * u, y, rahmen.rechts, y);
@@ -86,9 +87,9 @@ void druck_vereinsergebnisse(Leinwand& l, const Druckdatum& datum, const std::st
   const int erste_zeile = kopf();
   int y = erste_zeile;
   if (d >= 0) {
-    for (const tav_win_schuetzen_daten& schuetze : tav_win_daten.schuetzen_liste) {
+    for (const tav_win_schuetzen_daten& schuetze : daten.schuetzen_liste) {
       if (schuetze.schuetzen_nr / 1000 != vereins_nr) continue;
-      for (const tav_win_schuetz_erg& ergebnis : tav_win_daten.schuetz_erg_liste) {
+      for (const tav_win_schuetz_erg& ergebnis : daten.schuetz_erg_liste) {
         if (ergebnis.schuetzen_nr != schuetze.schuetzen_nr) continue;
         // A row that would reach below the footer rule goes to a further page.
         if (y + v > fuss && y > erste_zeile) {
@@ -98,7 +99,7 @@ void druck_vereinsergebnisse(Leinwand& l, const Druckdatum& datum, const std::st
         }
         l.text(9 * u, y, druck_format("%6d", schuetze.schuetzen_nr));
         l.text(17 * u, y, feld_utf8(schuetze.name));
-        l.text(38 * u, y, jahrgangsklasse_text(tav_win_daten.kopfdaten, schuetze.jahrgangsklasse));
+        l.text(38 * u, y, jahrgangsklasse_text(daten.kopfdaten, schuetze.jahrgangsklasse));
         const bool wechsel = f == 5 && mannschaftswechsel(ergebnis, d);
         int x = 53 * u;
         for (int runde = 0; runde < 10; ++runde) {

@@ -1,9 +1,7 @@
 #pragma once
 // The one place where the comparison and the course reach the rankings of the
-// views. Those rankings read the global store and leave their order in
-// `rangfolge`; here a store of our own is lent to them for one call, so the
-// places are exactly those the tabs show. The global store, `rangfolge` and
-// the discipline shown are the same afterwards as before.
+// views, for any discipline of a league: the places are exactly those the
+// tabs show. The league is only read.
 
 #include <cstdint>
 #include <string>
@@ -14,12 +12,12 @@
 namespace ranglisten_zugang {
 
 // The standings of one team class of discipline d: team ids, best first.
-std::vector<int32_t> klassentabelle(TavWinDaten& daten, int d, long long klassen_nr);
+std::vector<int32_t> klassentabelle(const TavWinDaten& daten, int d, long long klassen_nr);
 // The standings of every class of discipline d, in the order of its class list.
-std::vector<std::vector<int32_t>> klassentabellen(TavWinDaten& daten, int d);
+std::vector<std::vector<int32_t>> klassentabellen(const TavWinDaten& daten, int d);
 
 // The display names (cp1252) of the teams of discipline d, in the order given.
-std::vector<std::string> mannschaftsnamen(TavWinDaten& daten, int d, const std::vector<int32_t>& ids);
+std::vector<std::string> mannschaftsnamen(const TavWinDaten& daten, int d, const std::vector<int32_t>& ids);
 
 struct Platz {
   int32_t schuetzen_nr = 0;
@@ -28,6 +26,6 @@ struct Platz {
 
 // The individual ranking by average of discipline d over all age classes with
 // at least one round shot, in its order.
-std::vector<Platz> einzel_nach_schnitt(TavWinDaten& daten, int d);
+std::vector<Platz> einzel_nach_schnitt(const TavWinDaten& daten, int d);
 
 }  // namespace ranglisten_zugang

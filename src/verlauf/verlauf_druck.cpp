@@ -116,8 +116,8 @@ int kopf(Leinwand& l, const druck_rahmen& rahmen, const std::string& titel, cons
 
 }  // namespace
 
-void verlauf_drucken(Leinwand& l, const Druckdatum& datum, const SchuetzenVerlauf& v) {
-  const druck_rahmen rahmen = druck_rahmen_beginnen(l, 6, 3, datum);
+void verlauf_drucken(Leinwand& l, const TavWinDaten& daten, const Druckdatum& datum, const SchuetzenVerlauf& v) {
+  const druck_rahmen rahmen = druck_rahmen_beginnen(l, daten, 6, 3, datum);
   const int u = rahmen.u;
   const int zeile = rahmen.v;
   l.druck_beginnen();
@@ -170,8 +170,8 @@ void verlauf_drucken(Leinwand& l, const Druckdatum& datum, const SchuetzenVerlau
   l.druck_beenden();
 }
 
-void verlauf_drucken(Leinwand& l, const Druckdatum& datum, const MannschaftsVerlauf& v) {
-  const druck_rahmen rahmen = druck_rahmen_beginnen(l, 6, 3, datum);
+void verlauf_drucken(Leinwand& l, const TavWinDaten& daten, const Druckdatum& datum, const MannschaftsVerlauf& v) {
+  const druck_rahmen rahmen = druck_rahmen_beginnen(l, daten, 6, 3, datum);
   const int u = rahmen.u;
   const int zeile = rahmen.v;
   l.druck_beginnen();

@@ -9,6 +9,8 @@
 #include "verlauf/verlauf.h"
 
 // Rings per round and the running average.
-void verlauf_drucken(Leinwand& leinwand, const Druckdatum& datum, const SchuetzenVerlauf& verlauf);
+void verlauf_drucken(Leinwand& leinwand, const TavWinDaten& daten, const Druckdatum& datum,
+                     const SchuetzenVerlauf& verlauf);
 // Place in the class after each round, 1 at the top.
-void verlauf_drucken(Leinwand& leinwand, const Druckdatum& datum, const MannschaftsVerlauf& verlauf);
+void verlauf_drucken(Leinwand& leinwand, const TavWinDaten& daten, const Druckdatum& datum,
+                     const MannschaftsVerlauf& verlauf);

@@ -1,6 +1,5 @@
 #include "views/ansicht.h"
 
-#include "data/tav_win_daten.h"
 #include "data/text_feld.h"
 #include "views/auswahl_texte.h"
 #include "views/disziplin.h"
@@ -32,6 +31,32 @@ void spalten_setzen(Liste* liste, std::initializer_list<Spalte> spalten) {
 // A remembered selection of discipline d; none without a discipline.
 int gemerkt(const int8_t (&feld)[3], int d) { return d >= 0 ? feld[d] : -1; }
 
+int index_von(const Auswahlliste* liste) { return liste != nullptr ? liste->item_index() : -1; }
+
+Liste* liste_von(Bedienelemente& b, Tab tab) {
+  switch (tab) {
+    case Tab::mannschaftstabellen: return b.ListView1;
+    case Tab::mannschaftsergebnisse: return b.ListView2;
+    case Tab::mannschaftsaufstellungen: return b.ListView5;
+    case Tab::einzelergebnisse: return b.ListView3;
+    case Tab::vereine: return b.ListView4;
+  }
+  return nullptr;
+}
+
+// Paint lock, all rows replaced, the build's captions set; unlocked at the end.
+void zeigen(Liste& liste, const TabInhalt& tab) {
+  liste.zeichnen_sperren();
+  liste.alle_loeschen();
+  for (const TabSpalte& spalte : tab.spalten) liste.spalte_setzen(spalte.spalte, spalte.titel, spalte.breite);
+  for (const TabZeile& zeile : tab.zeilen) liste.zeile_anhaengen(zeile.texte, zeile.zeilenmarke);
+  liste.zeichnen_freigeben();
+}
+
+void merken(int8_t (&feld)[3], int d, const std::optional<int8_t>& wert) {
+  if (wert && d >= 0) feld[d] = *wert;
+}
+
 }  // namespace
 
 void vorauswahl_setzen(Auswahlliste& liste, int index) {
@@ -53,32 +78,56 @@ void spalten_einrichten(Bedienelemente& b) {
   }
 }
 
-void ansicht_aktualisieren(Bedienelemente& b) {
-  const auto& kopf = tav_win_daten.kopfdaten;
-  const int d = aktuelle_disziplin();
+TabAuswahl auswahl_lesen(const Bedienelemente& b) {
+  TabAuswahl auswahl;
+  auswahl.kampf_nr_m = index_von(b.ComboBoxKampNrM);
+  auswahl.knr_ma = index_von(b.ComboBoxKnrMa);
+  auswahl.mkl = index_von(b.ComboBoxMkl);
+  auswahl.kampf_nr_e = index_von(b.ComboBoxKampNrE);
+  auswahl.jkl = index_von(b.ComboBoxJKL);
+  auswahl.anz_erg = index_von(b.ComboBoxAnzErg);
+  auswahl.vereine = index_von(b.ComboBoxVereine);
+  auswahl.vereins_text = b.ComboBoxVereine != nullptr ? b.ComboBoxVereine->text() : std::string();
+  auswahl.vr_ea = index_von(b.ComboBoxVrEa);
+  return auswahl;
+}
+
+void tab_anzeigen(Bedienelemente& b, TavWinDaten& daten, Tab tab) {
+  const TabInhalt inhalt = tab_aufbauen(tab, daten, auswahl_lesen(b));
+  auto& kopf = daten.kopfdaten;
+  const int d = aktuelle_disziplin(daten);
+  merken(kopf.akt_kampf, d, inhalt.akt_kampf);
+  merken(kopf.akt_klasse, d, inhalt.akt_klasse);
+  merken(kopf.akt_verein, d, inhalt.akt_verein);
+  if (Liste* liste = liste_von(b, tab)) zeigen(*liste, inhalt);
+  if (inhalt.mindestanzahl_sichtbar) {
+    if (b.StaticText1 != nullptr) b.StaticText1->sichtbar_setzen(*inhalt.mindestanzahl_sichtbar);
+    if (b.ComboBoxAnzErg != nullptr) b.ComboBoxAnzErg->sichtbar_setzen(*inhalt.mindestanzahl_sichtbar);
+  }
+}
+
+void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten) {
+  const auto& kopf = daten.kopfdaten;
+  const int d = aktuelle_disziplin(daten);
   if (b.Caption != nullptr) {
     const std::string bezeichnung = feld_text(kopf.bezeichnung);
     if (bezeichnung.empty()) {
       b.Caption->text_setzen("Rundenwettkampf-Ergebnisse");
     } else {
       const std::string disziplin = d >= 0 ? feld_text(kopf.disziplin_name[d]) : std::string();
-      const std::string saison = d >= 0 ? feld_text(tav_win_daten.termine.saison[d]) : std::string();
+      const std::string saison = d >= 0 ? feld_text(daten.termine.saison[d]) : std::string();
       b.Caption->text_setzen(nach_utf8(formatiert("Rundenwettkampf-Ergebnisse %s %s Saison %s", bezeichnung.c_str(),
                                                   disziplin.c_str(), saison.c_str())));
     }
   }
-  auswahllisten_fuellen(b);
-  kontaktzeile_setzen(b);
-  tabellen_aufbauen(b);
-  ergebnisse_aufbauen(b);
-  aufstellungen_aufbauen(b);
-  einzelergebnisse_aufbauen(b);
-  vereine_aufbauen(b);
+  auswahllisten_fuellen(b, daten);
+  kontaktzeile_setzen(b, daten);
+  for (const Tab tab : alle_tabs) tab_anzeigen(b, daten, tab);
 }
 
-void auswahllisten_fuellen(Bedienelemente& b) {
-  const auto& kopf = tav_win_daten.kopfdaten;
-  const int d = aktuelle_disziplin();
+void auswahllisten_fuellen(Bedienelemente& b, const TavWinDaten& daten) {
+  const auto& kopf = daten.kopfdaten;
+  const int d = aktuelle_disziplin(daten);
 
   if (b.Disziplin1 != nullptr) {
     b.Disziplin1->leeren();
@@ -93,7 +142,7 @@ void auswahllisten_fuellen(Bedienelemente& b) {
     if (liste == nullptr) continue;
     liste->leeren();
     liste->eintrag_anhaengen("nach Ringschnitt sortiert");
-    for (int r = 0; r < 10; ++r) liste->eintrag_anhaengen(kampf_eintrag(tav_win_daten.termine, d, r));
+    for (int r = 0; r < 10; ++r) liste->eintrag_anhaengen(kampf_eintrag(daten.termine, d, r));
     vorauswahl_setzen(*liste, d >= 0 ? kampf + 1 : -1);
   }
 
@@ -114,21 +163,21 @@ void auswahllisten_fuellen(Bedienelemente& b) {
 
   if (b.ComboBoxKnrMa != nullptr) {
     b.ComboBoxKnrMa->leeren();
-    for (int r = 0; r < 10; ++r) b.ComboBoxKnrMa->eintrag_anhaengen(kampf_eintrag(tav_win_daten.termine, d, r));
+    for (int r = 0; r < 10; ++r) b.ComboBoxKnrMa->eintrag_anhaengen(kampf_eintrag(daten.termine, d, r));
     vorauswahl_setzen(*b.ComboBoxKnrMa, kampf);
   }
 
   if (b.ComboBoxMkl != nullptr) {
     b.ComboBoxMkl->leeren();
     if (d >= 0)
-      for (const auto& klasse : tav_win_daten.msch_klassen_liste[d])
+      for (const auto& klasse : daten.msch_klassen_liste[d])
         b.ComboBoxMkl->eintrag_anhaengen(nach_utf8(" " + feld_text(klasse.klassen_name)));
     vorauswahl_setzen(*b.ComboBoxMkl, gemerkt(kopf.akt_klasse, d));
   }
 
   if (b.ComboBoxVereine != nullptr) {
     b.ComboBoxVereine->leeren();
-    for (const auto& verein : tav_win_daten.vereins_liste)
+    for (const auto& verein : daten.vereins_liste)
       b.ComboBoxVereine->eintrag_anhaengen(vereins_eintrag(verein));
     vorauswahl_setzen(*b.ComboBoxVereine, gemerkt(kopf.akt_verein, d));
   }
@@ -140,11 +189,11 @@ void auswahllisten_fuellen(Bedienelemente& b) {
   }
 }
 
-void kontaktzeile_setzen(Bedienelemente& b) {
+void kontaktzeile_setzen(Bedienelemente& b, const TavWinDaten& daten) {
   if (b.StaticText3 == nullptr) return;
-  const int d = aktuelle_disziplin();
+  const int d = aktuelle_disziplin(daten);
   tav_win_leiter leer{};
-  const tav_win_leiter& leiter = d >= 0 ? tav_win_daten.kopfdaten.wettkampfleiter[d] : leer;
+  const tav_win_leiter& leiter = d >= 0 ? daten.kopfdaten.wettkampfleiter[d] : leer;
   std::string zeile = formatiert(" %s , ", feld_text(leiter.name).c_str());
   const std::string fax = feld_text(leiter.fax);
   const std::string mail = feld_text(leiter.mail);
@@ -153,16 +202,16 @@ void kontaktzeile_setzen(Bedienelemente& b) {
   b.StaticText3->text_setzen(nach_utf8(zeile));
 }
 
-void disziplin_waehlen(Bedienelemente& b, int slot) {
-  tav_win_daten.kopfdaten.akt_disziplin = static_cast<int8_t>(slot);
-  ansicht_aktualisieren(b);
+void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot) {
+  daten.kopfdaten.akt_disziplin = static_cast<int8_t>(slot);
+  ansicht_aktualisieren(b, daten);
 }
 
-void kampf_nr_m_geaendert(Bedienelemente& b) { ergebnisse_aufbauen(b); }
-void knr_ma_geaendert(Bedienelemente& b) { aufstellungen_aufbauen(b); }
-void mkl_geaendert(Bedienelemente& b) { aufstellungen_aufbauen(b); }
-void kampf_nr_e_geaendert(Bedienelemente& b) { einzelergebnisse_aufbauen(b); }
-void jkl_geaendert(Bedienelemente& b) { einzelergebnisse_aufbauen(b); }
-void anz_erg_geaendert(Bedienelemente& b) { einzelergebnisse_aufbauen(b); }
-void vereine_geaendert(Bedienelemente& b) { vereine_aufbauen(b); }
-void vr_ea_geaendert(Bedienelemente& b) { vereine_aufbauen(b); }
+void kampf_nr_m_geaendert(Bedienelemente& b, TavWinDaten& daten) { tab_anzeigen(b, daten, Tab::mannschaftsergebnisse); }
+void knr_ma_geaendert(Bedienelemente& b, TavWinDaten& daten) { tab_anzeigen(b, daten, Tab::mannschaftsaufstellungen); }
+void mkl_geaendert(Bedienelemente& b, TavWinDaten& daten) { tab_anzeigen(b, daten, Tab::mannschaftsaufstellungen); }
+void kampf_nr_e_geaendert(Bedienelemente& b, TavWinDaten& daten) { tab_anzeigen(b, daten, Tab::einzelergebnisse); }
+void jkl_geaendert(Bedienelemente& b, TavWinDaten& daten) { tab_anzeigen(b, daten, Tab::einzelergebnisse); }
+void anz_erg_geaendert(Bedienelemente& b, TavWinDaten& daten) { tab_anzeigen(b, daten, Tab::einzelergebnisse); }
+void vereine_geaendert(Bedienelemente& b, TavWinDaten& daten) { tab_anzeigen(b, daten, Tab::vereine); }
+void vr_ea_geaendert(Bedienelemente& b, TavWinDaten& daten) { tab_anzeigen(b, daten, Tab::vereine); }

@@ -5,7 +5,7 @@
 #include "data/tav_win_daten.h"
 
 // akt_disziplin when it names a slot (0 to 2), else -1.
-inline int aktuelle_disziplin() {
-  const int d = tav_win_daten.kopfdaten.akt_disziplin;
+inline int aktuelle_disziplin(const TavWinDaten& daten) {
+  const int d = daten.kopfdaten.akt_disziplin;
   return d >= 0 && d <= 2 ? d : -1;
 }

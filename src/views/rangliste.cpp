@@ -3,16 +3,9 @@
 #include <algorithm>
 
 #include "data/text_feld.h"
-#include "views/disziplin.h"
 
 const char* const nummern_zusatz[10] = {"     ", " I   ", " II  ", " III ", " IV  ",
                                         " V   ", " VI  ", " VII ", " VIII", " IX  "};
-
-std::vector<int32_t> rangfolge;
-
-std::string mannschaftsname(long long mannschaft_nr) {
-  return mannschaftsname(mannschaft_nr, Verzeichnis(aktuelle_disziplin()));
-}
 
 std::string mannschaftsname(long long mannschaft_nr, const Verzeichnis& verzeichnis) {
   if (mannschaft_nr <= 10) return {};
@@ -37,10 +30,9 @@ MannschaftSummen mannschaft_summen(const tav_win_mannschafts_erg& mannschaft) {
   return s;
 }
 
-SchuetzeSummen schuetze_summen(const tav_win_schuetz_erg& ergebnis) {
+SchuetzeSummen schuetze_summen(const tav_win_schuetz_erg& ergebnis, int d) {
   SchuetzeSummen s;
-  const int d = aktuelle_disziplin();
-  if (d < 0) return s;
+  if (d < 0 || d > 2) return s;
   for (int r = 0; r < 10; ++r) {
     s.ringe += ergebnis.ringe[d][r];
     if (ergebnis.ringe[d][r] > 0) ++s.kaempfe;
@@ -153,14 +145,10 @@ void austauschordnung(std::vector<RangEintrag>& eintraege) {
   eintraege.swap(ergebnis);
 }
 
-int klassentabelle_ordnen(long long klassen_nr) {
-  return klassentabelle_ordnen(klassen_nr, Verzeichnis(aktuelle_disziplin()));
-}
-
-int klassentabelle_ordnen(long long klassen_nr, const Verzeichnis& verzeichnis) {
-  rangfolge.clear();
+std::vector<int32_t> klassentabelle_ordnen(long long klassen_nr, const Verzeichnis& verzeichnis) {
+  std::vector<int32_t> reihenfolge;
   const tav_win_msch_klassen_daten* klasse = verzeichnis.klasse(klassen_nr);
-  if (klasse == nullptr) return 0;
+  if (klasse == nullptr) return reihenfolge;
 
   struct Team {
     int32_t nr;
@@ -182,48 +170,43 @@ int klassentabelle_ordnen(long long klassen_nr, const Verzeichnis& verzeichnis) 
     for (std::size_t j = 0; j + runde < teams.size(); ++j)
       if (vor(teams[j + 1].summen, teams[j].summen)) std::swap(teams[j], teams[j + 1]);
 
-  for (const Team& team : teams) rangfolge.push_back(team.nr);
-  return static_cast<int>(rangfolge.size());
+  for (const Team& team : teams) reihenfolge.push_back(team.nr);
+  return reihenfolge;
 }
 
 namespace {
 
-int ergebnis_uebernehmen(const std::vector<RangEintrag>& eintraege) {
-  rangfolge.clear();
-  rangfolge.reserve(eintraege.size());
-  for (const RangEintrag& e : eintraege) rangfolge.push_back(e.position);
-  return static_cast<int>(rangfolge.size());
+std::vector<int32_t> positionen(const std::vector<RangEintrag>& eintraege) {
+  std::vector<int32_t> reihenfolge;
+  reihenfolge.reserve(eintraege.size());
+  for (const RangEintrag& e : eintraege) reihenfolge.push_back(e.position);
+  return reihenfolge;
 }
 
 }  // namespace
 
-int mannschaften_nach_schnitt_ordnen() {
+std::vector<int32_t> mannschaften_nach_schnitt_ordnen(const Verzeichnis& verzeichnis) {
   std::vector<RangEintrag> eintraege;
-  const int d = aktuelle_disziplin();
+  const int d = verzeichnis.disziplin();
   if (d >= 0) {
-    const auto& liste = tav_win_daten.mannschafts_erg_liste[d];
+    const auto& liste = verzeichnis.daten().mannschafts_erg_liste[d];
     for (std::size_t p = 0; p < liste.size(); ++p) {
       const MannschaftSummen s = mannschaft_summen(liste[p]);
       if (s.kaempfe > 0) eintraege.push_back({static_cast<int32_t>(p), schnitt_schluessel(s.ringe, s.kaempfe)});
     }
   }
   austauschordnung(eintraege);
-  return ergebnis_uebernehmen(eintraege);
+  return positionen(eintraege);
 }
 
-int einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl) {
-  return einzelrangliste_ordnen(runde_auswahl, jahrgang_auswahl, mindest_auswahl,
-                                Verzeichnis(aktuelle_disziplin()));
-}
-
-int einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl,
-                           const Verzeichnis& verzeichnis) {
+std::vector<int32_t> einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl,
+                                           const Verzeichnis& verzeichnis) {
   std::vector<RangEintrag> eintraege;
-  const int d = aktuelle_disziplin();
+  const int d = verzeichnis.disziplin();
   // A round selection outside the list has no rings to rank by.
-  if (d < 0 || runde_auswahl < 0 || runde_auswahl > 10) return ergebnis_uebernehmen(eintraege);
+  if (d < 0 || runde_auswahl < 0 || runde_auswahl > 10) return {};
 
-  const auto& liste = tav_win_daten.schuetz_erg_liste;
+  const auto& liste = verzeichnis.daten().schuetz_erg_liste;
   for (std::size_t p = 0; p < liste.size(); ++p) {
     const tav_win_schuetz_erg& erg = liste[p];
     if (erg.schuetzen_nr % 1000 == 0) continue;
@@ -247,5 +230,5 @@ int einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_
     }
   }
   austauschordnung(eintraege);
-  return ergebnis_uebernehmen(eintraege);
+  return positionen(eintraege);
 }

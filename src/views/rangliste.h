@@ -1,8 +1,9 @@
 #pragma once
-// Team display names, season totals and the three rankings of the league.
-// Views and printouts take their row order from `rangfolge`, so a printout
-// always shows the order of its tab. Everything reads the discipline shown
-// (akt_disziplin) of the global store and changes nothing in it.
+// Team display names, season totals and the three rankings of a league. Each
+// ranking returns its order; a tab and its printout rank with the same
+// function and the same selections, so the printout shows the tab's order.
+// Everything reads the discipline of the lookup it is given and changes
+// nothing in the league.
 
 #include <cstdint>
 #include <string>
@@ -13,11 +14,6 @@
 
 // Team numeral suffixes by the last digit of the team id, five characters each.
 extern const char* const nummern_zusatz[10];
-
-// The shared order array: team ids (klassentabelle_ordnen) or list positions
-// (the two other rankings). Each ranking overwrites it; its size is the count.
-// It holds every qualifying entry, however many there are.
-extern std::vector<int32_t> rangfolge;
 
 struct MannschaftSummen {
   int32_t ringe = 0;        // sum of the ten rounds as stored
@@ -35,12 +31,11 @@ struct SchuetzeSummen {
 
 // The team's display name in cp1252: club name without trailing blanks plus
 // the numeral suffix; empty for ids of 10 or less and for unknown clubs.
-std::string mannschaftsname(long long mannschaft_nr);
 std::string mannschaftsname(long long mannschaft_nr, const Verzeichnis& verzeichnis);
 
 MannschaftSummen mannschaft_summen(const tav_win_mannschafts_erg& mannschaft);
-// Totals of the discipline shown; all zero when there is none.
-SchuetzeSummen schuetze_summen(const tav_win_schuetz_erg& ergebnis);
+// Totals of discipline d; all zero when d is none (-1).
+SchuetzeSummen schuetze_summen(const tav_win_schuetz_erg& ergebnis, int d);
 
 // The average in hundredths, truncated, computed in 80-bit extended precision
 // (quotient first, then times 100): 21 / 5 gives 419. kaempfe must be positive.
@@ -56,20 +51,18 @@ struct RangEintrag {
 // including its order among equal keys, but in O(m log m).
 void austauschordnung(std::vector<RangEintrag>& eintraege);
 
-// Standings of one team class; rangfolge holds team ids, best first. 0 to 6.
-int klassentabelle_ordnen(long long klassen_nr);
-int klassentabelle_ordnen(long long klassen_nr, const Verzeichnis& verzeichnis);
+// Standings of one team class: team ids, best first; 0 to 6 of them.
+std::vector<int32_t> klassentabelle_ordnen(long long klassen_nr, const Verzeichnis& verzeichnis);
 
-// All teams of the discipline with a round shot, best average first;
-// rangfolge holds positions in mannschafts_erg_liste.
-int mannschaften_nach_schnitt_ordnen();
+// All teams of the discipline with a round shot, best average first: their
+// positions in mannschafts_erg_liste.
+std::vector<int32_t> mannschaften_nach_schnitt_ordnen(const Verzeichnis& verzeichnis);
 
-// Shooter results, best first; rangfolge holds positions in schuetz_erg_liste.
+// Shooter results, best first: their positions in schuetz_erg_liste.
 // The inputs are the item indexes of ComboBoxKampNrE (0 by average, 1 to 10
 // that round), ComboBoxJKL (0 all, k the age class k - 1) and ComboBoxAnzErg
 // (m: at least m + 1 rounds shot, for the ranking by average). Nobody is
 // ranked without a round selection or with one outside 0 to 10, without an
 // age-class selection (-1), or by average without a minimum selection (-1).
-int einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl);
-int einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl,
-                           const Verzeichnis& verzeichnis);
+std::vector<int32_t> einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl,
+                                           const Verzeichnis& verzeichnis);

@@ -4,82 +4,76 @@
 #include "views/rangliste.h"
 #include "views/tab_hilfen.h"
 #include "views/tabs.h"
-#include "views/zeilenmarke.h"
 
 using namespace tab_hilfen;
 
 namespace {
 
-void nach_schnitt(Liste& liste, int d, const Verzeichnis& verzeichnis) {
-  liste.spalte_setzen(0, "Rang", 40);
-  liste.spalte_setzen(1, "Mannschaft", 200);
-  liste.spalte_setzen(2, "Klasse", 80);
-  liste.spalte_setzen(3, "  Schnitt", 80);
-  liste.spalte_setzen(4, "Kämpfe", 80);
-  liste.spalte_setzen(5, "Ringe", 90);
+void nach_schnitt(TabInhalt& tab, const Verzeichnis& verzeichnis) {
+  tab.spalten = {{0, "Rang", 40},     {1, "Mannschaft", 200}, {2, "Klasse", 80},
+                 {3, "  Schnitt", 80}, {4, "Kämpfe", 80},      {5, "Ringe", 90}};
+  const int d = verzeichnis.disziplin();
   if (d < 0) return;
 
-  const int m = mannschaften_nach_schnitt_ordnen();
-  const auto& mannschaften = tav_win_daten.mannschafts_erg_liste[d];
+  const std::vector<int32_t> reihenfolge = mannschaften_nach_schnitt_ordnen(verzeichnis);
+  const auto& mannschaften = verzeichnis.daten().mannschafts_erg_liste[d];
   float vorher = 0.0f;
-  for (int i = 0; i < m; ++i) {
-    const tav_win_mannschafts_erg& mannschaft = mannschaften[static_cast<std::size_t>(rangfolge[static_cast<std::size_t>(i)])];
+  for (std::size_t platz = 0; platz < reihenfolge.size(); ++platz) {
+    const tav_win_mannschafts_erg& mannschaft = mannschaften[static_cast<std::size_t>(reihenfolge[platz])];
     const MannschaftSummen s = mannschaft_summen(mannschaft);
     const float schnitt = static_cast<float>(s.ringe) / static_cast<float>(s.kaempfe);
     const tav_win_msch_klassen_daten* klasse = verzeichnis.klasse(mannschaft.klassen_nr);
-    liste.zeile_anhaengen({schnitt == vorher ? std::string() : std::to_string(i + 1),
+    tab.zeilen.push_back({{schnitt == vorher ? std::string() : std::to_string(platz + 1),
                            nach_utf8(mannschaftsname(mannschaft.mannschaft_nr, verzeichnis)),
                            klasse != nullptr ? feld_utf8(klasse->klassen_name) : std::string(),
                            formatiert("%8.2f", static_cast<double>(schnitt)), std::to_string(s.kaempfe),
                            std::to_string(s.ringe)},
-                          zeile_normal);
+                          zeile_normal});
     vorher = schnitt;
   }
 }
 
-std::string ringe_text(const tav_win_mannschafts_erg* mannschaft, int r) {
-  return mannschaft != nullptr ? std::to_string(mannschaft->ringe[r]) : std::string();
+std::string ringe_text(const tav_win_mannschafts_erg* mannschaft, int runde) {
+  return mannschaft != nullptr ? std::to_string(mannschaft->ringe[runde]) : std::string();
 }
 
-void runde(Liste& liste, int d, int r, const Verzeichnis& verzeichnis) {
-  liste.spalte_setzen(0, "Klasse", 80);
-  liste.spalte_setzen(1, "Heimmannschaft", 160);
-  liste.spalte_setzen(2, "Ringe", 50);
-  liste.spalte_setzen(3, "-----", 30);
-  liste.spalte_setzen(4, "Gastmannschaft", 160);
-  liste.spalte_setzen(5, "Ringe", 90);
-  if (d < 0 || r > 9) return;
+void runde_zeigen(TabInhalt& tab, int runde, const Verzeichnis& verzeichnis) {
+  tab.spalten = {{0, "Klasse", 80},         {1, "Heimmannschaft", 160}, {2, "Ringe", 50},
+                 {3, "-----", 30},          {4, "Gastmannschaft", 160}, {5, "Ringe", 90}};
+  const int d = verzeichnis.disziplin();
+  if (d < 0 || runde > 9) return;
 
-  const auto& klassen = tav_win_daten.msch_klassen_liste[d];
-  const auto& gegner = tav_win_daten.gegner_liste[d];
-  for (std::size_t k = 0; k < klassen.size(); ++k) {
-    for (int p = 0; p < 3; ++p) {
+  const auto& klassen = verzeichnis.daten().msch_klassen_liste[d];
+  const auto& gegner = verzeichnis.daten().gegner_liste[d];
+  for (std::size_t klasse = 0; klasse < klassen.size(); ++klasse) {
+    for (int paar = 0; paar < 3; ++paar) {
       // A class without a pairing record shows three pairings without teams.
-      const tav_win_begegnung paarung = k < gegner.size() ? gegner[k].begegnung[r][p] : tav_win_begegnung{0, 0};
-      liste.zeile_anhaengen({p == 0 ? feld_utf8(klassen[k].klassen_name) : std::string(),
+      const tav_win_begegnung paarung =
+          klasse < gegner.size() ? gegner[klasse].begegnung[runde][paar] : tav_win_begegnung{0, 0};
+      tab.zeilen.push_back({{paar == 0 ? feld_utf8(klassen[klasse].klassen_name) : std::string(),
                              nach_utf8(mannschaftsname(paarung.heim_nr, verzeichnis)),
-                             ringe_text(verzeichnis.mannschaft(paarung.heim_nr), r), "-----",
+                             ringe_text(verzeichnis.mannschaft(paarung.heim_nr), runde), "-----",
                              nach_utf8(mannschaftsname(paarung.gast_nr, verzeichnis)),
-                             ringe_text(verzeichnis.mannschaft(paarung.gast_nr), r)},
-                            zeile_normal);
+                             ringe_text(verzeichnis.mannschaft(paarung.gast_nr), runde)},
+                            zeile_normal});
     }
-    liste.zeile_anhaengen({""}, zeile_markiert);
+    tab.zeilen.push_back({{""}, zeile_markiert});
   }
 }
 
 }  // namespace
 
-void ergebnisse_aufbauen(Bedienelemente& b) {
-  const int s = index_von(b.ComboBoxKampNrM);
-  const int d = aktuelle_disziplin();
+TabInhalt ergebnisse_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl) {
+  TabInhalt tab;
+  const int s = auswahl.kampf_nr_m;
+  const int d = aktuelle_disziplin(daten);
   // Choosing the ranking by average (or nothing) remembers round index 0.
-  if (d >= 0) tav_win_daten.kopfdaten.akt_kampf[d] = als_gemerkte_auswahl(s - 1 < 0 ? 0 : s - 1);
+  if (d >= 0) tab.akt_kampf = als_gemerkte_auswahl(s - 1 < 0 ? 0 : s - 1);
 
-  Liste& liste = liste_oder_leer(b.ListView2);
-  Neuaufbau neu(liste);
-  const Verzeichnis verzeichnis(d);
+  const Verzeichnis verzeichnis(daten, d);
   if (s - 1 < 0)
-    nach_schnitt(liste, d, verzeichnis);
+    nach_schnitt(tab, verzeichnis);
   else
-    runde(liste, d, s - 1, verzeichnis);
+    runde_zeigen(tab, s - 1, verzeichnis);
+  return tab;
 }

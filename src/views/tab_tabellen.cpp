@@ -2,25 +2,20 @@
 #include "views/disziplin.h"
 #include "views/formatiert.h"
 #include "views/rangliste.h"
-#include "views/tab_hilfen.h"
 #include "views/tabs.h"
-#include "views/zeilenmarke.h"
 
-using namespace tab_hilfen;
+TabInhalt tabellen_aufbauen(const TavWinDaten& daten) {
+  TabInhalt tab;
+  const int d = aktuelle_disziplin(daten);
+  if (d < 0) return tab;
 
-void tabellen_aufbauen(Bedienelemente& b) {
-  Liste& liste = liste_oder_leer(b.ListView1);
-  Neuaufbau neu(liste);
-  const int d = aktuelle_disziplin();
-  if (d < 0) return;
-
-  const Verzeichnis verzeichnis(d);
-  for (const auto& klasse : tav_win_daten.msch_klassen_liste[d]) {
-    const int n = klassentabelle_ordnen(klasse.klassen_nr, verzeichnis);
+  const Verzeichnis verzeichnis(daten, d);
+  for (const auto& klasse : daten.msch_klassen_liste[d]) {
+    const std::vector<int32_t> reihenfolge = klassentabelle_ordnen(klasse.klassen_nr, verzeichnis);
     const std::string klassen_name = feld_utf8(klasse.klassen_name);
-    for (int j = 0; j < n; ++j) {
-      std::vector<std::string> zeile{j == 0 ? klassen_name : std::string()};
-      const tav_win_mannschafts_erg* mannschaft = verzeichnis.mannschaft(rangfolge[static_cast<std::size_t>(j)]);
+    for (std::size_t platz = 0; platz < reihenfolge.size(); ++platz) {
+      std::vector<std::string> zeile{platz == 0 ? klassen_name : std::string()};
+      const tav_win_mannschafts_erg* mannschaft = verzeichnis.mannschaft(reihenfolge[platz]);
       if (mannschaft != nullptr && mannschaft->mannschaft_nr > 10) {
         const MannschaftSummen s = mannschaft_summen(*mannschaft);
         zeile.push_back(nach_utf8(mannschaftsname(mannschaft->mannschaft_nr, verzeichnis)));
@@ -29,8 +24,9 @@ void tabellen_aufbauen(Bedienelemente& b) {
         zeile.push_back(std::to_string(s.kaempfe));
         zeile.push_back(formatiert("%8.1f", static_cast<double>(s.schnitt)));
       }
-      liste.zeile_anhaengen(zeile, zeile_normal);
+      tab.zeilen.push_back({zeile, zeile_normal});
     }
-    liste.zeile_anhaengen({""}, zeile_markiert);
+    tab.zeilen.push_back({{""}, zeile_markiert});
   }
+  return tab;
 }

@@ -6,7 +6,6 @@
 #include "views/formatiert.h"
 #include "views/tab_hilfen.h"
 #include "views/tabs.h"
-#include "views/zeilenmarke.h"
 
 using namespace tab_hilfen;
 
@@ -14,12 +13,12 @@ namespace {
 
 constexpr int kSichtMannschaftswechsel = 5;
 
-// The text of round k's cell in view f.
-std::string rundenzelle(const tav_win_schuetz_erg& erg, int d, int k, int f) {
-  const int v = erg.ringe[d][k];
-  const int x = erg.reserve[d][k];
-  const int t = erg.mannschaft[d][k] % 10;
-  switch (f) {
+// The text of a round's cell in one of the six views (v rings, x reserve, t team).
+std::string rundenzelle(const tav_win_schuetz_erg& erg, int d, int runde, int sicht) {
+  const int v = erg.ringe[d][runde];
+  const int x = erg.reserve[d][runde];
+  const int t = erg.mannschaft[d][runde] % 10;
+  switch (sicht) {
     case 1:
       return v >= 1 && x != 1 ? formatiert("%3d", v) : std::string();
     case 2:
@@ -27,7 +26,7 @@ std::string rundenzelle(const tav_win_schuetz_erg& erg, int d, int k, int f) {
     case 3:
       return t >= 1 ? formatiert("%2d", t) : std::string();
     case 4:
-      return feld_utf8(erg.klassen_name[d][k]);
+      return feld_utf8(erg.klassen_name[d][runde]);
     case kSichtMannschaftswechsel:
       return t >= 1 && x == 0 ? formatiert("%2d", t) : std::string();
     default:
@@ -39,9 +38,9 @@ std::string rundenzelle(const tav_win_schuetz_erg& erg, int d, int k, int f) {
 // rounds; a reserve round or a round without a team breaks the chain.
 bool mannschaftswechsel(const tav_win_schuetz_erg& erg, int d) {
   int vorher = 0;
-  for (int k = 0; k < 10; ++k) {
-    const int t = erg.mannschaft[d][k] % 10;
-    const int x = erg.reserve[d][k];
+  for (int runde = 0; runde < 10; ++runde) {
+    const int t = erg.mannschaft[d][runde] % 10;
+    const int x = erg.reserve[d][runde];
     if (vorher > 0 && t >= 1 && x == 0 && t != vorher) return true;
     vorher = x == 0 ? t : 0;
   }
@@ -50,44 +49,43 @@ bool mannschaftswechsel(const tav_win_schuetz_erg& erg, int d) {
 
 }  // namespace
 
-void vereine_aufbauen(Bedienelemente& b) {
-  const int d = aktuelle_disziplin();
-  if (d >= 0) tav_win_daten.kopfdaten.akt_verein[d] = als_gemerkte_auswahl(index_von(b.ComboBoxVereine));
-  const long long c = vereins_nr_aus_eintrag(b.ComboBoxVereine != nullptr ? b.ComboBoxVereine->text() : std::string());
-  int f = index_von(b.ComboBoxVrEa);
-  if (f < 0 || f > kSichtMannschaftswechsel) f = 0;
-
-  Liste& liste = liste_oder_leer(b.ListView4);
-  Neuaufbau neu(liste);
-  if (d < 0) return;
+TabInhalt vereine_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl) {
+  TabInhalt tab;
+  const int d = aktuelle_disziplin(daten);
+  if (d >= 0) tab.akt_verein = als_gemerkte_auswahl(auswahl.vereine);
+  const long long vereins_nr = vereins_nr_aus_eintrag(auswahl.vereins_text);
+  int sicht = auswahl.vr_ea;
+  if (sicht < 0 || sicht > kSichtMannschaftswechsel) sicht = 0;
+  if (d < 0) return tab;
 
   // The result records of the club's shooters, in list order per shooter.
   std::unordered_map<int32_t, std::vector<const tav_win_schuetz_erg*>> ergebnisse;
-  for (const auto& erg : tav_win_daten.schuetz_erg_liste) {
+  for (const auto& erg : daten.schuetz_erg_liste) {
     const int32_t nr = erg.schuetzen_nr;  // packed fields are copied, never bound
-    if (nr / 1000 == c) ergebnisse[nr].push_back(&erg);
+    if (nr / 1000 == vereins_nr) ergebnisse[nr].push_back(&erg);
   }
 
-  for (const auto& schuetze : tav_win_daten.schuetzen_liste) {
+  for (const auto& schuetze : daten.schuetzen_liste) {
     const int32_t nr = schuetze.schuetzen_nr;
-    if (nr / 1000 != c) continue;
+    if (nr / 1000 != vereins_nr) continue;
     const auto gefunden = ergebnisse.find(nr);
     const auto kopf = [&] {
-      return std::vector<std::string>{formatiert("%ld", static_cast<long>(nr)),
-                                      feld_utf8(schuetze.name), jahrgangsklasse_text(tav_win_daten.kopfdaten, schuetze.jahrgangsklasse)};
+      return std::vector<std::string>{formatiert("%ld", static_cast<long>(nr)), feld_utf8(schuetze.name),
+                                      jahrgangsklasse_text(daten.kopfdaten, schuetze.jahrgangsklasse)};
     };
-    if (f != kSichtMannschaftswechsel) {
+    if (sicht != kSichtMannschaftswechsel) {
       std::vector<std::string> zeile = kopf();
       if (gefunden != ergebnisse.end())
-        for (int k = 0; k < 10; ++k) zeile.push_back(rundenzelle(*gefunden->second.front(), d, k, f));
-      liste.zeile_anhaengen(zeile, zeile_normal);
+        for (int runde = 0; runde < 10; ++runde) zeile.push_back(rundenzelle(*gefunden->second.front(), d, runde, sicht));
+      tab.zeilen.push_back({zeile, zeile_normal});
     } else if (gefunden != ergebnisse.end()) {
       for (const tav_win_schuetz_erg* erg : gefunden->second) {
         if (!mannschaftswechsel(*erg, d)) continue;
         std::vector<std::string> zeile = kopf();
-        for (int k = 0; k < 10; ++k) zeile.push_back(rundenzelle(*erg, d, k, f));
-        liste.zeile_anhaengen(zeile, zeile_normal);
+        for (int runde = 0; runde < 10; ++runde) zeile.push_back(rundenzelle(*erg, d, runde, sicht));
+        tab.zeilen.push_back({zeile, zeile_normal});
       }
     }
   }
+  return tab;
 }

@@ -1,20 +1,16 @@
 #pragma once
-// The builders of the five tabs. Each reads the selections of its tab's
-// lists, rebuilds its list from the store and writes back what the tab
-// remembers (akt_kampf, akt_klasse, akt_verein).
+// The builders of the five tabs. Each takes the league and the selections it
+// reads, and returns the tab's columns, rows and remembered selections.
 
-#include <cstdint>
-#include <string>
+#include "data/tav_win_daten.h"
+#include "views/tab.h"
+#include "views/tab_inhalt.h"
 
-#include "bedienung/bedienelemente.h"
+TabInhalt tabellen_aufbauen(const TavWinDaten& daten);                                // "Mannschaftstabellen"
+TabInhalt ergebnisse_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl);        // "Mannschaftsergebnisse"
+TabInhalt aufstellungen_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl);     // "Mannschaftsaufstellungen"
+TabInhalt einzelergebnisse_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl);  // "Einzelergebnisse"
+TabInhalt vereine_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl);           // "Vereine"
 
-void tabellen_aufbauen(Bedienelemente& b);          // ListView1, "Mannschaftstabellen"
-void ergebnisse_aufbauen(Bedienelemente& b);        // ListView2, "Mannschaftsergebnisse"
-void aufstellungen_aufbauen(Bedienelemente& b);     // ListView5, "Mannschaftsaufstellungen"
-void einzelergebnisse_aufbauen(Bedienelemente& b);  // ListView3, "Einzelergebnisse"; sets druck_zeilen_gesamt
-void vereine_aufbauen(Bedienelemente& b);           // ListView4, "Vereine"
-
-// Rows of the individual ranking last computed; the individual results view
-// sets it, the print-range dialog and the individual printout bound by it.
-extern int32_t druck_zeilen_gesamt;
-
+// The builder of the tab.
+TabInhalt tab_aufbauen(Tab tab, const TavWinDaten& daten, const TabAuswahl& auswahl);

@@ -26,10 +26,10 @@ int32_t suche_16bit(const std::vector<int32_t>& tabelle, long long schluessel, l
 
 }  // namespace
 
-Verzeichnis::Verzeichnis(int d) : d_(d >= 0 && d <= 2 ? d : -1) {}
+Verzeichnis::Verzeichnis(const TavWinDaten& daten, int d) : daten_(daten), d_(d >= 0 && d <= 2 ? d : -1) {}
 
 const tav_win_vereins_daten* Verzeichnis::verein(long long vereins_nr) const {
-  const auto& liste = tav_win_daten.vereins_liste;
+  const auto& liste = daten_.vereins_liste;
   if (vereine_.empty()) baue_16bit(vereine_, liste, [](const auto& s) { return int{s.vereins_nr}; }, kVersatz);
   const int32_t p = suche_16bit(vereine_, vereins_nr, -kVersatz);
   return p < 0 ? nullptr : &liste[static_cast<std::size_t>(p)];
@@ -37,7 +37,7 @@ const tav_win_vereins_daten* Verzeichnis::verein(long long vereins_nr) const {
 
 const tav_win_mannschafts_erg* Verzeichnis::mannschaft(long long mannschaft_nr) const {
   if (d_ < 0) return nullptr;
-  const auto& liste = tav_win_daten.mannschafts_erg_liste[d_];
+  const auto& liste = daten_.mannschafts_erg_liste[d_];
   if (mannschaften_.empty())
     baue_16bit(mannschaften_, liste, [](const auto& s) { return int{s.mannschaft_nr}; }, kVersatz);
   const int32_t p = suche_16bit(mannschaften_, mannschaft_nr, -kVersatz);
@@ -46,14 +46,14 @@ const tav_win_mannschafts_erg* Verzeichnis::mannschaft(long long mannschaft_nr) 
 
 const tav_win_msch_klassen_daten* Verzeichnis::klasse(long long klassen_nr) const {
   if (d_ < 0) return nullptr;
-  const auto& liste = tav_win_daten.msch_klassen_liste[d_];
+  const auto& liste = daten_.msch_klassen_liste[d_];
   if (klassen_.empty()) baue_16bit(klassen_, liste, [](const auto& s) { return int{s.klassen_nr}; }, 0);
   const int32_t p = suche_16bit(klassen_, klassen_nr, 0);
   return p < 0 ? nullptr : &liste[static_cast<std::size_t>(p)];
 }
 
 const tav_win_schuetzen_daten* Verzeichnis::schuetze(long long schuetzen_nr) const {
-  const auto& liste = tav_win_daten.schuetzen_liste;
+  const auto& liste = daten_.schuetzen_liste;
   if (!schuetzen_gebaut_) {
     baue_32bit(schuetzen_, liste);
     schuetzen_gebaut_ = true;
@@ -64,7 +64,7 @@ const tav_win_schuetzen_daten* Verzeichnis::schuetze(long long schuetzen_nr) con
 }
 
 const tav_win_schuetz_erg* Verzeichnis::schuetz_erg(long long schuetzen_nr) const {
-  const auto& liste = tav_win_daten.schuetz_erg_liste;
+  const auto& liste = daten_.schuetz_erg_liste;
   if (!schuetz_erg_gebaut_) {
     baue_32bit(schuetz_erg_, liste);
     schuetz_erg_gebaut_ = true;

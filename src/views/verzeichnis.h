@@ -1,5 +1,5 @@
 #pragma once
-// First-match lookups into the store by id, built once and reused inside a
+// First-match lookups into a league by id, built once and reused inside a
 // loop, so that a view does not rescan a list for every row. Each table is
 // built on first use; the first record in list order wins, as with a scan.
 // Valid only while the store is unchanged.
@@ -13,8 +13,9 @@
 class Verzeichnis {
  public:
   // d: the discipline whose team and class lists are looked up (-1: none).
-  explicit Verzeichnis(int d);
+  Verzeichnis(const TavWinDaten& daten, int d);
 
+  const TavWinDaten& daten() const { return daten_; }
   int disziplin() const { return d_; }
 
   const tav_win_vereins_daten* verein(long long vereins_nr) const;
@@ -24,6 +25,7 @@ class Verzeichnis {
   const tav_win_schuetz_erg* schuetz_erg(long long schuetzen_nr) const;
 
  private:
+  const TavWinDaten& daten_;
   int d_;
   // Positions by 16-bit key (offset by 32768 for signed keys), -1 for none.
   mutable std::vector<int32_t> vereine_, mannschaften_, klassen_;

@@ -43,14 +43,14 @@ struct Tabs {
     tav_win_daten = daten;
     tav_win_daten.kopfdaten.akt_disziplin = static_cast<int8_t>(d);
     spalten_einrichten(e.elemente());
-    ansicht_aktualisieren(e.elemente());
+    ansicht_aktualisieren(e.elemente(), tav_win_daten);
   }
   // The individual tab for ComboBoxKampNrE item `auswahl`, all age classes, at least one round.
   void einzel(int auswahl) {
     e.ComboBoxKampNrE.item_index_setzen(auswahl);
     e.ComboBoxJKL.item_index_setzen(0);
     e.ComboBoxAnzErg.item_index_setzen(0);
-    kampf_nr_e_geaendert(e.elemente());
+    kampf_nr_e_geaendert(e.elemente(), tav_win_daten);
   }
   // Shooter id -> the row's cells of the individual tab; the rank blanks
   // filled with the rank above.

@@ -8,6 +8,8 @@
 
 #include "data/store_json.h"
 #include "data/tav_win_daten.h"
+#include "views/disziplin.h"
+#include "views/verzeichnis.h"
 
 inline ::testing::AssertionResult store_laden(std::string_view json) {
   tav_win_daten = TavWinDaten{};
@@ -23,3 +25,6 @@ inline ::testing::AssertionResult fixture_laden(const std::string& name) {
     return ::testing::AssertionFailure() << name << ": " << fehler;
   return ::testing::AssertionSuccess();
 }
+
+// Lookups into the global store for the discipline it shows.
+inline Verzeichnis aktuelles_verzeichnis() { return Verzeichnis(tav_win_daten, aktuelle_disziplin(tav_win_daten)); }

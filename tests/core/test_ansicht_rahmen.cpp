@@ -15,7 +15,7 @@ struct Fenster {
   SpeicherElemente e;
   void aktualisieren() {
     spalten_einrichten(e.elemente());
-    ansicht_aktualisieren(e.elemente());
+    ansicht_aktualisieren(e.elemente(), tav_win_daten);
   }
 };
 
@@ -62,7 +62,7 @@ TEST(Rahmen, DisciplineSwitchRefreshesEverything) {
   Fenster f;
   f.aktualisieren();
   f.e.ComboBoxVrEa.index = 3;
-  disziplin_waehlen(f.e.elemente(), 2);
+  disziplin_waehlen(f.e.elemente(), tav_win_daten, 2);
   EXPECT_EQ(tav_win_daten.kopfdaten.akt_disziplin, 2);
   EXPECT_EQ(f.e.Caption.text, "Rundenwettkampf-Ergebnisse Kreisliga Nord Luftpistole Saison 2026");
   EXPECT_FALSE(f.e.Disziplin1.eintraege[0].markiert);
@@ -73,11 +73,11 @@ TEST(Rahmen, DisciplineSwitchRefreshesEverything) {
   EXPECT_TRUE(f.e.ListView1.zeilen.empty());
   EXPECT_EQ(f.e.ComboBoxVrEa.index, 0);  // the filter always starts at "alle Ringergebnisse"
   // The ranking by average of discipline 0 was remembered as round index 0.
-  disziplin_waehlen(f.e.elemente(), 0);
+  disziplin_waehlen(f.e.elemente(), tav_win_daten, 0);
   f.e.ComboBoxKampNrM.index = 0;
-  kampf_nr_m_geaendert(f.e.elemente());
-  disziplin_waehlen(f.e.elemente(), 2);
-  disziplin_waehlen(f.e.elemente(), 0);
+  kampf_nr_m_geaendert(f.e.elemente(), tav_win_daten);
+  disziplin_waehlen(f.e.elemente(), tav_win_daten, 2);
+  disziplin_waehlen(f.e.elemente(), tav_win_daten, 0);
   EXPECT_EQ(f.e.ComboBoxKampNrM.index, 1);
 }
 
@@ -139,7 +139,7 @@ TEST(Rahmen, NoDisciplineShowsEmptyViewsWithoutReadingOutside) {
     for (const SpeicherListe* liste : {&f.e.ListView1, &f.e.ListView2, &f.e.ListView3, &f.e.ListView4, &f.e.ListView5})
       EXPECT_TRUE(liste->zeilen.empty()) << d;
     // The switch brings a discipline back.
-    disziplin_waehlen(f.e.elemente(), 0);
+    disziplin_waehlen(f.e.elemente(), tav_win_daten, 0);
     EXPECT_EQ(f.e.ListView1.zeilen.size(), 8u);
   }
 }

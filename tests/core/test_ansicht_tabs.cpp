@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "ansicht_text.h"
-#include "print/druck_zeilen.h"
 #include "store_laden.h"
 #include "views/ansicht.h"
 #include "views/auswahl_texte.h"
@@ -18,7 +17,7 @@ struct Fenster {
   explicit Fenster(const std::string& fixture) {
     EXPECT_TRUE(fixture_laden(fixture));
     spalten_einrichten(e.elemente());
-    ansicht_aktualisieren(e.elemente());
+    ansicht_aktualisieren(e.elemente(), tav_win_daten);
   }
 };
 
@@ -80,7 +79,7 @@ TEST(Ergebnisse, RankingByAverageRemembersRoundZero) {
   for (int auswahl : {0, -1}) {  // the entry, or nothing selected
     tav_win_daten.kopfdaten.akt_kampf[0] = 5;
     f.e.ComboBoxKampNrM.index = auswahl;
-    kampf_nr_m_geaendert(f.e.elemente());
+    kampf_nr_m_geaendert(f.e.elemente(), tav_win_daten);
     EXPECT_EQ(tav_win_daten.kopfdaten.akt_kampf[0], 0);
     EXPECT_EQ(spalten_text(f.e.ListView2), "Rang:40|Mannschaft:200|Klasse:80|  Schnitt:80|Kämpfe:80|Ringe:90");
     EXPECT_EQ(zeilen_text(f.e.ListView2), (Zeilen{"0|1|SG Mühlbach I   |A|  371.33|3|1114",
@@ -100,9 +99,9 @@ TEST(Ergebnisse, EqualAveragesShareTheRank) {
                                  {"mannschaft_nr": 13, "ringe": [369, 370]}], [], []]})"));
   SpeicherElemente e;
   spalten_einrichten(e.elemente());
-  ansicht_aktualisieren(e.elemente());
+  ansicht_aktualisieren(e.elemente(), tav_win_daten);
   e.ComboBoxKampNrM.index = 0;
-  kampf_nr_m_geaendert(e.elemente());
+  kampf_nr_m_geaendert(e.elemente(), tav_win_daten);
   EXPECT_EQ(zeilen_text(e.ListView2), (Zeilen{"0|1|SV A I   ||  371.25|4|1485", "0||SV A II  ||  371.25|4|1485",
                                               "0|3|SV A III ||  369.50|2|739"}));
 }
@@ -138,7 +137,7 @@ TEST(Aufstellungen, MatchBlocks) {
 TEST(Aufstellungen, ShortHomeLineUpAndMissingHomeRecord) {
   Fenster f("views/aufstellungen.json");
   f.e.ComboBoxKnrMa.index = 1;
-  knr_ma_geaendert(f.e.elemente());
+  knr_ma_geaendert(f.e.elemente(), tav_win_daten);
   EXPECT_EQ(tav_win_daten.kopfdaten.akt_kampf[0], 1);
   EXPECT_EQ(zeilen_text(f.e.ListView5),
             (Zeilen{"1||SV Adler I   ||||SG Birke I   |",
@@ -162,7 +161,7 @@ TEST(Aufstellungen, SelectionsOutsideTheListsGiveAnEmptyList) {
   for (const Fall fall : {Fall{-1, 0}, Fall{0, -1}, Fall{0, 1}}) {
     f.e.ComboBoxKnrMa.index = fall.runde;
     f.e.ComboBoxMkl.index = fall.klasse;
-    mkl_geaendert(f.e.elemente());
+    mkl_geaendert(f.e.elemente(), tav_win_daten);
     EXPECT_TRUE(f.e.ListView5.zeilen.empty()) << fall.runde << " " << fall.klasse;
     EXPECT_EQ(tav_win_daten.kopfdaten.akt_kampf[0], fall.runde);
     EXPECT_EQ(tav_win_daten.kopfdaten.akt_klasse[0], fall.klasse);
@@ -180,13 +179,13 @@ TEST(Einzelergebnisse, RoundViewRanksAndColumns) {
   EXPECT_EQ(spalten_text(f.e.ListView3), ":30|SNr:50|Name:130|Verein:130|Jahrgangs-Klasse:103|Ringe:40|:90");
   EXPECT_FALSE(f.e.ComboBoxAnzErg.sichtbar);
   EXPECT_FALSE(f.e.StaticText1.sichtbar);
-  EXPECT_EQ(druck_zeilen_gesamt, 4);
+  EXPECT_EQ(einzelergebnisse_aufbauen(tav_win_daten, auswahl_lesen(f.e.elemente())).druck_zeilen_gesamt, 4);
 }
 
 TEST(Einzelergebnisse, RankingByAverage) {
   Fenster f("views/einzel.json");
   f.e.ComboBoxKampNrE.index = 0;
-  kampf_nr_e_geaendert(f.e.elemente());
+  kampf_nr_e_geaendert(f.e.elemente(), tav_win_daten);
   EXPECT_EQ(zeilen_text(f.e.ListView3),
             (Zeilen{"0|1|12003|Kühn, Lea|SV Tell Altdorf|Jugend|  385.50|       2",
                     "0|2|12002|Brandt, Jörg|SV Tell Altdorf|Schützenklasse|  385.00|       1",
@@ -196,19 +195,19 @@ TEST(Einzelergebnisse, RankingByAverage) {
   EXPECT_EQ(spalten_text(f.e.ListView3), ":30|SNr:50|Name:130|Verein:130|Jahrgangs-Klasse:103|  Schnitt:70| Kämpfe:60");
   EXPECT_TRUE(f.e.ComboBoxAnzErg.sichtbar);
   EXPECT_TRUE(f.e.StaticText1.sichtbar);
-  EXPECT_EQ(druck_zeilen_gesamt, 5);
+  EXPECT_EQ(einzelergebnisse_aufbauen(tav_win_daten, auswahl_lesen(f.e.elemente())).druck_zeilen_gesamt, 5);
 
   f.e.ComboBoxAnzErg.index = 2;  // at least three rounds
-  anz_erg_geaendert(f.e.elemente());
+  anz_erg_geaendert(f.e.elemente(), tav_win_daten);
   EXPECT_EQ(zeilen_text(f.e.ListView3), (Zeilen{"0|1|12001|Meier, Anna|SV Tell Altdorf|Jugend|  385.00|       3"}));
   f.e.ComboBoxJKL.index = 1;  // "Schützenklasse"
   f.e.ComboBoxAnzErg.index = 0;
-  jkl_geaendert(f.e.elemente());
-  EXPECT_EQ(druck_zeilen_gesamt, 2);
+  jkl_geaendert(f.e.elemente(), tav_win_daten);
+  EXPECT_EQ(einzelergebnisse_aufbauen(tav_win_daten, auswahl_lesen(f.e.elemente())).druck_zeilen_gesamt, 2);
   f.e.ComboBoxJKL.index = -1;
-  jkl_geaendert(f.e.elemente());
+  jkl_geaendert(f.e.elemente(), tav_win_daten);
   EXPECT_TRUE(f.e.ListView3.zeilen.empty());
-  EXPECT_EQ(druck_zeilen_gesamt, 0);
+  EXPECT_EQ(einzelergebnisse_aufbauen(tav_win_daten, auswahl_lesen(f.e.elemente())).druck_zeilen_gesamt, 0);
 }
 
 TEST(Vereine, SixViews) {
@@ -237,7 +236,7 @@ TEST(Vereine, SixViews) {
   };
   for (int sicht = 0; sicht < 6; ++sicht) {
     f.e.ComboBoxVrEa.index = sicht;
-    vr_ea_geaendert(f.e.elemente());
+    vr_ea_geaendert(f.e.elemente(), tav_win_daten);
     EXPECT_EQ(zeilen_text(f.e.ListView4), erwartet[sicht]) << "Sicht " << sicht;
   }
   EXPECT_EQ(f.e.ListView4.spalten.size(), 13u);
@@ -246,11 +245,11 @@ TEST(Vereine, SixViews) {
 TEST(Vereine, ClubChoiceIsRememberedAndNoneShowsNobody) {
   Fenster f("views/vereine.json");
   f.e.ComboBoxVereine.index = 1;
-  vereine_geaendert(f.e.elemente());
+  vereine_geaendert(f.e.elemente(), tav_win_daten);
   EXPECT_EQ(tav_win_daten.kopfdaten.akt_verein[0], 1);
   EXPECT_EQ(zeilen_text(f.e.ListView4), (Zeilen{"0|112001|Fremd, Otto|Herren|300|||||||||"}));
   f.e.ComboBoxVereine.index = -1;
-  vereine_geaendert(f.e.elemente());
+  vereine_geaendert(f.e.elemente(), tav_win_daten);
   EXPECT_EQ(tav_win_daten.kopfdaten.akt_verein[0], -1);
   EXPECT_TRUE(f.e.ListView4.zeilen.empty());
 }
@@ -279,13 +278,13 @@ TEST(Vereine, AnIndexBeyondTheRememberedFieldIsNotWrappedIntoAnotherClub) {
   tav_win_daten = store;
   SpeicherElemente e;
   spalten_einrichten(e.elemente());
-  ansicht_aktualisieren(e.elemente());
+  ansicht_aktualisieren(e.elemente(), tav_win_daten);
   e.ComboBoxVereine.index = 150;  // club 151; 150 does not fit the remembered int8
-  vereine_geaendert(e.elemente());
+  vereine_geaendert(e.elemente(), tav_win_daten);
   ASSERT_EQ(e.ListView4.zeilen.size(), 1u);
   EXPECT_EQ(e.ListView4.zelle(0, 0), "151001");
   EXPECT_EQ(tav_win_daten.kopfdaten.akt_verein[0], -1);
   e.ComboBoxVereine.index = 127;
-  vereine_geaendert(e.elemente());
+  vereine_geaendert(e.elemente(), tav_win_daten);
   EXPECT_EQ(tav_win_daten.kopfdaten.akt_verein[0], 127);
 }

@@ -25,7 +25,7 @@ std::vector<int> zeilen_y(const Aufzeichnung& a, int x) {
 TEST(DruckAufstellungen, PairingBlock) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   Aufzeichnung a(4800, 6600);
-  druck_mannschaftsaufstellungen(a, datum, 2, 0);
+  druck_mannschaftsaufstellungen(a, tav_win_daten, datum, 2, 0);
   // Head: y0 151, y1 302, y2 453, class at 604, names line 5 lines below.
   EXPECT_EQ(text_op(a, "Mannschaftsaufstellungen vom Wettkampf Nr. 3 am 29.10.2026").y1, 302);
   EXPECT_EQ(text_op(a, "Luftgewehr").y1, 453);
@@ -66,7 +66,7 @@ constexpr const char* drei_paarungen = R"({"kopfdaten": {"disziplin_name": ["LG"
 TEST(DruckAufstellungen, ThreePairingsThreeLinesApartAndEmptyPlaces) {
   ASSERT_TRUE(store_laden(drei_paarungen));
   Aufzeichnung a(4800, 6600);
-  druck_mannschaftsaufstellungen(a, datum, 1, 0);
+  druck_mannschaftsaufstellungen(a, tav_win_daten, datum, 1, 0);
   // Names lines 604 + 5v, then every 14.5v + 3v of the block.
   EXPECT_EQ(zeilen_y(a, 13 * 48), std::vector<int>({1109, 2875, 4641}));
   EXPECT_EQ(zeilen_y(a, 55 * 48), std::vector<int>({1109, 2875, 4641}));
@@ -83,14 +83,14 @@ TEST(DruckAufstellungen, NoMatchingClassPrintsHeadAndFooterOnly) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   for (int klasse : {7, -1}) {
     Aufzeichnung a(4800, 6600);
-    druck_mannschaftsaufstellungen(a, datum, 0, klasse);
+    druck_mannschaftsaufstellungen(a, tav_win_daten, datum, 0, klasse);
     EXPECT_EQ(texte(a).size(), 3u + 3u);
     // Nothing printed: the date keeps 13 points.
     EXPECT_EQ(text_op(a, "07/03/2004").punkte, 13);
   }
   // No round selected: no date text, no blocks.
   Aufzeichnung a(4800, 6600);
-  druck_mannschaftsaufstellungen(a, datum, -1, 0);
+  druck_mannschaftsaufstellungen(a, tav_win_daten, datum, -1, 0);
   EXPECT_NE(text_op(a, "Mannschaftsaufstellungen vom Wettkampf Nr. 0 am ").seite, 0);
   EXPECT_TRUE(text_op(a, "Klasse A").text.empty());
 }
@@ -101,7 +101,7 @@ TEST(DruckAufstellungen, DuplicateClassNumbersContinueOnAFurtherPage) {
   feld_setzen(zweite.klassen_name, "A2");
   tav_win_daten.msch_klassen_liste[0].anhaengen(zweite);
   Aufzeichnung a(4800, 6600);
-  druck_mannschaftsaufstellungen(a, datum, 1, 0);
+  druck_mannschaftsaufstellungen(a, tav_win_daten, datum, 1, 0);
   EXPECT_EQ(a.seiten(), 2);
   EXPECT_TRUE(nichts_ueber_dem_fuss(a));
   // The second class starts the new page below the same head lines.
@@ -115,7 +115,7 @@ TEST(DruckAufstellungen, DuplicateClassNumbersContinueOnAFurtherPage) {
 TEST(DruckVereine, CellsAtAccumulatedPositions) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   Aufzeichnung a(4700, 6600);  // u = 47
-  druck_vereinsergebnisse(a, datum, "   12   SV Tell", 0);
+  druck_vereinsergebnisse(a, tav_win_daten, datum, "   12   SV Tell", 0);
   const int y = text_op(a, " 12001").y1;
   std::vector<int> xs;
   for (const auto& op : texte(a))
@@ -156,7 +156,7 @@ TEST(DruckVereine, HeadAndFilters) {
   };
   for (const Fall& f : faelle) {
     Aufzeichnung a(4800, 6600);
-    druck_vereinsergebnisse(a, datum, "   12   SV Tell", f.filter);
+    druck_vereinsergebnisse(a, tav_win_daten, datum, "   12   SV Tell", f.filter);
     // Head: club at y1 302, subtitle 453, rule 756, filter line 857, rule 958, rows from 1059.
     EXPECT_EQ(text_op(a, "SV Tell").y1, 302);
     EXPECT_EQ(text_op(a, "Einzelergebnisse  LG").y1, 453);
@@ -178,7 +178,7 @@ TEST(DruckVereine, UnknownClubAndManyShooters) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   {
     Aufzeichnung a(4800, 6600);
-    druck_vereinsergebnisse(a, datum, "", 0);
+    druck_vereinsergebnisse(a, tav_win_daten, datum, "", 0);
     EXPECT_TRUE(zeile(a, 1, 302).empty());
     EXPECT_TRUE(zeile(a, 1, 1059).empty());
   }
@@ -194,7 +194,7 @@ TEST(DruckVereine, UnknownClubAndManyShooters) {
     tav_win_daten.schuetz_erg_liste.anhaengen(e);
   }
   Aufzeichnung a(4800, 6600);
-  druck_vereinsergebnisse(a, datum, "    7   Gross", 0);
+  druck_vereinsergebnisse(a, tav_win_daten, datum, "    7   Gross", 0);
   EXPECT_EQ(a.seiten(), 2);
   EXPECT_TRUE(nichts_ueber_dem_fuss(a));
   // 51 rows fit between 10.5v and the footer rule; the rest continues under the same head.
@@ -218,7 +218,7 @@ TEST(DruckVereine, AClubWithANegativeNumberPrintsItsOwnShooters) {
   const std::string eintrag = vereins_eintrag(tav_win_daten.vereins_liste[1]);
   EXPECT_EQ(eintrag, "   -5   Minus");
   Aufzeichnung a(4800, 6600);
-  druck_vereinsergebnisse(a, datum, eintrag, 0);
+  druck_vereinsergebnisse(a, tav_win_daten, datum, eintrag, 0);
   EXPECT_EQ(text_op(a, "Minus").seite, 1);
   EXPECT_EQ(text_op(a, " -5001").seite, 1);
   EXPECT_EQ(text_op(a, "Nullmann").seite, 0);
@@ -227,5 +227,5 @@ TEST(DruckVereine, AClubWithANegativeNumberPrintsItsOwnShooters) {
   SpeicherElemente e;
   e.ComboBoxVereine.eintraege = {vereins_eintrag(tav_win_daten.vereins_liste[0]), eintrag};
   e.ComboBoxVereine.index = 1;
-  EXPECT_EQ(druckdialog_titel(Tab::vereine, e.elemente()), "Rundwettkampfschützen Minus drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::vereine, tav_win_daten, e.elemente()), "Rundwettkampfschützen Minus drucken");
 }

@@ -7,6 +7,7 @@
 #include "print/druck_anzeige.h"
 #include "print/druck_ausgaben.h"
 #include "print/druck_zeilen.h"
+#include "views/ansicht.h"
 #include "views/tabs.h"
 #include "store_laden.h"
 #include "views/rangliste.h"
@@ -38,10 +39,10 @@ void schuetzen_anlegen(const std::vector<std::pair<int16_t, int16_t>>& ringe) {
 
 Aufzeichnung einzel(int kampf, int jahrgang, const std::string& von, const std::string& bis, int* seiten = nullptr,
                     std::string* fehler = nullptr) {
-  druck_zeilen_gesamt = einzelrangliste_ordnen(kampf, jahrgang, 0);
+  const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(kampf, jahrgang, 0, aktuelles_verzeichnis());
   Aufzeichnung a(4800, 6600);
   std::string f;
-  const int s = druck_einzelergebnisse(a, datum, kampf, jahrgang, von, bis, f);
+  const int s = druck_einzelergebnisse(a, tav_win_daten, datum, reihenfolge, kampf, jahrgang, von, bis, f);
   if (seiten) *seiten = s;
   if (fehler) *fehler = f;
   return a;
@@ -276,7 +277,7 @@ TEST(DruckAnzeige, DispatchesByTabAndOpensTheRangeDialog) {
                         Fall{Tab::vereine, "SG Mühlbach"}}) {
     Dialog dialog;
     Aufzeichnung a(4800, 6600);
-    const DruckErgebnis erg = druck_anzeige(f.tab, e, a, dialog, datum);
+    const DruckErgebnis erg = druck_anzeige(f.tab, tav_win_daten, e, a, dialog, datum);
     EXPECT_TRUE(erg.gedruckt) << tab_index(f.tab);
     EXPECT_NE(text_op(a, f.kennzeichen).seite, 0) << tab_index(f.tab);
     EXPECT_EQ(dialog.gezeigt, f.tab == Tab::einzelergebnisse ? 1 : 0);
@@ -285,18 +286,19 @@ TEST(DruckAnzeige, DispatchesByTabAndOpensTheRangeDialog) {
   // The range dialog opens with the total, 1 to total and its page count.
   Dialog dialog;
   Aufzeichnung a(4800, 6600);
-  druck_anzeige(Tab::einzelergebnisse, e, a, dialog, datum);
+  druck_anzeige(Tab::einzelergebnisse, tav_win_daten, e, a, dialog, datum);
   EXPECT_EQ(dialog.angezeigt, std::vector<std::string>({"8", "1", "8", "1"}));
-  EXPECT_EQ(druck_zeilen_gesamt, 8);
+  // The tab ranks the same rows the dialog bounds the range by.
+  EXPECT_EQ(einzelergebnisse_aufbauen(tav_win_daten, auswahl_lesen(e)).druck_zeilen_gesamt, 8);
 
   // Cancel prints nothing; a text that is no number prints nothing and says so.
   dialog.ok = false;
   Aufzeichnung b(4800, 6600);
-  EXPECT_FALSE(druck_anzeige(Tab::einzelergebnisse, e, b, dialog, datum).gedruckt);
+  EXPECT_FALSE(druck_anzeige(Tab::einzelergebnisse, tav_win_daten, e, b, dialog, datum).gedruckt);
   EXPECT_TRUE(b.operationen().empty());
   dialog.ok = true;
   dialog.von = "eins";
-  const DruckErgebnis erg = druck_anzeige(Tab::einzelergebnisse, e, b, dialog, datum);
+  const DruckErgebnis erg = druck_anzeige(Tab::einzelergebnisse, tav_win_daten, e, b, dialog, datum);
   EXPECT_FALSE(erg.gedruckt);
   EXPECT_EQ(erg.fehler, "'eins' ist keine gültige ganze Zahl.");
   EXPECT_TRUE(b.operationen().empty());
@@ -312,23 +314,23 @@ TEST(DruckAnzeige, PrinterDialogTitle) {
   Auswahl vereine(0, "   12   SV Tell   ");
   Bedienelemente e;
   e.ComboBoxVereine = &vereine;
-  EXPECT_EQ(druckdialog_titel(Tab::mannschaftstabellen, e), "Mannschaftstabelle drucken");
-  EXPECT_EQ(druckdialog_titel(Tab::mannschaftsergebnisse, e), "Mannschaftsergebnisse drucken");
-  EXPECT_EQ(druckdialog_titel(Tab::mannschaftsaufstellungen, e), "Mannschaftsaufstellungen drucken");
-  EXPECT_EQ(druckdialog_titel(Tab::einzelergebnisse, e), "Einzelergebnisse drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::mannschaftstabellen, tav_win_daten, e), "Mannschaftstabelle drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::mannschaftsergebnisse, tav_win_daten, e), "Mannschaftsergebnisse drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::mannschaftsaufstellungen, tav_win_daten, e), "Mannschaftsaufstellungen drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::einzelergebnisse, tav_win_daten, e), "Einzelergebnisse drucken");
   // The club with number 12, its stored name trimmed in the club record itself.
   EXPECT_EQ(feld_text(tav_win_daten.vereins_liste[0].vereins_name), "SV Tell   ");
-  EXPECT_EQ(druckdialog_titel(Tab::vereine, e), "Rundwettkampfschützen SV Tell drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::vereine, tav_win_daten, e), "Rundwettkampfschützen SV Tell drucken");
   EXPECT_EQ(feld_text(tav_win_daten.vereins_liste[0].vereins_name), "SV Tell");
   // A name of blanks keeps its first blank; an unknown club names none.
   feld_setzen(tav_win_daten.vereins_liste[1].vereins_name, "    ");
   Auswahl blank(1, "13");
   e.ComboBoxVereine = &blank;
-  EXPECT_EQ(druckdialog_titel(Tab::vereine, e), "Rundwettkampfschützen   drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::vereine, tav_win_daten, e), "Rundwettkampfschützen   drucken");
   EXPECT_EQ(feld_text(tav_win_daten.vereins_liste[1].vereins_name), " ");
   Auswahl fremd(0, "   99   Niemand");
   e.ComboBoxVereine = &fremd;
-  EXPECT_EQ(druckdialog_titel(Tab::vereine, e), "Rundwettkampfschützen drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::vereine, tav_win_daten, e), "Rundwettkampfschützen drucken");
   e.ComboBoxVereine = nullptr;
-  EXPECT_EQ(druckdialog_titel(Tab::vereine, e), "Rundwettkampfschützen drucken");
+  EXPECT_EQ(druckdialog_titel(Tab::vereine, tav_win_daten, e), "Rundwettkampfschützen drucken");
 }

@@ -12,7 +12,7 @@ const Druckdatum maerz7{7, 3, 2004};
 
 TEST(DruckRahmen, UnitsAndEdges) {
   Aufzeichnung a(4800, 6600);
-  const druck_rahmen r = druck_rahmen_beginnen(a, 6, 3, maerz7);
+  const druck_rahmen r = druck_rahmen_beginnen(a, tav_win_daten, 6, 3, maerz7);
   EXPECT_EQ(r.u, 48);
   EXPECT_EQ(r.v, 101);
   EXPECT_EQ(r.links, 288);
@@ -20,7 +20,7 @@ TEST(DruckRahmen, UnitsAndEdges) {
   EXPECT_EQ(druck_titel_y(r), 151);
   EXPECT_EQ(a.stiftbreite(), 2);
   Aufzeichnung klein(4799, 6499);  // integer division: 47 and 99
-  const druck_rahmen k = druck_rahmen_beginnen(klein, 9, 5, maerz7);
+  const druck_rahmen k = druck_rahmen_beginnen(klein, tav_win_daten, 9, 5, maerz7);
   EXPECT_EQ(k.u, 47);
   EXPECT_EQ(k.v, 99);
   EXPECT_EQ(k.links, 423);
@@ -30,7 +30,7 @@ TEST(DruckRahmen, UnitsAndEdges) {
 TEST(DruckRahmen, WorkedNumbersOnTheTeamTables) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   Aufzeichnung a(4800, 6600);
-  druck_mannschaftstabellen(a, maerz7);
+  druck_mannschaftstabellen(a, tav_win_daten, maerz7);
 
   const Druckoperation titel = text_op(a, "Rundenwettkampf-Ergebnisse Kreisliga Süd Saison 2026/27");
   EXPECT_EQ(titel.x1, 384);
@@ -73,7 +73,7 @@ TEST(DruckRahmen, ShortTitleAndContactLine) {
       "wettkampfleiter": [{"name": "Eva Roth", "fax": "0711 99"}]},
       "termine": {"saison": ["2026/27", "", ""]}})"));
   Aufzeichnung a(4800, 6600);
-  druck_mannschaftstabellen(a, maerz7);
+  druck_mannschaftstabellen(a, tav_win_daten, maerz7);
   const auto t = texte(a);
   ASSERT_FALSE(t.empty());
   EXPECT_EQ(t[0].text, "Rundenwettkampf-Ergebnisse");

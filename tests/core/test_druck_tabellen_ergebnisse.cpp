@@ -42,7 +42,7 @@ int anzahl_seiten_texte(const Aufzeichnung& a, const std::string& text) {
 TEST(DruckTabellen, RowsOfTheLeftAndRightHalf) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   Aufzeichnung a(4800, 6600);
-  druck_mannschaftstabellen(a, datum);
+  druck_mannschaftstabellen(a, tav_win_daten, datum);
   // Table top 272 + 2v = 474; pair top 474 + v/2 = 524; rows from floor(524 + 1.2v) = 645.
   const Druckoperation klasse_a = text_op(a, "Klasse A");
   EXPECT_EQ(std::vector<int>({klasse_a.x1, klasse_a.y1, klasse_a.punkte}), std::vector<int>({384, 524, 10}));
@@ -73,7 +73,7 @@ TEST(DruckTabellen, MissingRecordsLeaveNoGapAndNoRingsAverageZero) {
   mannschaft_anhaengen(501, 1, {}, 2);
   mannschaft_anhaengen(503, 1, {370, 0, 365}, 1);
   Aufzeichnung a(4800, 6600);
-  druck_mannschaftstabellen(a, datum);
+  druck_mannschaftstabellen(a, tav_win_daten, datum);
   EXPECT_EQ(zeile(a, 1, 645), std::vector<std::string>({"  2", ":", "  0", "     0", "     0.0"}));
   EXPECT_EQ(zeile(a, 1, 746), std::vector<std::string>({"  1", ":", "  0", "   735", "   367.5"}));
   EXPECT_TRUE(zeile(a, 1, 847).empty());
@@ -89,7 +89,7 @@ TEST(DruckTabellen, PairWhoseLeftClassHasNoTeam) {
   mannschaft_anhaengen(501, 2, {370});
   mannschaft_anhaengen(502, 5, {360});
   Aufzeichnung a(4800, 6600);
-  druck_mannschaftstabellen(a, datum);
+  druck_mannschaftstabellen(a, tav_win_daten, datum);
   // The right class opens its pair under a rule at the table top, like a left one.
   const auto l = linien(a);
   ASSERT_EQ(l.size(), 5u);
@@ -117,7 +117,7 @@ TEST(DruckTabellen, ManyClassesContinueOnAFurtherPage) {
     klasse_anhaengen(static_cast<uint16_t>(k + 1), "K" + std::to_string(k + 1), teams);
   }
   Aufzeichnung a(4800, 6600);
-  druck_mannschaftstabellen(a, datum);
+  druck_mannschaftstabellen(a, tav_win_daten, datum);
   EXPECT_EQ(a.seiten(), 2);
   EXPECT_TRUE(nichts_ueber_dem_fuss(a));
   EXPECT_EQ(anzahl_seiten_texte(a, "Mannschaftstabellen LG"), 2);
@@ -148,7 +148,7 @@ TEST(DruckErgebnisse, RankedFormRanksAndBlanks) {
         {"mannschaft_nr": 502, "klassen_nr": 9, "ringe": [379, 379, 380, 379]},
         {"mannschaft_nr": 503, "klassen_nr": 1, "ringe": [380, 381]}], [], []]})"));
   Aufzeichnung a(4800, 6600);
-  druck_mannschaftsergebnisse(a, datum, 0);
+  druck_mannschaftsergebnisse(a, tav_win_daten, datum, 0);
   // Heads at y = 474 + v/3, the rule a line below, rows from 474 + 33 + 101 + 50.
   EXPECT_EQ(text_op(a, "Nr.").x1, 11 * 48);
   EXPECT_EQ(text_op(a, "Nr.").y1, 507);
@@ -167,7 +167,7 @@ TEST(DruckErgebnisse, SecondColumnAndFurtherPage) {
     ASSERT_TRUE(store_laden(kopf));
     for (int t = 0; t < teams; ++t) mannschaft_anhaengen(static_cast<int16_t>(1001 + t * 10), 1, {static_cast<int16_t>(400 - t)});
     Aufzeichnung a(4800, 6600);
-    druck_mannschaftsergebnisse(a, datum, -1);
+    druck_mannschaftsergebnisse(a, tav_win_daten, datum, -1);
     EXPECT_TRUE(nichts_ueber_dem_fuss(a));
     // Team 56 heads the second column at the first row's height.
     const Druckoperation r56 = text_op(a, "  56");
@@ -197,7 +197,7 @@ TEST(DruckErgebnisse, SecondColumnAndFurtherPage) {
 TEST(DruckErgebnisse, RoundFormPairings) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   Aufzeichnung a(4800, 6600);
-  druck_mannschaftsergebnisse(a, datum, 3);
+  druck_mannschaftsergebnisse(a, tav_win_daten, datum, 3);
   EXPECT_EQ(text_op(a, "Mannschaftsergebnisse Luftgewehr vom Wettkampf Nr. 3 am 29.10.2026").x1, 13 * 48);
   // Class block: rule at 474, then pairings from 474 + v/2.
   EXPECT_EQ(zeile(a, 1, 524),
@@ -222,7 +222,7 @@ TEST(DruckErgebnisse, RoundFormManyClassesContinue) {
     tav_win_daten.gegner_liste[0].anhaengen(g);
   }
   Aufzeichnung a(4800, 6600);
-  druck_mannschaftsergebnisse(a, datum, 1);
+  druck_mannschaftsergebnisse(a, tav_win_daten, datum, 1);
   EXPECT_EQ(a.seiten(), 2);
   EXPECT_TRUE(nichts_ueber_dem_fuss(a));
   for (int k = 1; k <= 20; ++k) EXPECT_NE(text_op(a, "Klasse K" + std::to_string(k)).seite, 0) << k;

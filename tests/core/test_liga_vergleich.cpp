@@ -263,7 +263,6 @@ TEST(LigaVergleich, ChangesBeyondResultsStillDiffer) {
 TEST(LigaVergleich, TakingTheStateLeavesTheStoreShownAsItWas) {
   tav_win_daten = demo_liga();
   tav_win_daten.kopfdaten.akt_disziplin = 2;
-  rangfolge = {7, 8, 9};
   const TavWinDaten vorher = tav_win_daten;
   TavWinDaten andere = vor_runde(demo_liga(), 2);
   const TavWinDaten andere_vorher = andere;
@@ -271,7 +270,6 @@ TEST(LigaVergleich, TakingTheStateLeavesTheStoreShownAsItWas) {
   EXPECT_EQ(stand.disziplinen.size(), 2u);
   EXPECT_TRUE(tav_win_daten == vorher);
   EXPECT_TRUE(andere == andere_vorher);
-  EXPECT_EQ(rangfolge, (std::vector<int32_t>{7, 8, 9}));
 }
 
 TEST(LigaVergleich, StatusLineCountsNewResultsOfTheDisciplineShown) {

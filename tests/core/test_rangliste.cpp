@@ -97,7 +97,7 @@ TEST(Mannschaftsname, SuffixAndTrimmedClubName) {
       {-11, ""},
       {57, "Schützengilde Oberwaldbach VII "},
   };
-  for (const Fall& f : faelle) EXPECT_EQ(nach_utf8(mannschaftsname(f.nr)), f.name) << f.nr;
+  for (const Fall& f : faelle) EXPECT_EQ(nach_utf8(mannschaftsname(f.nr, aktuelles_verzeichnis())), f.name) << f.nr;
 }
 
 TEST(Summen, TeamAndShooterTotals) {
@@ -115,7 +115,7 @@ TEST(Summen, TeamAndShooterTotals) {
   const MannschaftSummen b = mannschaft_summen(tav_win_daten.mannschafts_erg_liste[1][1]);
   EXPECT_EQ(b.kaempfe, 0);
   EXPECT_EQ(b.schnitt, 0.0f);
-  const SchuetzeSummen s = schuetze_summen(tav_win_daten.schuetz_erg_liste[0]);
+  const SchuetzeSummen s = schuetze_summen(tav_win_daten.schuetz_erg_liste[0], aktuelle_disziplin(tav_win_daten));
   EXPECT_EQ(s.ringe, 380);
   EXPECT_EQ(s.kaempfe, 1);
   EXPECT_EQ(s.schnitt, 380.0f);
@@ -133,10 +133,8 @@ TEST(Klassentabelle, PointsThenRingsThenSlotOrder) {
         {"mannschaft_nr": 31, "ringe": [700], "pluspunkte": [14], "minuspunkte": [2]},
         {"mannschaft_nr": 51, "ringe": [740], "pluspunkte": [12], "minuspunkte": [4]},
         {"mannschaft_nr": 21, "ringe": [999], "pluspunkte": [99]}], [], []]})"));
-  ASSERT_EQ(klassentabelle_ordnen(1), 4);
-  EXPECT_EQ(rangfolge, (std::vector<int32_t>{31, 21, 51, 11}));
-  EXPECT_EQ(klassentabelle_ordnen(2), 0);
-  EXPECT_TRUE(rangfolge.empty());
+  EXPECT_EQ(klassentabelle_ordnen(1, aktuelles_verzeichnis()), (std::vector<int32_t>{31, 21, 51, 11}));
+  EXPECT_TRUE(klassentabelle_ordnen(2, aktuelles_verzeichnis()).empty());
 }
 
 TEST(MannschaftenNachSchnitt, OnlyTeamsWithARoundInExchangeOrder) {
@@ -147,8 +145,7 @@ TEST(MannschaftenNachSchnitt, OnlyTeamsWithARoundInExchangeOrder) {
       {"mannschaft_nr": 13, "ringe": [750]},
       {"mannschaft_nr": 14, "ringe": [700]}], [], []]})"));
   // Keys: 74250, none, 74250, 75000, 70000; the greater key after the tie turns it.
-  ASSERT_EQ(mannschaften_nach_schnitt_ordnen(), 4);
-  EXPECT_EQ(rangfolge, (std::vector<int32_t>{3, 2, 0, 4}));
+  EXPECT_EQ(mannschaften_nach_schnitt_ordnen(aktuelles_verzeichnis()), (std::vector<int32_t>{3, 2, 0, 4}));
 }
 
 TEST(Einzelrangliste, SelectionsFilterAndOrder) {
@@ -171,18 +168,15 @@ TEST(Einzelrangliste, SelectionsFilterAndOrder) {
       {11, 0, 0, {}},             // round outside the list
   };
   for (const Fall& f : faelle)
-    EXPECT_EQ(einzelrangliste_ordnen(f.runde, f.jahrgang, f.mindest), static_cast<int>(f.erwartet.size()));
-  for (const Fall& f : faelle) {
-    einzelrangliste_ordnen(f.runde, f.jahrgang, f.mindest);
-    EXPECT_EQ(rangfolge, f.erwartet) << f.runde << " " << f.jahrgang << " " << f.mindest;
-  }
+    EXPECT_EQ(einzelrangliste_ordnen(f.runde, f.jahrgang, f.mindest, aktuelles_verzeichnis()), f.erwartet)
+        << f.runde << " " << f.jahrgang << " " << f.mindest;
 }
 
 TEST(Einzelrangliste, NoDisciplineRanksNobody) {
   ASSERT_TRUE(fixture_laden("views/einzel.json"));
   tav_win_daten.kopfdaten.akt_disziplin = 3;
-  EXPECT_EQ(einzelrangliste_ordnen(1, 0, 0), 0);
-  EXPECT_EQ(mannschaften_nach_schnitt_ordnen(), 0);
+  EXPECT_TRUE(einzelrangliste_ordnen(1, 0, 0, aktuelles_verzeichnis()).empty());
+  EXPECT_TRUE(mannschaften_nach_schnitt_ordnen(aktuelles_verzeichnis()).empty());
 }
 
 TEST(Einzelrangliste, RanksMoreThanAThousandResults) {
@@ -194,6 +188,5 @@ TEST(Einzelrangliste, RanksMoreThanAThousandResults) {
     store.schuetz_erg_liste.anhaengen(erg);
   }
   tav_win_daten = store;
-  EXPECT_EQ(einzelrangliste_ordnen(1, 0, 0), 2500);
-  EXPECT_EQ(rangfolge.size(), 2500u);
+  EXPECT_EQ(einzelrangliste_ordnen(1, 0, 0, aktuelles_verzeichnis()).size(), 2500u);
 }

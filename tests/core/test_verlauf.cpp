@@ -134,7 +134,7 @@ TEST(VerlaufDruck, ShooterPageHasChartAndTable) {
   tav_win_daten = demo_liga();
   const SchuetzenVerlauf v = schuetzen_verlauf(tav_win_daten, 0, 101001);
   Aufzeichnung a(4800, 6600);
-  verlauf_drucken(a, Druckdatum{1, 2, 2027}, v);
+  verlauf_drucken(a, tav_win_daten, Druckdatum{1, 2, 2027}, v);
   EXPECT_EQ(a.seiten(), 1);
   EXPECT_EQ(a.beendete_jobs(), 1);
   std::vector<std::string> texte;
@@ -172,7 +172,7 @@ TEST(VerlaufDruck, TeamPageHasTheFirstPlaceOnTop) {
   tav_win_daten = demo_liga();
   const MannschaftsVerlauf v = mannschafts_verlauf(tav_win_daten, 0, 1011);
   Aufzeichnung a(4800, 6600);
-  verlauf_drucken(a, Druckdatum{1, 2, 2027}, v);
+  verlauf_drucken(a, tav_win_daten, Druckdatum{1, 2, 2027}, v);
   int y_erster = -1, y_letzter = -1;
   bool klasse = false;
   for (const auto& op : a.operationen()) {

@@ -22,7 +22,6 @@
 #include "data/store_json.h"
 #include "gui_hilfe.h"
 #include "print/druck_zeilen.h"
-#include "views/tabs.h"
 
 namespace {
 
@@ -160,7 +159,7 @@ TEST_F(GuiTest, DruckbereichKorrigiertBeimVerlassenDerFelder) {
   TForm3 dialog;
   EXPECT_EQ(dialog.size(), QSize(341, 226));
   EXPECT_EQ(dialog.findChild<QLineEdit*>("Edit1")->maxLength(), 4);
-  druck_zeilen_gesamt = 120;
+  dialog.druck_zeilen_gesamt = 120;
   dialog.show();
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));

@@ -287,7 +287,7 @@ TEST_F(NeuTest, DoppelklickOeffnetDenVerlaufMitPdf) {
   // The same page as PDF through the print path's writer.
   const QString pdf = pfad("verlauf.pdf");
   const SchuetzenVerlauf verlauf = schuetzen_verlauf(tav_win_daten, 0, 101001);
-  VerlaufDialog dialog(&f.Form1, "Vogel, Sabine", [verlauf](Leinwand& l) { verlauf_drucken(l, Druckdatum{}, verlauf); });
+  VerlaufDialog dialog(&f.Form1, "Vogel, Sabine", [verlauf](Leinwand& l) { verlauf_drucken(l, tav_win_daten, Druckdatum{}, verlauf); });
   waechter_.antworten([&](QWidget* w) {
     auto* d = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(d, nullptr);

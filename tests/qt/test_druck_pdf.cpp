@@ -50,7 +50,7 @@ TEST(DruckPdf, TeamTablesReadBackFromA4Pdf) {
     // A4 less 5 mm a side at 600 dpi: 200 x 287 mm, give or take Qt's rounding.
     EXPECT_NEAR(leinwand.seitenbreite(), 4724, 4);
     EXPECT_NEAR(leinwand.seitenhoehe(), 6780, 4);
-    druck_mannschaftstabellen(leinwand, Druckdatum{7, 3, 2004});
+    druck_mannschaftstabellen(leinwand, tav_win_daten, Druckdatum{7, 3, 2004});
     EXPECT_TRUE(leinwand.fehlerfrei());
   }
   QProcess pdftotext;
@@ -75,6 +75,6 @@ TEST(DruckPdf, FileThatCannotBeCreatedIsReported) {
   const QString pfad = ordner.filePath("fehlt/einzel.pdf");  // a folder that does not exist
   auto schreiber = a4_pdf_schreiber(pfad);
   QtLeinwand leinwand(*schreiber);
-  druck_mannschaftstabellen(leinwand, Druckdatum{7, 3, 2004});
+  druck_mannschaftstabellen(leinwand, tav_win_daten, Druckdatum{7, 3, 2004});
   EXPECT_FALSE(leinwand.fehlerfrei());
 }
