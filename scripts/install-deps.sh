@@ -11,7 +11,7 @@ pakete=(
   libxlsxwriter-dev
   clang libclang-rt-14-dev
   poppler-utils
-  python3 python3-openpyxl
+  python3 python3-openpyxl time
   chromium tidy
   fonts-liberation2 fonts-dejavu-core
 )

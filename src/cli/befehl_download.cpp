@@ -3,6 +3,9 @@
 // and ends with 2.
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/befehl.h"
@@ -69,6 +72,17 @@ class Konsole : public Downloadfenster {
   QEventLoop& schleife_;
 };
 
+std::string verzeichnis_von(const std::string& pfad) {
+  const auto schraegstrich = pfad.find_last_of('/');
+  if (schraegstrich == std::string::npos) return ".";
+  return schraegstrich == 0 ? "/" : pfad.substr(0, schraegstrich);
+}
+
+std::string temp_verzeichnis() {
+  const char* tmpdir = std::getenv("TMPDIR");
+  return tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
+}
+
 int download(const std::vector<std::string>& argumente) {
   std::string url, ausgabe;
   bool url_gegeben = false, ausgabe_gegeben = false;
@@ -89,8 +103,9 @@ int download(const std::vector<std::string>& argumente) {
   char* argv[] = {name, nullptr};
   QCoreApplication anwendung(argc, argv);
 
-  // As the desktop program starts: Tavint.rid of the current directory, else the defaults.
-  programmstart();
+  // As the desktop program starts: Tavint.rid of the current directory, else
+  // the defaults; but only looking, the window in this folder owns the file.
+  zustand_nur_lesen();
   if (url_gegeben) {
     const std::string bytes = nach_cp1252(url);
     if (bytes.size() >= sizeof tav_win_daten.einstellungen.download_url) {
@@ -107,6 +122,13 @@ int download(const std::vector<std::string>& argumente) {
   OhneBalken balken;
   Konsole konsole(schleife);
   DownloadSchritte schritte(client, {&adresse, &balken, &prozent, &konsole});
+  // The temporary file lies beside the result, or with the other temporary
+  // files; never in whatever folder the command runs in.
+  // (A folder of --out that is not there fails the save at the end, as before.)
+  const std::string neben_ausgabe = ausgabe_gegeben ? verzeichnis_von(ausgabe) : std::string();
+  struct stat st {};
+  const bool ordner_da = !neben_ausgabe.empty() && ::stat(neben_ausgabe.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  schritte.temp_verzeichnis_setzen(ordner_da ? neben_ausgabe : temp_verzeichnis());
   schritte.anzeigen();
   if (schritte.zustand() == DownloadSchritte::Zustand::uebertragung) schleife.exec();
   if (schritte.zustand() == DownloadSchritte::Zustand::wartet) {
@@ -116,11 +138,12 @@ int download(const std::vector<std::string>& argumente) {
 
   switch (schritte.download_ergebnis()) {
     case DownloadErgebnis::fehlerhaft:
-      std::cerr << "Fehlerhafte Datei!\n";
+      std::cerr << "Fehlerhafte Datei! (" << schritte.fehlergrund() << ")\n";
       return rwk_datei_fehler;
     case DownloadErgebnis::geladen:
       break;
     default:
+      if (!schritte.fehlergrund().empty()) std::cerr << "Grund: " << schritte.fehlergrund() << "\n";
       return rwk_falscher_aufruf;
   }
   // As the main window after a download: the full refresh settles the

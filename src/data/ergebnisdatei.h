@@ -6,6 +6,7 @@
 // Counts beyond what the store holds (more than 3 disciplines, 68 age classes,
 // 10 rounds or 10 line-up entries) are read in full and the surplus dropped.
 
+#include <cstdint>
 #include <string>
 
 #include "data/byte_leser.h"
@@ -19,6 +20,21 @@ inline constexpr char ergebnisdatei_magic_v0401[16] = "LTAV-DatenV0401";
 // Versions as `ergebnisdatei_lesen` takes them.
 inline constexpr int ergebnisdatei_version_v1100 = 0;
 inline constexpr int ergebnisdatei_version_v0401 = 1;
+
+// The largest results file the store's contents can make: every list at its
+// 16-bit count of 32767 entries, every text at 255 bytes, three disciplines,
+// 68 age classes, ten rounds of ten line-up entries, every shooter with all 30
+// results. About 356 MB; a download beyond it cannot be a results file.
+constexpr std::int64_t groesste_ergebnisdatei() {
+  constexpr std::int64_t text = 1 + 255, liste = 32767, disziplinen = 3;
+  constexpr std::int64_t kopf = text + 1 + disziplinen * text + 1 + 3 * disziplinen + 1 + 68 * text +
+                                disziplinen * 6 * text + disziplinen * 11 * text;
+  constexpr std::int64_t verein = 2 + text, klasse = 1 + text + 6 * 2, begegnung = 60 * 2;
+  constexpr std::int64_t mannschaft = 2 + 1 + 2 + 10 * (2 + 1 + 1 + 1 + 10 * 4);
+  constexpr std::int64_t schuetze = 4 + text + 1 + 2 + 1 + 3 * (1 + 10 * (2 + text + 1 + 1));
+  return 16 + kopf + (2 + liste * verein) + disziplinen * (2 + liste * klasse) +
+         disziplinen * (2 + liste * mannschaft) + disziplinen * (2 + liste * begegnung) + (2 + liste * schuetze);
+}
 
 // The version a 16-byte magic stands for, or -1 for a foreign file.
 int ergebnisdatei_version(const char (&magic)[16]);

@@ -70,6 +70,13 @@ void programmstart(TavWinDaten& ziel) {
   sicherung_faellig = sicherung_noetig(interndaten_leseergebnis);
 }
 
+void zustand_nur_lesen(TavWinDaten& ziel) {
+  startverzeichnis = aktuelles_verzeichnis();
+  interndaten_leseergebnis = interndaten_laden(interndaten_dateiname, ziel, Schreibschutz::belassen);
+  interndaten_geladen = interndaten_leseergebnis.ok() || interndaten_leseergebnis.teilweise_gelesen;
+  if (!interndaten_geladen) einstellungen_vorbelegen(ziel);
+}
+
 std::string interndaten_hinweis() {
   const Leseergebnis& e = interndaten_leseergebnis;
   const std::string aufbewahrt = "; sie wird beim Beenden als Tavint.rid.bak aufbewahrt.";

@@ -27,6 +27,11 @@ extern bool interndaten_gesperrt;
 // applies the default settings when nothing could be read. Sets the globals.
 void programmstart(TavWinDaten& ziel = tav_win_daten);
 
+// For commands that only look, as `rwk download`: records the current
+// directory and reads the state file as start-up does, but takes no lock,
+// keeps no backup and leaves the file's permissions alone.
+void zustand_nur_lesen(TavWinDaten& ziel = tav_win_daten);
+
 // Close: writes the state file into the start directory, even when the
 // current directory has changed since. A file that was damaged, foreign or
 // unreadable at start is first kept as "Tavint.rid.bak" (one generation); if

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 #include "data/ergebnisdatei.h"
 #include "data/programmstart.h"
@@ -28,18 +27,18 @@ DownloadSchritte::DownloadSchritte(HttpClient& client, const DownloadBedieneleme
 DownloadSchritte::~DownloadSchritte() {
   client_.abbrechen();
   client_.ereignisse_setzen(nullptr);
-  temp_datei_schliessen();
+  temp_datei_entfernen();
 }
 
 void DownloadSchritte::anzeigen() {
   const std::string adresse = nach_utf8(feld_text(tav_win_daten.einstellungen.download_url));
   elemente_.Label2->text_setzen(adresse);
-  const std::string pfad = temp_datei_pfad(startverzeichnis);
-  // A failed header check leaves its file open until now.
-  temp_datei_schliessen();
+  const std::string pfad = temp_datei_pfad(temp_verzeichnis_.empty() ? startverzeichnis : temp_verzeichnis_);
+  temp_datei_entfernen();
   inhaltslaenge_ = -1;
   empfangen_ = 0;
   dateiart_ = Dateiart::unbekannt;
+  fehlergrund_.clear();
   zustand_ = Zustand::kopfpruefung;
 
   temp_datei_ = Empfangsdatei::erstellen(pfad);
@@ -59,6 +58,8 @@ void DownloadSchritte::anzeigen() {
     const bool erreicht = client_.head();
     if (zustand_ != Zustand::kopfpruefung) return;  // cancelled while waiting
     if (!erreicht) {
+      fehlergrund_ = client_.fehlergrund();
+      temp_datei_entfernen();
       elemente_.fenster->fehler_melden(meldung_keine_verbindung, "Fehler");
       download_ergebnis_ = DownloadErgebnis::abgebrochen;
       zustand_ = Zustand::geschlossen;
@@ -79,8 +80,7 @@ void DownloadSchritte::abbrechen() {
   client_.abbrechen();
   elemente_.ProgressBar1->position_setzen(0);
   elemente_.Label1->text_setzen("0%");
-  // The partial file stays on disk; the next download truncates it.
-  temp_datei_schliessen();
+  temp_datei_entfernen();
   download_ergebnis_ = DownloadErgebnis::abgebrochen;
   zustand_ = Zustand::geschlossen;
   elemente_.fenster->schliessen();
@@ -88,6 +88,7 @@ void DownloadSchritte::abbrechen() {
 
 void DownloadSchritte::dokument_beginn(std::int64_t inhaltslaenge) {
   if (zustand_ != Zustand::uebertragung) return;
+  if (inhaltslaenge > download_grenze) return zu_gross();
   inhaltslaenge_ = inhaltslaenge;
   maximum_ = inhaltslaenge > 0 ? static_cast<int>(std::min<std::int64_t>(inhaltslaenge, INT_MAX)) : 1;
   elemente_.ProgressBar1->maximum_setzen(maximum_);
@@ -95,6 +96,7 @@ void DownloadSchritte::dokument_beginn(std::int64_t inhaltslaenge) {
 
 void DownloadSchritte::dokument_daten(std::int64_t empfangen) {
   if (zustand_ != Zustand::uebertragung) return;
+  if (empfangen > download_grenze) return zu_gross();
   empfangen_ = empfangen;
   const std::string text = fortschritt_text(empfangen, inhaltslaenge_);
   elemente_.ProgressBar1->position_setzen(static_cast<int>(std::min<std::int64_t>(empfangen, maximum_)));
@@ -104,10 +106,9 @@ void DownloadSchritte::dokument_daten(std::int64_t empfangen) {
 void DownloadSchritte::dokument_ende(const HttpAbschluss& abschluss) {
   if (zustand_ != Zustand::uebertragung) return;
   download_ergebnis_ = DownloadErgebnis::geladen;
-  const std::string pfad = temp_datei_pfad(startverzeichnis);
   elemente_.ProgressBar1->position_setzen(0);
+  const std::string pfad = temp_datei_ ? temp_datei_->pfad() : std::string();
   const bool geschrieben = temp_datei_ && temp_datei_->schliessen();
-  temp_datei_schliessen();
   elemente_.Label1->text_setzen("0%");
 
   // Only a whole file is loaded: an error page, a transfer cut short of its
@@ -116,10 +117,34 @@ void DownloadSchritte::dokument_ende(const HttpAbschluss& abschluss) {
   const bool erfolgreich_beantwortet = abschluss.status >= 200 && abschluss.status < 300;
   const bool vollstaendig = !abschluss.uebertragungsfehler && (inhaltslaenge_ < 0 || empfangen_ == inhaltslaenge_);
   dateiart_ = dateiart_erkennen(pfad);
-  if (!erfolgreich_beantwortet || !vollstaendig || !geschrieben || ergebnisdatei_oeffnen(pfad) == 0)
-    download_ergebnis_ = DownloadErgebnis::fehlerhaft;
+  if (!erfolgreich_beantwortet) {
+    fehlergrund_ = "HTTP " + std::to_string(abschluss.status);
+  } else if (abschluss.uebertragungsfehler) {
+    fehlergrund_ = abschluss.fehlertext.empty() ? "Übertragung abgebrochen" : abschluss.fehlertext;
+  } else if (!vollstaendig) {
+    fehlergrund_ = "Übertragung unvollständig: " + std::to_string(empfangen_) + " von " +
+                   std::to_string(inhaltslaenge_) + " Bytes";
+  } else if (!geschrieben) {
+    fehlergrund_ = "Die Datei " + pfad + " konnte nicht vollständig geschrieben werden";
+  } else {
+    const Leseergebnis gelesen = ergebnisdatei_laden(pfad, tav_win_daten, Schreibschutz::belassen);
+    if (!gelesen.ok()) fehlergrund_ = gelesen.grund();
+  }
+  if (!fehlergrund_.empty()) download_ergebnis_ = DownloadErgebnis::fehlerhaft;
 
-  std::remove(pfad.c_str());
+  temp_datei_entfernen();
+  zustand_ = Zustand::geschlossen;
+  elemente_.fenster->schliessen();
+}
+
+void DownloadSchritte::zu_gross() {
+  client_.abbrechen();
+  elemente_.ProgressBar1->position_setzen(0);
+  elemente_.Label1->text_setzen("0%");
+  temp_datei_entfernen();
+  fehlergrund_ = "Die Übertragung ist größer als jede mögliche Ergebnisdatei (" + std::to_string(download_grenze) +
+                 " Bytes)";
+  download_ergebnis_ = DownloadErgebnis::fehlerhaft;
   zustand_ = Zustand::geschlossen;
   elemente_.fenster->schliessen();
 }
@@ -127,19 +152,26 @@ void DownloadSchritte::dokument_ende(const HttpAbschluss& abschluss) {
 void DownloadSchritte::ohne_dokument(const HttpAbschluss& abschluss) {
   if (zustand_ != Zustand::uebertragung) return;
   if (abschluss.uebertragungsfehler)
+    fehlergrund_ = abschluss.fehlertext.empty() ? "Übertragung abgebrochen" : abschluss.fehlertext;
+  else
+    fehlergrund_ = "HTTP " + std::to_string(abschluss.status);
+  if (abschluss.uebertragungsfehler)
     warten("Die Übertragung endete, bevor Daten kamen: " + abschluss.fehlertext);
   else
     warten("Die Antwort des Servers enthielt keine Daten (Status " + std::to_string(abschluss.status) + ").");
 }
 
-void DownloadSchritte::temp_datei_schliessen() {
+void DownloadSchritte::temp_datei_entfernen() {
   if (!temp_datei_) return;
   client_.empfangsziel_setzen(nullptr);
-  temp_datei_->schliessen();
+  temp_datei_->entfernen();
   temp_datei_.reset();
 }
 
 void DownloadSchritte::warten(const std::string& grund) {
+  // Nothing runs any more that could fill the file.
+  temp_datei_entfernen();
+  if (fehlergrund_.empty()) fehlergrund_ = grund;
   zustand_ = Zustand::wartet;
   elemente_.fenster->warten(grund);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/datei_laden.h"
+#include "data/ergebnisdatei.h"
 #include "net/download_oberflaeche.h"
 #include "net/empfangsdatei.h"
 #include "net/http_client.h"
@@ -24,11 +25,16 @@ enum class DownloadErgebnis {
   abgebrochen = 2,  // cancelled, or no connection: the dialog has said so
 };
 
+// A transfer beyond this is refused at once: a tenth more than the largest
+// results file there can be.
+inline constexpr std::int64_t download_grenze = groesste_ergebnisdatei() / 10 * 11;
+
 // The label's text for a block count: the percentage while the length is
 // known, else the kilobytes arrived so far (never "0 KB" once data came).
 std::string fortschritt_text(std::int64_t empfangen, std::int64_t inhaltslaenge);
 
-// tempdat.rid in the given directory, however long it is.
+// tempdat.rid in the given directory, however long it is. When that name is
+// taken, a download uses a unique name beside it.
 std::string temp_datei_pfad(const std::string& verzeichnis);
 
 class DownloadSchritte : public HttpEreignisse {
@@ -43,12 +49,17 @@ class DownloadSchritte : public HttpEreignisse {
   // The show step (FormShow): address label, temporary file, header check,
   // then the GET. Reads download_url and startverzeichnis afresh.
   void anzeigen();
+  // Where the temporary file is created instead of the start directory.
+  void temp_verzeichnis_setzen(const std::string& verzeichnis) { temp_verzeichnis_ = verzeichnis; }
   // "&Abbrechen" (Button1Click): discards whatever runs and closes with 2.
   void abbrechen();
 
   DownloadErgebnis download_ergebnis() const { return download_ergebnis_; }
   Zustand zustand() const { return zustand_; }
   bool temp_datei_offen() const { return temp_datei_ != nullptr; }
+  // Why the last download failed or was refused, in German ("HTTP 404", ...);
+  // empty after a success.
+  const std::string& fehlergrund() const { return fehlergrund_; }
   // The kind of the file the last transfer brought, as it was before loading.
   Dateiart dateiart() const { return dateiart_; }
 
@@ -58,8 +69,10 @@ class DownloadSchritte : public HttpEreignisse {
   void ohne_dokument(const HttpAbschluss& abschluss) override;
 
  private:
-  void temp_datei_schliessen();
+  // Every download's file is its own and goes with its download, whatever the outcome.
+  void temp_datei_entfernen();
   void warten(const std::string& grund);
+  void zu_gross();
 
   HttpClient& client_;
   DownloadBedienelemente elemente_;
@@ -70,4 +83,6 @@ class DownloadSchritte : public HttpEreignisse {
   std::int64_t empfangen_ = 0;
   int maximum_ = 100;
   Dateiart dateiart_ = Dateiart::unbekannt;
+  std::string temp_verzeichnis_;
+  std::string fehlergrund_;
 };

@@ -1,7 +1,6 @@
 #pragma once
 // The temporary file that receives a download's body.
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -9,7 +8,10 @@
 
 class Empfangsdatei : public Empfangsziel {
  public:
-  // Creates the file empty (an existing one is truncated); nullptr when that fails.
+  // Creates a new file of this download's own at `pfad`: never an existing
+  // file and never through a symbolic link. When the name is taken (another
+  // download, a planted link) a unique name beside it is used instead.
+  // nullptr when no file can be created there.
   static std::unique_ptr<Empfangsdatei> erstellen(const std::string& pfad);
   ~Empfangsdatei() override;
   Empfangsdatei(const Empfangsdatei&) = delete;
@@ -18,10 +20,16 @@ class Empfangsdatei : public Empfangsziel {
   void schreiben(const char* daten, std::size_t anzahl) override;
   // Closes the file; false when any write or the final flush failed.
   bool schliessen();
-  bool offen() const { return datei_ != nullptr; }
+  bool offen() const { return fd_ >= 0; }
+  // Where the file was created.
+  const std::string& pfad() const { return pfad_; }
+  // Closes and deletes the file.
+  void entfernen();
 
  private:
-  explicit Empfangsdatei(std::FILE* datei) : datei_(datei) {}
-  std::FILE* datei_;
+  Empfangsdatei(int fd, std::string pfad) : fd_(fd), pfad_(std::move(pfad)) {}
+  int fd_;
+  std::string pfad_;
   bool fehler_ = false;
+  bool entfernt_ = false;
 };

@@ -55,4 +55,6 @@ class HttpClient {
   virtual void get() = 0;
   // Ends the running request at once; none of its events follow.
   virtual void abbrechen() = 0;
+  // Why the last HEAD failed, in German ("HTTP 404", "keine Antwort seit 30 s", ...).
+  virtual std::string fehlergrund() const { return {}; }
 };

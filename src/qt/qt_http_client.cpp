@@ -44,16 +44,35 @@ QNetworkRequest QtHttpClient::anfrage(const QUrl& url) const {
   // then no longer match Content-Length, and a whole file would look cut short.
   anfrage.setRawHeader("Accept-Encoding", "identity");
   anfrage.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+  // No byte for this long ends the request, also while the answer's header
+  // block is still missing or never ends.
+  anfrage.setTransferTimeout(kopf_wartezeit_ms_);
   return anfrage;
+}
+
+std::string QtHttpClient::fehler_text(QNetworkReply* antwort) const {
+  const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (status >= 400) return "HTTP " + std::to_string(status);
+  if (antwort->error() == QNetworkReply::OperationCanceledError || antwort->error() == QNetworkReply::TimeoutError)
+    return "keine Antwort des Servers seit " + std::to_string(kopf_wartezeit_ms_ / 1000) + " s";
+  return antwort->errorString().toStdString();
+}
+
+// A redirect's own answer (its length, its body) never counts for the file.
+bool QtHttpClient::ist_umleitung(QNetworkReply* antwort) {
+  const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  return status >= 300 && status < 400 && antwort->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
 }
 
 bool QtHttpClient::head() {
   letzte_adresse_ = adresse_;
   const QUrl url = url_fuer(adresse_);
-  if (!url.isValid()) return false;
-  QNetworkRequest kopf = anfrage(url);
-  kopf.setTransferTimeout(kopf_wartezeit_ms_);
-  QNetworkReply* antwort = manager_.head(kopf);
+  fehlergrund_.clear();
+  if (!url.isValid()) {
+    fehlergrund_ = "ungültige Adresse";
+    return false;
+  }
+  QNetworkReply* antwort = manager_.head(anfrage(url));
   kopf_antwort_ = antwort;
   QEventLoop schleife;
   connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
@@ -62,6 +81,9 @@ bool QtHttpClient::head() {
 
   const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const bool erreicht = antwort->error() == QNetworkReply::NoError && status > 0 && status < 400;
+  if (!erreicht) fehlergrund_ = status >= 400 || antwort->error() != QNetworkReply::NoError
+                                    ? fehler_text(antwort)
+                                    : "keine gültige Antwort";
   if (antwort->url() != url) letzte_adresse_ = antwort->url().toString().toStdString();
   antwort->deleteLater();
   return erreicht;
@@ -74,14 +96,29 @@ void QtHttpClient::get() {
   letzte_adresse_ = adresse_;
   begonnen_ = false;
   empfangen_ = 0;
-  antwort_ = manager_.get(anfrage(url_fuer(adresse_)));
+  umleitungen_ = 0;
+  get_starten(url_fuer(adresse_));
+}
+
+void QtHttpClient::get_starten(const QUrl& url) {
+  QNetworkRequest anfrage_get = anfrage(url);
+  // Redirects are followed here, one answer at a time, so that the length
+  // the file is checked against is the final answer's own.
+  anfrage_get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  antwort_ = manager_.get(anfrage_get);
+  // The body goes to the file as it comes; Qt holds no more than this meanwhile.
+  antwort_->setReadBufferSize(256 * 1024);
   connect(antwort_, &QNetworkReply::readyRead, this, &QtHttpClient::daten_lesen);
   connect(antwort_, &QNetworkReply::finished, this, &QtHttpClient::get_beendet);
 }
 
 void QtHttpClient::daten_lesen() {
   QNetworkReply* antwort = antwort_;
-  if (antwort == nullptr) return;
+  if (antwort == nullptr || !antwort->isOpen()) return;
+  if (ist_umleitung(antwort)) {
+    antwort->readAll();
+    return;
+  }
   const QByteArray block = antwort->readAll();
   if (block.isEmpty()) return;
   if (!begonnen_) {
@@ -104,12 +141,22 @@ void QtHttpClient::get_beendet() {
   antwort->disconnect(this);
   antwort->deleteLater();
 
+  if (ist_umleitung(antwort) && umleitungen_ < 10) {
+    const QUrl ziel = antwort->url().resolved(antwort->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+    const QString schema = ziel.scheme().toLower();
+    if (schema == QStringLiteral("http") || schema == QStringLiteral("https")) {
+      ++umleitungen_;
+      get_starten(ziel);
+      return;
+    }
+  }
+
   HttpAbschluss abschluss;
   abschluss.status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (antwort->url().isValid()) letzte_adresse_ = antwort->url().toString().toStdString();
   // An error status is reported as such; anything else that went wrong broke the transfer.
   abschluss.uebertragungsfehler = antwort->error() != QNetworkReply::NoError && abschluss.status < 400;
-  if (antwort->error() != QNetworkReply::NoError) abschluss.fehlertext = antwort->errorString().toStdString();
+  if (antwort->error() != QNetworkReply::NoError) abschluss.fehlertext = fehler_text(antwort);
   if (ereignisse_ == nullptr) return;
   if (begonnen_)
     ereignisse_->dokument_ende(abschluss);

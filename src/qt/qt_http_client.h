@@ -25,9 +25,11 @@ class QtHttpClient : public QObject, public HttpClient {
   std::string dokument_name() const override;
   void get() override;
   void abbrechen() override;
+  std::string fehlergrund() const override { return fehlergrund_; }
 
-  // How long a HEAD may go without any answer before it counts as failed.
-  // The dialog is not on the screen yet while it waits, so nobody could cancel it.
+  // How long a request may go without receiving a byte before it counts as
+  // failed. The dialog is not on the screen yet during a HEAD, so nobody could
+  // cancel it; a GET would otherwise wait for a silent server for ever.
   void kopf_wartezeit_setzen(int millisekunden) { kopf_wartezeit_ms_ = millisekunden; }
 
   // The URL fetched for an address: "http://" in front when it has no scheme;
@@ -36,6 +38,9 @@ class QtHttpClient : public QObject, public HttpClient {
 
  private:
   QNetworkRequest anfrage(const QUrl& url) const;
+  void get_starten(const QUrl& url);
+  static bool ist_umleitung(QNetworkReply* antwort);
+  std::string fehler_text(QNetworkReply* antwort) const;
   void daten_lesen();
   void get_beendet();
 
@@ -48,5 +53,7 @@ class QtHttpClient : public QObject, public HttpClient {
   QNetworkReply* antwort_ = nullptr;
   bool begonnen_ = false;
   qint64 empfangen_ = 0;
+  int umleitungen_ = 0;
   int kopf_wartezeit_ms_ = 30000;
+  std::string fehlergrund_;
 };

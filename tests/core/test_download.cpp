@@ -100,6 +100,9 @@ class Download : public ::testing::Test {
     feld_setzen(tav_win_daten.einstellungen.download_url, nach_cp1252(adresse));
   }
   fs::path temp_pfad() const { return verzeichnis_ / "tempdat.rid"; }
+  std::size_t dateien() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(verzeichnis_), {}));
+  }
   std::string geladene_bezeichnung() const { return nach_utf8(feld_text(tav_win_daten.kopfdaten.bezeichnung)); }
 
   fs::path verzeichnis_;
@@ -176,12 +179,13 @@ TEST_F(Download, IncompleteOrRefusedTransfersAreNeverLoaded) {
     int status;
     bool uebertragungsfehler;
     bool fremd;
+    const char* grund;
   } faelle[] = {
-      {"cut short of its Content-Length", 10, 200, false, false},
-      {"error status with a body", 0, 404, false, false},
-      {"server error", 0, 500, false, false},
-      {"broken connection", 0, 200, true, false},
-      {"foreign file", 0, 200, false, true},
+      {"cut short of its Content-Length", 10, 200, false, false, "Übertragung unvollständig"},
+      {"error status with a body", 0, 404, false, false, "HTTP 404"},
+      {"server error", 0, 500, false, false, "HTTP 500"},
+      {"broken connection", 0, 200, true, false, "Übertragung abgebrochen"},
+      {"foreign file", 0, 200, false, true, "keine Ergebnisdatei (unbekannte Kennung am Dateianfang)"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -193,6 +197,7 @@ TEST_F(Download, IncompleteOrRefusedTransfersAreNeverLoaded) {
     client_.liefern(rumpf, static_cast<std::int64_t>(rumpf.size()) + f.laenge_zusatz, 64);
     client_.ereignisse->dokument_ende({f.status, f.uebertragungsfehler, ""});
     EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::fehlerhaft);
+    EXPECT_EQ(schritte.fehlergrund().rfind(f.grund, 0), 0u) << schritte.fehlergrund();
     EXPECT_TRUE(tav_win_daten == vorher_);
     EXPECT_FALSE(fs::exists(temp_pfad()));
     EXPECT_EQ(fenster_.geschlossen, 1);
@@ -210,7 +215,9 @@ TEST_F(Download, AddressThatNamesNoFileSendsTenHeadsThenWaitsForCancel) {
   EXPECT_EQ(schritte.zustand(), DownloadSchritte::Zustand::wartet);
   EXPECT_EQ(fenster_.wartegruende.size(), 1u);
   EXPECT_EQ(fenster_.geschlossen + fenster_.angefordert, 0);
-  EXPECT_TRUE(schritte.temp_datei_offen());
+  // Nothing runs that could fill the file: it is gone already.
+  EXPECT_FALSE(schritte.temp_datei_offen());
+  EXPECT_FALSE(fs::exists(temp_pfad()));
 
   schritte.abbrechen();
   EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::abgebrochen);
@@ -239,23 +246,28 @@ TEST_F(Download, FailedHeadShowsConnectionMessageAndQueuesTheClose) {
   EXPECT_EQ(fenster_.geschlossen, 0);  // a direct close would be lost during the show step
   EXPECT_EQ(client_.kopfabfragen, 1);
   EXPECT_EQ(client_.gets, 0);
-  EXPECT_TRUE(schritte.temp_datei_offen());
+  // A failed download leaves no file behind.
+  EXPECT_FALSE(schritte.temp_datei_offen());
+  EXPECT_FALSE(fs::exists(temp_pfad()));
   EXPECT_TRUE(tav_win_daten == vorher_);
 
-  // The next download closes the file left open and starts it afresh.
+  // A file of that name that is not ours (another download's) stays as it
+  // is; this download uses a name of its own beside it.
   {
     std::ofstream(temp_pfad(), std::ios::binary) << "Rest";
   }
   client_.kopfantworten = {{true, "tav_d1.lgd"}};
   schritte.anzeigen();
-  EXPECT_EQ(fs::file_size(temp_pfad()), 0u);
   EXPECT_EQ(client_.gets, 1);
+  EXPECT_EQ(dateien(), 2u);
   client_.liefern(liga_, static_cast<std::int64_t>(liga_.size()), 100);
   client_.ereignisse->dokument_ende({200, false, ""});
   EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::geladen);
+  EXPECT_EQ(datei_lesen(temp_pfad()), "Rest");
+  EXPECT_EQ(dateien(), 1u);
 }
 
-TEST_F(Download, CancelMidTransferKeepsStoreAndLeavesTheFile) {
+TEST_F(Download, CancelMidTransferKeepsStoreAndRemovesTheFile) {
   DownloadSchritte schritte(client_, elemente_);
   schritte.anzeigen();
   client_.liefern(liga_.substr(0, 50), static_cast<std::int64_t>(liga_.size()), 25);
@@ -265,7 +277,7 @@ TEST_F(Download, CancelMidTransferKeepsStoreAndLeavesTheFile) {
   EXPECT_EQ(balken_.positionen.back(), 0);
   EXPECT_EQ(label1_.texte.back(), "0%");
   EXPECT_TRUE(fenster_.meldungen.empty());
-  EXPECT_EQ(datei_lesen(temp_pfad()), liga_.substr(0, 50));
+  EXPECT_FALSE(fs::exists(temp_pfad()));
 
   // An end that still arrives belongs to the discarded transfer.
   client_.ereignisse->dokument_ende({200, false, ""});
@@ -343,3 +355,72 @@ TEST(DokumentName, ExpectedNameIsTheLastSegmentOfTheAddress) {
 }
 
 }  // namespace
+
+// A link planted under the temporary file's name is never followed: the file
+// it names keeps its bytes, whatever the server sends.
+TEST_F(Download, PlantedLinkAsTempFileLeavesItsTargetUntouched) {
+  const fs::path opfer = verzeichnis_ / "wichtig.txt";
+  {
+    std::ofstream(opfer, std::ios::binary) << "Daten des Benutzers";
+  }
+  fs::create_symlink(opfer, temp_pfad());
+  DownloadSchritte schritte(client_, elemente_);
+  schritte.anzeigen();
+  client_.liefern("<html>404</html>", 16, 16);
+  client_.ereignisse->dokument_ende({404, false, ""});
+  EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::fehlerhaft);
+  EXPECT_EQ(schritte.fehlergrund(), "HTTP 404");
+  EXPECT_EQ(datei_lesen(opfer), "Daten des Benutzers");
+  EXPECT_TRUE(fs::is_symlink(temp_pfad()));
+  EXPECT_EQ(dateien(), 2u);
+}
+
+// Two downloads in one folder each write a file of their own, so neither
+// loads what the other is still writing.
+TEST_F(Download, TwoDownloadsInOneFolderNeverShareAFile) {
+  SkriptClient zweiter_client;
+  zweiter_client.kopfantworten = {{true, "tav_d1.lgd"}};
+  DownloadSchritte erste(client_, elemente_);
+  DownloadSchritte zweite(zweiter_client, elemente_);
+  erste.anzeigen();
+  zweite.anzeigen();
+  EXPECT_EQ(dateien(), 2u);
+  client_.liefern(liga_, static_cast<std::int64_t>(liga_.size()), 50);
+  zweiter_client.liefern("<html>Fehler</html>", 19, 19);
+  zweiter_client.ereignisse->dokument_ende({200, false, ""});
+  EXPECT_EQ(zweite.download_ergebnis(), DownloadErgebnis::fehlerhaft);
+  client_.ereignisse->dokument_ende({200, false, ""});
+  EXPECT_EQ(erste.download_ergebnis(), DownloadErgebnis::geladen);
+  EXPECT_EQ(geladene_bezeichnung(), "Kreisliga Süd");
+  EXPECT_EQ(dateien(), 0u);
+}
+
+// A transfer larger than any results file is refused the moment it shows:
+// by its announced length, or by what arrived when it announces none.
+TEST_F(Download, TransferBeyondTheLargestResultsFileIsRefusedAtOnce) {
+  EXPECT_GT(download_grenze, groesste_ergebnisdatei());
+  EXPECT_LT(download_grenze, std::int64_t{500} * 1000 * 1000);
+  for (const bool angekuendigt : {true, false}) {
+    SCOPED_TRACE(angekuendigt);
+    client_.abbrueche = 0;
+    fenster_ = Fenster{};
+    DownloadSchritte schritte(client_, elemente_);
+    schritte.anzeigen();
+    client_.ereignisse->dokument_beginn(angekuendigt ? download_grenze + 1 : -1);
+    if (!angekuendigt) {
+      client_.ereignisse->dokument_daten(download_grenze);
+      EXPECT_EQ(client_.abbrueche, 0);
+      client_.ereignisse->dokument_daten(download_grenze + 1);
+    }
+    EXPECT_EQ(client_.abbrueche, 1);
+    EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::fehlerhaft);
+    EXPECT_NE(schritte.fehlergrund().find("größer als jede mögliche Ergebnisdatei"), std::string::npos);
+    EXPECT_EQ(fenster_.geschlossen, 1);
+    EXPECT_FALSE(fs::exists(temp_pfad()));
+    EXPECT_TRUE(tav_win_daten == vorher_);
+    // What still arrives belongs to the refused transfer.
+    client_.ereignisse->dokument_ende({200, false, ""});
+    EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::fehlerhaft);
+    EXPECT_TRUE(tav_win_daten == vorher_);
+  }
+}

@@ -158,7 +158,7 @@ TEST_F(DownloadDialog, CancelMidTransfer) {
   EXPECT_EQ(box_.Label1->text(), "0%");
   EXPECT_EQ(box_.ProgressBar1->value(), 0);
   EXPECT_EQ(bezeichnung(), "Vorher");
-  EXPECT_TRUE(fs::exists(temp_pfad()));
+  EXPECT_FALSE(fs::exists(temp_pfad()));  // a cancelled download leaves nothing behind
   EXPECT_TRUE(meldungen_.empty());
 }
 

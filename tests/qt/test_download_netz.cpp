@@ -209,7 +209,7 @@ TEST(QtHttpClientUrl, SchemeAndPort) {
   EXPECT_FALSE(QtHttpClient::url_fuer("http:///x").isValid());
 }
 
-TEST_F(DownloadNetz, CancelMidTransferLeavesStoreAndPartialFile) {
+TEST_F(DownloadNetz, CancelMidTransferLeavesStoreAndRemovesThePartialFile) {
   route("/download/tav_d1.lgd", {{"datei", liga_pfad_}, {"bloecke", 5}, {"pause", 0.3}});
   label1_.bei_text = [this] {
     if (label1_.texte.size() == 1) schritte_->abbrechen();
@@ -223,10 +223,8 @@ TEST_F(DownloadNetz, CancelMidTransferLeavesStoreAndPartialFile) {
   EXPECT_TRUE(fenster_.meldungen.empty());
   EXPECT_EQ(fenster_.geschlossen, 1);
   EXPECT_TRUE(tav_win_daten == vorher_);
-  ASSERT_TRUE(fs::exists(temp_pfad()));
-  const auto teil = fs::file_size(temp_pfad());
-  EXPECT_GT(teil, 0u);
-  EXPECT_LT(teil, static_cast<std::uintmax_t>(liga_groesse_));
+  // The part that arrived goes with the cancelled download.
+  EXPECT_FALSE(fs::exists(temp_pfad()));
   EXPECT_EQ(offene_deskriptoren(temp_pfad()), 0);
 }
 
@@ -284,10 +282,11 @@ TEST_F(DownloadNetz, NoTempFileHandleOutlivesItsDownload) {
   const std::string gut = server_->adresse("/download/tav_d1.lgd");
   const std::string kaputt = "127.0.0.1:1/download/tav_d1.lgd";
 
-  adresse_setzen(kaputt);  // a failed header check leaves its file open...
+  adresse_setzen(kaputt);  // a failed header check closes and removes its file
   herunterladen();
-  EXPECT_EQ(offene_deskriptoren(temp_pfad()), 1);
-  adresse_setzen(gut);  // ...until the next download begins
+  EXPECT_EQ(offene_deskriptoren(temp_pfad()), 0);
+  EXPECT_FALSE(fs::exists(temp_pfad()));
+  adresse_setzen(gut);
   herunterladen();
   EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::geladen);
   EXPECT_EQ(offene_deskriptoren(temp_pfad()), 0);
@@ -295,7 +294,8 @@ TEST_F(DownloadNetz, NoTempFileHandleOutlivesItsDownload) {
     adresse_setzen(kaputt);
     herunterladen();
   }
-  EXPECT_EQ(offene_deskriptoren(temp_pfad()), 1);
+  EXPECT_EQ(offene_deskriptoren(temp_pfad()), 0);
+  EXPECT_FALSE(fs::exists(temp_pfad()));
   route("/download/tav_d1.lgd", {{"text", "fremd"}});
   adresse_setzen(gut);
   herunterladen();
@@ -327,3 +327,41 @@ TEST_F(DownloadNetz, RwkDownloadTakesTheAddressFromTheStateFile) {
 }
 
 }  // namespace
+
+// The redirect's own answer carries a length and a body; the file behind it
+// is checked against its own length only.
+TEST_F(DownloadNetz, RedirectWithABodyOfItsOwnStillLoadsTheFile) {
+  route("/download/tav_d1.lgd", liga_datei());
+  for (const char* text : {"", "<html><body>Die Datei ist umgezogen.</body></html>"}) {
+    SCOPED_TRACE(text);
+    route("/alt/tav_d1.lgd", {{"umleitung", "/download/tav_d1.lgd"}, {"umleitung_text", text}});
+    tav_win_daten = vorher_;
+    adresse_setzen(server_->adresse("/alt/tav_d1.lgd"));
+    for (int mal = 0; mal < 5; ++mal) {  // it failed now and then, not always
+      herunterladen();
+      ASSERT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::geladen) << schritte_->fehlergrund();
+    }
+    EXPECT_EQ(bezeichnung(), "Kreisliga Süd");
+  }
+}
+
+// A server that takes the request and never answers ends the download as
+// failed once no byte came for the waiting time; the store is untouched.
+TEST_F(DownloadNetz, SilentServerEndsTheDownload) {
+  client_->kopf_wartezeit_setzen(1500);
+  route("/download/tav_d1.lgd", {{"datei", liga_pfad_}, {"stumm", 60}, {"nur_get", true}});
+  herunterladen();
+  EXPECT_EQ(schritte_->zustand(), DownloadSchritte::Zustand::wartet);
+  EXPECT_EQ(schritte_->fehlergrund(), "keine Antwort des Servers seit 1 s");
+  EXPECT_TRUE(tav_win_daten == vorher_);
+  EXPECT_FALSE(fs::exists(temp_pfad()));
+
+  // The HEAD alike: the connection message, result 2.
+  route("/download/tav_d1.lgd", {{"datei", liga_pfad_}, {"stumm", 60}});
+  fenster_.meldungen.clear();
+  herunterladen();
+  EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::abgebrochen);
+  EXPECT_EQ(schritte_->fehlergrund(), "keine Antwort des Servers seit 1 s");
+  ASSERT_EQ(fenster_.meldungen.size(), 1u);
+  EXPECT_TRUE(tav_win_daten == vorher_);
+}

@@ -16,9 +16,16 @@ between downloads. Keys of an answer (all optional):
   abbruch_nach  drop the connection after this many body bytes
   umleitung     answer both methods with 302 and this Location
   stumm         seconds to stay silent before answering
+  nur_get       apply the hostile keys below to the GET only (the HEAD answers plainly)
+  kopfzeile     send one extra header line of this many bytes
+  kopfzeilen    send this many extra header lines
+  endlos        a body without Content-Length that never ends
+  gzip          send the body gzip-compressed with "Content-Encoding: gzip"
+  umleitung_text  the body of the 302 answer, with its own Content-Length
 Every request is appended to PROTOKOLL as one JSON line: method, path, headers.
 Unknown paths get 404 with an error page.
 """
+import gzip
 import json
 import socket
 import sys
@@ -58,13 +65,17 @@ class Antwort(BaseHTTPRequestHandler):
         r = self.route()
         if r is None:
             r = {"status": 404, "text": "<html><body><h1>404 Not Found</h1></body></html>"}
-        if r.get("stumm"):
+        feindlich = not (kopf and r.get("nur_get"))
+        if r.get("stumm") and feindlich:
             time.sleep(r["stumm"])
         if "umleitung" in r:
+            text = r.get("umleitung_text", "").encode("utf-8")
             self.send_response(302)
             self.send_header("Location", r["umleitung"])
-            self.send_header("Content-Length", "0")
+            self.send_header("Content-Length", str(len(text)))
             self.end_headers()
+            if not kopf:
+                self.wfile.write(text)
             return
         status = r.get("status", 200)
         if kopf:
@@ -76,8 +87,32 @@ class Antwort(BaseHTTPRequestHandler):
             rumpf = r["text"].encode("utf-8")
         else:
             rumpf = b"<html><body>Seite</body></html>"
+        if r.get("gzip") and feindlich:
+            rumpf = gzip.compress(rumpf)
         self.send_response(status)
         self.send_header("Content-Type", "application/octet-stream")
+        if feindlich:
+            if r.get("gzip"):
+                self.send_header("Content-Encoding", "gzip")
+            if r.get("kopfzeile") or r.get("kopfzeilen"):
+                # Written as they go: a header block too large to build first.
+                self.flush_headers()
+                try:
+                    if r.get("kopfzeile"):
+                        self.wfile.write(b"X-Fuellung: ")
+                        for _ in range(0, r["kopfzeile"], 65536):
+                            self.wfile.write(b"a" * 65536)
+                        self.wfile.write(b"\r\n")
+                    for i in range(r.get("kopfzeilen", 0)):
+                        self.wfile.write(b"X-Zeile-%d: wert\r\n" % i)
+                except (BrokenPipeError, ConnectionResetError, OSError):
+                    return
+            if r.get("endlos"):
+                self.end_headers()
+                if kopf:
+                    return
+                self.endlos_senden()
+                return
         if r.get("laenge", True):
             self.send_header("Content-Length", str(len(rumpf) + r.get("mehr_laenge", 0)))
         self.end_headers()
@@ -100,6 +135,14 @@ class Antwort(BaseHTTPRequestHandler):
             # Drop the connection at once, whatever the header announced.
             self.connection.shutdown(socket.SHUT_RDWR)
             self.close_connection = True
+
+    def endlos_senden(self):
+        block = b"\0" * 65536
+        try:
+            while True:
+                self.wfile.write(block)
+        except (BrokenPipeError, ConnectionResetError, OSError):
+            return
 
 
 def main():
