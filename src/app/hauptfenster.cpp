@@ -190,12 +190,12 @@ void TForm1::menue_aufbauen() {
   Download2->setShortcutContext(Qt::WindowShortcut);
   Speichernunter1 = Exit1->addAction("Speichern unter..");
   Speichernunter1->setObjectName("Speichernunter1");
-  WasIstNeu1 = Exit1->addAction("Was ist neu?");
-  WasIstNeu1->setObjectName("WasIstNeu1");
-  WasIstNeu1->setStatusTip("Was seit dem zuvor angezeigten Stand neu ist");
   Exportieren1 = Exit1->addAction("Exportieren...");
   Exportieren1->setObjectName("Exportieren1");
   Exportieren1->setStatusTip("Webseiten, Tabellen und Daten der Liga schreiben");
+  WasIstNeu1 = Exit1->addAction("Was ist neu?");
+  WasIstNeu1->setObjectName("WasIstNeu1");
+  WasIstNeu1->setStatusTip("Was seit dem zuvor angezeigten Stand neu ist");
   N1 = Exit1->addSeparator();
   Beenden1 = Exit1->addAction("Beenden");
   Beenden1->setObjectName("Beenden1");
