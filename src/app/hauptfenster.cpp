@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -20,6 +23,7 @@
 #include <QTimer>
 
 #include "app/bedienadapter.h"
+#include "app/export_dialog.h"
 #include "app/listenansicht.h"
 #include "app/meldung.h"
 #include "app/neu_dialog.h"
@@ -58,6 +62,7 @@ std::string liga_von(const TavWinDaten& daten) { return nach_utf8(feld_text(date
 
 TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
   setObjectName("Form1");
+  browser_oeffnen_ = [](const QString& datei) { QDesktopServices::openUrl(QUrl::fromLocalFile(datei)); };
   fenster_aufbauen();
   menue_aufbauen();
   seiten_aufbauen();
@@ -185,6 +190,9 @@ void TForm1::menue_aufbauen() {
   Download2->setShortcutContext(Qt::WindowShortcut);
   Speichernunter1 = Exit1->addAction("Speichern unter..");
   Speichernunter1->setObjectName("Speichernunter1");
+  Exportieren1 = Exit1->addAction("Exportieren...");
+  Exportieren1->setObjectName("Exportieren1");
+  Exportieren1->setStatusTip("Webseiten, Tabellen und Daten der Liga schreiben");
   WasIstNeu1 = Exit1->addAction("Was ist neu?");
   WasIstNeu1->setObjectName("WasIstNeu1");
   WasIstNeu1->setStatusTip("Was seit dem zuvor angezeigten Stand neu ist");
@@ -212,6 +220,7 @@ void TForm1::menue_aufbauen() {
   connect(ffnen1, &QAction::triggered, this, &TForm1::ffnen1Click);
   connect(Download2, &QAction::triggered, this, &TForm1::Download2Click);
   connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
+  connect(Exportieren1, &QAction::triggered, this, &TForm1::Exportieren1Click);
   connect(Beenden1, &QAction::triggered, this, &TForm1::Beenden1Click);
   connect(Drucken1, &QAction::triggered, this, &TForm1::Drucken1Click);
   connect(Einstellungen2, &QAction::triggered, this, &TForm1::Einstellungen2Click);
@@ -420,6 +429,36 @@ void TForm1::Speichernunter1Click() {
     geschrieben = ergebnisdatei_schreiben(dateipfad(letzter_speichername_)) != 0;
   }
   if (!geschrieben) fehler_melden(this, "Fehler beim Schreiben der Datei");
+}
+
+void TForm1::Exportieren1Click() {
+  if (export_dialog_ == nullptr) {
+    export_dialog_ = new ExportDialog(this);
+    export_dialog_->ordner_setzen(QDir(QString::fromStdString(startverzeichnis)).filePath("webseite"));
+  }
+  if (export_dialog_->exec() != QDialog::Accepted) return;
+  const QString ordner = QDir::cleanPath(export_dialog_->ordner());
+
+  // Progress goes to the status bar; painting it directly, not running the
+  // event loop, keeps the user from changing the league while it is written.
+  const QString vorher = StatusPanel->text();
+  ExportErgebnis ergebnis;
+  {
+    Sanduhr sanduhr;
+    ergebnis = liga_exportieren(dateipfad(ordner), export_dialog_->optionen(), [this](int erledigt, int gesamt) {
+      StatusPanel->setText(QString("Export: %1 von %2").arg(erledigt).arg(gesamt));
+      StatusPanel->repaint();
+    });
+  }
+  StatusPanel->setText(vorher);
+  if (ergebnis.status != ExportStatus::fertig) {
+    fehler_melden(this, QString::fromStdString(ergebnis.meldung));
+    return;
+  }
+  QString text = QString("Die Liga wurde nach %1 exportiert (%2 Seiten).").arg(QDir::toNativeSeparators(ordner)).arg(ergebnis.seiten);
+  if (!ergebnis.meldung.empty()) text += "\n\n" + QString::fromStdString(ergebnis.meldung).trimmed();
+  if (frage_stellen(this, text + "\n\nindex.html im Browser öffnen?"))
+    browser_oeffnen_(QDir(ordner).filePath("index.html"));
 }
 
 void TForm1::Beenden1Click() { close(); }

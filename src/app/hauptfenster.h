@@ -22,6 +22,7 @@ class QStatusBar;
 class QTabWidget;
 class Auswahlfeld;
 class DisziplinmenueQt;
+class ExportDialog;
 class Fenstertitel;
 class Listenansicht;
 class Textfeld;
@@ -51,12 +52,15 @@ class TForm1 : public QMainWindow {
   void download_dialog_setzen(std::function<DownloadErgebnis()> zeigen) { download_zeigen_ = std::move(zeigen); }
   // Runs the print command for the page shown.
   void druckbefehl_setzen(std::function<void()> drucken) { drucken_ = std::move(drucken); }
+  // How an exported index.html is opened; the system's browser unless a test says otherwise.
+  void browser_setzen(std::function<void(const QString& datei)> oeffnen) { browser_oeffnen_ = std::move(oeffnen); }
 
   // The menu commands, as the menu runs them.
   void Exit1Click();
   void ffnen1Click();
   void Download2Click();
   void Speichernunter1Click();
+  void Exportieren1Click();
   void Beenden1Click();
   void DiszClick(QAction* geklickt);
   void Drucken1Click();
@@ -112,6 +116,7 @@ class TForm1 : public QMainWindow {
   QAction* ffnen1 = nullptr;
   QAction* Download2 = nullptr;
   QAction* Speichernunter1 = nullptr;
+  QAction* Exportieren1 = nullptr;
   QAction* N1 = nullptr;
   QAction* WasIstNeu1 = nullptr;
   QAction* Beenden1 = nullptr;
@@ -150,6 +155,8 @@ class TForm1 : public QMainWindow {
   QDialog* info_dialog_ = nullptr;
   std::function<DownloadErgebnis()> download_zeigen_;
   std::function<void()> drucken_;
+  std::function<void(const QString&)> browser_oeffnen_;
+  ExportDialog* export_dialog_ = nullptr;  // made on first use, keeps its choices
 
   NeuMarken neu_marken_;
   std::unique_ptr<TavWinDaten> download_vorher_;  // the data shown while the download dialog runs

@@ -1,5 +1,6 @@
 #include "app/meldung.h"
 
+#include <QAbstractButton>
 #include <deque>
 
 namespace {
@@ -34,3 +35,19 @@ void meldung_naechste_antwort(QMessageBox::StandardButton antwort) { antworten.p
 int meldung_offene_antworten() { return static_cast<int>(antworten.size()); }
 
 void meldungen_aufzeichnen(std::vector<Meldung>* neu) { aufzeichnung = neu; }
+
+bool frage_stellen(QWidget* eltern, const QString& text) {
+  QMessageBox box(QMessageBox::Question, "Meldung", text, QMessageBox::Yes | QMessageBox::No, eltern);
+  box.setObjectName("Meldung");
+  box.button(QMessageBox::Yes)->setText("Ja");
+  box.button(QMessageBox::No)->setText("Nein");
+  box.setDefaultButton(QMessageBox::Yes);
+  if (aufzeichnung != nullptr) aufzeichnung->push_back({"Meldung", text, QMessageBox::Question, box.standardButtons()});
+  if (!antworten.empty()) {
+    const QMessageBox::StandardButton antwort = antworten.front();
+    antworten.pop_front();
+    return antwort == QMessageBox::Yes;
+  }
+  if (aufzeichnung != nullptr) return false;
+  return box.exec() == QMessageBox::Yes;
+}

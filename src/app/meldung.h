@@ -31,3 +31,7 @@ int meldung_offene_antworten();
 // queued answer, confirmed with OK instead of being shown (the program's
 // boxes have no other button). nullptr shows the boxes again.
 void meldungen_aufzeichnen(std::vector<Meldung>* aufzeichnung);
+
+// Caption "Meldung", question icon, buttons "Ja" and "Nein"; true for "Ja".
+// Goes through the same seam: a queued answer, or "Nein" while recording.
+bool frage_stellen(QWidget* eltern, const QString& text);

@@ -1,0 +1,120 @@
+// The exported site of a league whose settings and names are awkward: page
+// names that would leave the folder or collide fall back to their defaults,
+// a repeated club number names the first club, the league comes back as it
+// was, and a target that holds other files is never touched.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/ergebnisdatei.h"
+#include "export/export_ordner.h"
+#include "export/liga_export.h"
+#include "store_laden.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lesen(const fs::path& pfad) {
+  std::ifstream datei(pfad, std::ios::binary);
+  std::ostringstream inhalt;
+  inhalt << datei.rdbuf();
+  return inhalt.str();
+}
+
+class ExportSite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wurzel_ = fs::temp_directory_path() / ("rwk_export_" + std::to_string(::getpid()));
+    fs::remove_all(wurzel_);
+    fs::create_directories(wurzel_ / "oben");
+    ASSERT_TRUE(fixture_laden("export/sonderzeichen.json"));
+  }
+  void TearDown() override { fs::remove_all(wurzel_); }
+  fs::path wurzel_;
+};
+
+TEST_F(ExportSite, UnsichereSeitennamenWerdenErsetzt) {
+  const TavWinDaten vorher = tav_win_daten;
+  const fs::path ziel = wurzel_ / "oben" / "site";
+  const ExportErgebnis e = liga_exportieren(ziel.string(), {.stand = "01.02.2027"});
+  ASSERT_EQ(e.status, ExportStatus::fertig) << e.meldung;
+
+  // "../ausserhalb.html" and "index.html" and the second "einzel.html" fall back.
+  const fs::path lg = ziel / "luftgewehr-aufgelegt";
+  for (const char* seite : {"ergebnisse_tabelle.html", "begegnungen mit Leerzeichen & Co.html",
+                            "ergebnisse_mannschaften_schnitt.html", "einzel.html",
+                            "ergebnisse_einzelergebnisse_schnitt.html", "aufstellungen.html", "liga.lgd"})
+    EXPECT_TRUE(fs::is_regular_file(lg / seite)) << seite;
+  EXPECT_FALSE(fs::exists(wurzel_ / "oben" / "ausserhalb.html"));
+  EXPECT_FALSE(fs::exists(lg / "index.html"));
+  EXPECT_THAT(e.meldung, ::testing::HasSubstr("Ungültiger Seitenname \"../ausserhalb.html\""));
+  EXPECT_THAT(e.meldung, ::testing::HasSubstr("Ungültiger Seitenname \"einzel.html\""));
+
+  // The discipline without page names in its settings gets the defaults.
+  EXPECT_TRUE(fs::is_regular_file(ziel / "zimmerstutzen" / "ergebnisse_tabelle.html"));
+  EXPECT_TRUE(fs::is_regular_file(ziel / "zimmerstutzen" / "tav_d1.lgd"));
+
+  // Links to the page with blanks are percent-encoded; texts are escaped.
+  const std::string index = lesen(ziel / "index.html");
+  EXPECT_THAT(index, ::testing::HasSubstr("href=\"luftgewehr-aufgelegt/begegnungen%20mit%20Leerzeichen%20%26%20Co.html\""));
+  EXPECT_THAT(index, ::testing::HasSubstr("<h1>Liga &lt;Süd&gt; &amp; &quot;Nord&quot;</h1>"));
+  EXPECT_THAT(index, ::testing::HasSubstr("Jörg &lt;Leiter&gt; ,   Mail: a&amp;b@liga.example"));
+  EXPECT_THAT(index, ::testing::HasSubstr("Stand: 01.02.2027"));
+  EXPECT_THAT(index, ::testing::Not(::testing::HasSubstr("<Süd>")));
+
+  // Club number 7 twice: one page, the first club's.
+  const std::string verein = lesen(lg / "vereine" / "7.html");
+  EXPECT_THAT(verein, ::testing::HasSubstr("SV &quot;Tell&quot;; &lt;b&gt;&amp;amp; (Verein Nr. 7)"));
+  EXPECT_THAT(verein, ::testing::Not(::testing::HasSubstr("Doppelte Nummer")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(lg / "vereine"), fs::directory_iterator{}), 2);
+
+  // The minimum number of results of the discipline, as the tab preselects it.
+  EXPECT_THAT(lesen(lg / "ergebnisse_einzelergebnisse_schnitt.html"),
+              ::testing::HasSubstr("<p>gewertet ab 2 Ergebnissen</p>"));
+
+  // A league from a state file is published as a results file written from it.
+  TavWinDaten gelesen;
+  EXPECT_EQ(ergebnisdatei_oeffnen((lg / "liga.lgd").string(), gelesen), 1);
+  EXPECT_EQ(gelesen.vereins_liste.size(), 3u);
+
+  // The tabs remembered selections while the rows were made; the league is as it was.
+  EXPECT_TRUE(tav_win_daten == vorher);
+}
+
+TEST_F(ExportSite, FremderOrdnerBleibtUnberuehrt) {
+  const fs::path ziel = wurzel_ / "oben" / "fremd";
+  fs::create_directories(ziel);
+  std::ofstream(ziel / "brief.txt") << "wichtig";
+  const ExportErgebnis e = liga_exportieren(ziel.string(), {});
+  EXPECT_EQ(e.status, ExportStatus::kein_export);
+  EXPECT_THAT(e.meldung, ::testing::HasSubstr("keinen früheren Export"));
+  EXPECT_EQ(lesen(ziel / "brief.txt"), "wichtig");
+  EXPECT_EQ(std::distance(fs::directory_iterator(ziel), fs::directory_iterator{}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(wurzel_ / "oben"), fs::directory_iterator{}), 1);
+}
+
+TEST_F(ExportSite, FruehererExportWirdErsetzt) {
+  const fs::path ziel = wurzel_ / "oben" / "site";
+  ASSERT_EQ(liga_exportieren(ziel.string(), {.xlsx = true}).status, ExportStatus::fertig);
+  ASSERT_TRUE(fs::exists(ziel / "liga.xlsx"));
+  ASSERT_EQ(zielordner_pruefen(ziel.string()), Zielordner::frueherer_export);
+  ASSERT_EQ(liga_exportieren(ziel.string(), {}).status, ExportStatus::fertig);
+  EXPECT_FALSE(fs::exists(ziel / "liga.xlsx"));
+  EXPECT_TRUE(fs::exists(ziel / "index.html"));
+  // Nothing left beside it: neither the new folder's temporary name nor the old export.
+  EXPECT_EQ(std::distance(fs::directory_iterator(wurzel_ / "oben"), fs::directory_iterator{}), 1);
+}
+
+TEST_F(ExportSite, OhneElternordnerNichtsGeschrieben) {
+  const fs::path ziel = wurzel_ / "fehlt" / "site";
+  const ExportErgebnis e = liga_exportieren(ziel.string(), {});
+  EXPECT_EQ(e.status, ExportStatus::nicht_schreibbar);
+  EXPECT_FALSE(e.meldung.empty());
+  EXPECT_FALSE(fs::exists(wurzel_ / "fehlt"));
+}
+
+}  // namespace
