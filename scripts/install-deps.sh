@@ -7,7 +7,7 @@ pakete=(
   build-essential cmake make pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libcli11-dev
   libxlsxwriter-dev
   clang libclang-rt-14-dev
   poppler-utils
