@@ -7,8 +7,8 @@
 
 Aufruf aufruf_lesen(const QStringList& argumente) {
   QCommandLineParser parser;
-  const QCommandLineOption hilfe({"h", "help"});
-  const QCommandLineOption version("version");
+  const QCommandLineOption hilfe(QStringList{"h", "help"});
+  const QCommandLineOption version(QStringLiteral("version"));
   parser.addOption(hilfe);
   parser.addOption(version);
   parser.addPositionalArgument("DATEI", "Ergebnisdatei");

@@ -59,6 +59,8 @@ const char* const fussnote =
 void gemeinsam_einrichten(CLI::App& app) {
   app.formatter(deutsche_hilfe());
   app.option_defaults()->group("Optionen");
+  // A switch takes no value: "--schnitt=0" would otherwise still count as given.
+  app.option_defaults()->disable_flag_override();
   app.set_help_flag("-h,--help", "diese Hilfe zeigen und beenden");
 }
 
@@ -82,8 +84,11 @@ std::string aufruf_fehler_text(const CLI::Error& fehler) {
     const std::string option = vor(":");
     if (text.find("At Most") != std::string::npos) return "Option doppelt angegeben: " + option;
     if (endet_mit(text, " missing")) return "Wert fehlt: " + option;
-    if (text.find("flag override") != std::string::npos)
-      return "Die Option " + vor(" was given") + " nimmt keinen Wert";
+    if (text.find("flag override") != std::string::npos) {
+      std::string name = vor(" was given");
+      if (!name.empty() && name[0] != '-') name = (name.size() == 1 ? "-" : "--") + name;
+      return "Die Option " + name + " nimmt keinen Wert";
+    }
   } else if (ist<CLI::ExcludesError>(fehler)) {
     return vor(" excludes ") + " und " + nach(" excludes ") + " schließen einander aus";
   } else if (ist<CLI::ConversionError>(fehler) ||
@@ -111,10 +116,20 @@ int befehlszeile_ausfuehren(int argc, char** argv, GlobaleOptionen& global,
     ausfuehrungen[unter] = befehl.einrichten(*unter);
   }
 
-  // A first word that is no option and no command: say so in the old words.
-  if (argc >= 2 && argv[1][0] != '-' && befehle().count(argv[1]) == 0) {
-    fehler_melden(std::string("Unbekannter Befehl: ") + argv[1] + " (rwk --help zeigt alle Befehle)");
-    return rwk_falscher_aufruf;
+  // Before the command: only the program's own switches; then a word that is
+  // no command. The parser would only say that the command is missing.
+  for (int i = 1; i < argc; ++i) {
+    const std::string wort = argv[i];
+    if (wort.empty() || wort[0] != '-') {
+      if (befehle().count(wort) != 0) break;
+      fehler_melden("Unbekannter Befehl: " + wort + " (rwk --help zeigt alle Befehle)");
+      return rwk_falscher_aufruf;
+    }
+    const std::string name = wort.substr(0, wort.find('='));
+    if (name != "-h" && name != "--help" && name != "--version" && name != "-v" && name != "--verbose") {
+      fehler_melden("Unbekannte Option: " + wort + " (Hilfe: rwk --help)");
+      return rwk_falscher_aufruf;
+    }
   }
   try {
     app.parse(argc, argv);

@@ -142,10 +142,16 @@ TEST_F(GuiTest, EineAufDasFensterGezogeneDateiWirdGeoeffnet) {
 TEST_F(GuiTest, ListenAuswahllistenUndFelderHabenNamenUndDieMenuesDieUeblichenKuerzel) {
   programmstart();
   Fenster f;
+  int geprueft = 0;
   for (QWidget* w : f.Form1.findChildren<QWidget*>()) {
-    const bool zu_benennen = qobject_cast<QTableView*>(w) != nullptr || w->inherits("QComboBox");
-    if (zu_benennen) EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    // The window's own lists and drop-down lists; the file dialogs it holds bring their own names.
+    const bool zu_benennen =
+        w->window() == &f.Form1 && (qobject_cast<QTableView*>(w) != nullptr || w->inherits("QComboBox"));
+    if (!zu_benennen) continue;
+    ++geprueft;
+    EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
   }
+  EXPECT_EQ(geprueft, 5 + 8);  // five lists, eight selection lists
   EXPECT_EQ(liste(f.Form1, "ListView3")->accessibleName(), "Einzelergebnisse");
   auto* mindest = f.Form1.findChild<QLabel*>("StaticText1");
   ASSERT_NE(mindest, nullptr);
