@@ -7,19 +7,32 @@ CMAKE_FLAGS += -DRWK_WERROR=ON
 endif
 FUZZ_SECONDS ?= 40
 
-.PHONY: all deps build run test test-main test-asan test-fuzz bench screenshots clean
+.PHONY: all deps configure programs build run install test test-main test-asan test-fuzz bench screenshots clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+
+# Only the two programs, none of the test programs: what `make run` needs.
+programs: configure
+	cmake --build $(BUILD) -j$(JOBS) --target rwk-ergebnisse rwk
+
+build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+run: programs
 	./$(BUILD)/bin/rwk-ergebnisse
+
+# Programs, desktop entry, MIME type, icons, man pages and completion under
+# PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: configure
+	cmake --build $(BUILD) -j$(JOBS) --target rwk-ergebnisse rwk rwk_icons
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test: test-main test-asan test-fuzz
 

@@ -7,12 +7,13 @@ pakete=(
   build-essential cmake make pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libcli11-dev
   libxlsxwriter-dev
   clang libclang-rt-14-dev
   poppler-utils
   python3 python3-openpyxl time
   chromium tidy
+  desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db
   fonts-liberation2 fonts-dejavu-core
 )
 
@@ -28,9 +29,15 @@ if [ ${#fehlend[@]} -eq 0 ]; then
 fi
 
 echo "Installiere fehlende Pakete: ${fehlend[*]}"
-sudo_cmd=()
+# As root (a container, CI) apt-get runs directly; otherwise through sudo.
+als_root=()
 if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Fehlende Pakete, aber weder root noch sudo: bitte als root installieren: apt-get install ${fehlend[*]}" >&2
+    exit 1
+  fi
+  als_root=(sudo)
 fi
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+${als_root[@]+"${als_root[@]}"} apt-get update -qq
+${als_root[@]+"${als_root[@]}"} env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+  "${fehlend[@]}"

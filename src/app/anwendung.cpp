@@ -42,7 +42,7 @@ class Stil : public QProxyStyle {
 
 void anwendung_einrichten(QApplication& app) {
   QApplication::setApplicationName("Rundenwettkampf-Ergebnisse");
-  QGuiApplication::setDesktopFileName("rwk-ergebnisse");
+  QGuiApplication::setDesktopFileName("io.github.rwk_ergebnisse.RwkErgebnisse");
   QApplication::setStyle(new Stil(QStyleFactory::create("Fusion")));
   QApplication::setFont(schrift_fenster());
   QApplication::setWindowIcon(zielscheiben_icon());

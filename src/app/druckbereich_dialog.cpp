@@ -59,6 +59,8 @@ TForm3::TForm3(QWidget* eltern) : QDialog(eltern) {
   Edit1->setMaxLength(4);
   Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,4}"), Edit1));
   Edit1->installEventFilter(this);
+  Edit1->setAccessibleName("Druck von Nr.");
+  StaticText2->setBuddy(Edit1);
 
   StaticText3 = beschriftung(this, "StaticText3", "bis einschließlich Nr.", QRect(158, 108, 100, 17));
 
@@ -66,6 +68,8 @@ TForm3::TForm3(QWidget* eltern) : QDialog(eltern) {
   Edit2->setObjectName("Edit2");
   Edit2->setGeometry(248, 96, 41, 21);
   Edit2->installEventFilter(this);
+  Edit2->setAccessibleName("bis einschließlich Nr.");
+  StaticText3->setBuddy(Edit2);
 
   StaticText5 = beschriftung(this, "StaticText5", "ergibt Anzahl Seiten: ", QRect(40, 136, 104, 17));
   StaticText8 = beschriftung(this, "StaticText8", "", QRect(144, 134, 28, 20));

@@ -32,6 +32,7 @@ TForm2::TForm2(QWidget* eltern) : QDialog(eltern) {
   Edit1->setObjectName("Edit1");
   Edit1->setGeometry(8, 28, 361, 21);
   Edit1->setMaxLength(adresse_hoechstens);
+  Edit1->setAccessibleName("URL für Download Ergebnisdatei");
   Edit1->setToolTip(laengen_hinweis);
   // A longer text is cut at the limit; say so where the user is typing.
   connect(Edit1, &QLineEdit::inputRejected, this, [this] {

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QUrl>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -15,6 +17,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QWindow>
 #include <QScreen>
@@ -63,6 +66,7 @@ std::string liga_von(const TavWinDaten& daten) { return nach_utf8(feld_text(date
 TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
   setObjectName("Form1");
   browser_oeffnen_ = [](const QString& datei) { QDesktopServices::openUrl(QUrl::fromLocalFile(datei)); };
+  setAcceptDrops(true);
   fenster_aufbauen();
   menue_aufbauen();
   seiten_aufbauen();
@@ -155,6 +159,7 @@ void TForm1::fenster_aufbauen() {
   StaticText3->setCursor(Qt::ArrowCursor);
   StaticText3->setStatusTip("Adresse des Wettkampfleiters");
   StaticText3->setToolTip("Adresse des Wettkampfleiters");
+  StaticText3->setAccessibleName("Wettkampfleiter");
   StaticText3->raise();
 
   PageControl1 = new QTabWidget(flaeche);
@@ -184,6 +189,7 @@ void TForm1::menue_aufbauen() {
   Exit1->setObjectName("Exit1");
   ffnen1 = Exit1->addAction("Öffnen");
   ffnen1->setObjectName("ffnen1");
+  ffnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Download2 = Exit1->addAction("Download");
   Download2->setObjectName("Download2");
   Download2->setShortcut(QKeySequence(Qt::Key_F2));
@@ -193,12 +199,14 @@ void TForm1::menue_aufbauen() {
   Exportieren1 = Exit1->addAction("Exportieren...");
   Exportieren1->setObjectName("Exportieren1");
   Exportieren1->setStatusTip("Webseiten, Tabellen und Daten der Liga schreiben");
+  Speichernunter1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   WasIstNeu1 = Exit1->addAction("Was ist neu?");
   WasIstNeu1->setObjectName("WasIstNeu1");
   WasIstNeu1->setStatusTip("Was seit dem zuvor angezeigten Stand neu ist");
   N1 = Exit1->addSeparator();
   Beenden1 = Exit1->addAction("Beenden");
   Beenden1->setObjectName("Beenden1");
+  Beenden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   Disziplin1 = MainMenu1->addMenu("Disziplin");
   Disziplin1->setObjectName("Disziplin1");
@@ -206,6 +214,7 @@ void TForm1::menue_aufbauen() {
 
   Drucken1 = MainMenu1->addAction("&Drucken");
   Drucken1->setObjectName("Drucken1");
+  Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   Drucken1->setStatusTip("angezeigte Daten drucken");
   Einstellungen2 = MainMenu1->addAction("Einstellungen");
   Einstellungen2->setObjectName("Einstellungen2");
@@ -213,8 +222,11 @@ void TForm1::menue_aufbauen() {
   Info1->setObjectName("Info1");
   Info1->setStatusTip("Programminfo");
 
-  // F2 must work while the menu is closed, so the action also lives on the window.
-  addAction(Download2);
+  // The shortcuts must work while the menu is closed, so the actions also live on the window.
+  for (QAction* a : {ffnen1, Download2, Speichernunter1, Beenden1, Drucken1}) {
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
+  }
 
   connect(Exit1, &QMenu::aboutToShow, this, &TForm1::Exit1Click);
   connect(ffnen1, &QAction::triggered, this, &TForm1::ffnen1Click);
@@ -237,6 +249,7 @@ void TForm1::seiten_aufbauen() {
   auto seite = [this](const char* name, const char* titel) {
     auto* s = new QWidget;
     s->setObjectName(name);
+    s->setAccessibleName(titel);
     PageControl1->addTab(s, titel);
     return s;
   };
@@ -246,6 +259,7 @@ void TForm1::seiten_aufbauen() {
     c->setGeometry(x, y, breite, 21);
     c->setStatusTip(hint);
     c->setToolTip(hint);
+    c->setAccessibleName(hint);
     return c;
   };
   auto liste = [](const char* name, Zeilenmalerei malerei, bool gitter, QWidget* s, int x, int y,
@@ -253,6 +267,7 @@ void TForm1::seiten_aufbauen() {
     auto* l = new Listenansicht(name, malerei, gitter, s);
     l->setGeometry(x, y, b, h);
     l->setStatusTip(hint);
+    l->setAccessibleName(s->accessibleName());  // screen readers name a list by its tab
     return l;
   };
   const char* wk_hint = "Wettkampfnummer oder sortierte Ausgabe wählen";
@@ -279,6 +294,7 @@ void TForm1::seiten_aufbauen() {
   StaticText1->setGeometry(435, 9, 130, 17);
   StaticText1->setText("Mindestanzahl Ergebnisse:");
   ComboBoxAnzErg = auswahl("ComboBoxAnzErg", 10, TabSheet5, 562, 5, 41, "Mindestanzahl Ergebnisse");
+  StaticText1->setBuddy(ComboBoxAnzErg);
   ListView3 = liste("ListView3", Zeilenmalerei::Trennzeilen, true, TabSheet5, 9, 35, 595, 345,
                     "Einzelergebnisse");
 
@@ -376,8 +392,34 @@ void TForm1::ffnen1Click() {
   OpenDialog1.setFileMode(QFileDialog::ExistingFile);
   OpenDialog1.setNameFilter("Ergebnisdaten (*.lgd)");
   if (OpenDialog1.exec() != QDialog::Accepted || OpenDialog1.selectedFiles().isEmpty()) return;
-  const QString pfad = OpenDialog1.selectedFiles().front();
+  datei_oeffnen(OpenDialog1.selectedFiles().front());
+}
 
+namespace {
+
+// The one local file a drag carries; empty for several files or anything else.
+QString gezogene_datei(const QMimeData* daten) {
+  if (daten == nullptr || !daten->hasUrls() || daten->urls().size() != 1) return {};
+  const QUrl url = daten->urls().front();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* ereignis) {
+  if (!gezogene_datei(ereignis->mimeData()).isEmpty()) ereignis->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* ereignis) {
+  const QString pfad = gezogene_datei(ereignis->mimeData());
+  if (pfad.isEmpty()) return;
+  ereignis->acceptProposedAction();
+  tagline_schreiben();
+  // After the drop has ended, so that the message box does not run inside it.
+  QTimer::singleShot(0, this, [this, pfad] { datei_oeffnen(pfad); });
+}
+
+void TForm1::datei_oeffnen(const QString& pfad) {
   bool gelesen = false;
   {
     Sanduhr sanduhr;

@@ -73,6 +73,11 @@ class TForm1 : public QMainWindow {
   // A double-click on a row of the tab opens its course.
   void zeile_doppelklick(Tab tab, int zeile, int spalte);
 
+  // "Öffnen" after its dialog: reads the file, then page, "&Drucken" and the
+  // full refresh, or the error message. The command line and a file dropped
+  // on the window open files this way too.
+  void datei_oeffnen(const QString& pfad);
+
   // What follows the download dialog, by its result code.
   void download_auswerten(DownloadErgebnis ergebnis);
 
@@ -83,6 +88,8 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* ereignis) override;
   bool event(QEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void dragEnterEvent(QDragEnterEvent* ereignis) override;
+  void dropEvent(QDropEvent* ereignis) override;
 
  private:
   void fenster_aufbauen();

@@ -52,6 +52,7 @@ TTavInfoDlg::TTavInfoDlg(QWidget* eltern) : QDialog(eltern) {
   Memo1->setObjectName("Memo1");
   Memo1->setGeometry(10, 8, 600, 313);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setAccessibleName("Programmbeschreibung");
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette farben = Memo1->palette();

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "cli/befehl.h"
-#include "data/datei_laden.h"
+#include "cli/befehl_laden.h"
 #include "views/ansicht.h"
 #include "views/auswahl_texte.h"
 #include "views/tabs.h"
@@ -25,9 +25,6 @@ const AnsichtEintrag ansichten[] = {
     {Tab::einzelergebnisse, "einzel", {"--disziplin", "--kampf", "--schnitt", "--jahrgangsklasse", "--mindest"}},
     {Tab::vereine, "vereine", {"--disziplin", "--verein", "--filter"}},
 };
-
-const std::set<std::string> ansicht_optionen_alle = {"--disziplin", "--kampf", "--schnitt", "--jahrgangsklasse",
-                                                     "--mindest", "--klasse", "--verein", "--filter"};
 
 // A whole decimal number, nothing before or after it.
 bool zahl_lesen(const std::string& text, long long& zahl) {
@@ -75,52 +72,49 @@ SpeicherListe& ansicht_liste(Tab ansicht, SpeicherElemente& e) {
   return e.ListView1;
 }
 
-bool ansicht_optionen_lesen(const std::vector<std::string>& argumente, const std::vector<ZusatzOption>& zusatz,
-                            AnsichtOptionen& optionen, std::map<std::string, std::string>& zusatz_werte,
-                            std::string& fehler) {
-  if (argumente.empty()) {
-    fehler = "Ansicht fehlt (tabellen, ergebnisse, aufstellungen, einzel, vereine)";
-    return false;
+void ansicht_argumente_einrichten(CLI::App& befehl, AnsichtArgumente& a) {
+  befehl.add_option("DATEI", a.datei, "Ergebnisdatei (.lgd) oder Tavint.rid; - liest die Standardeingabe")
+      ->required()
+      ->type_name("");
+  befehl.add_option("ANSICHT", a.ansicht, "tabellen, ergebnisse, aufstellungen, einzel oder vereine")
+      ->required()
+      ->type_name("");
+  struct Beschreibung {
+    const char* name;
+    const char* wert;
+    const char* text;
+  };
+  const Beschreibung beschreibungen[] = {
+      {"--disziplin", "D", "Disziplin D (0 bis 2) wie im Menü \"Disziplin\""},
+      {"--kampf", "N", "Kampf Nr. N (1 bis 10)"},
+      {"--schnitt", "", "nach Ringschnitt sortiert"},
+      {"--klasse", "N", "die N-te Mannschaftsklasse"},
+      {"--jahrgangsklasse", "N", "Jahrgangsklasse N, 0 alle"},
+      {"--mindest", "N", "Mindestanzahl Ergebnisse N (1 bis 10)"},
+      {"--verein", "NR", "Verein mit der Nummer NR"},
+      {"--filter", "F", "Filterung F (0 bis 5)"},
+  };
+  for (const auto& b : beschreibungen) {
+    std::string& wert = a.werte[b.name];
+    a.optionen[b.name] = *b.wert == '\0' ? befehl.add_flag(b.name)->description(b.text)
+                                         : befehl.add_option(b.name, wert, b.text)->type_name(b.wert);
   }
+}
+
+bool ansicht_optionen_lesen(const AnsichtArgumente& argumente, AnsichtOptionen& optionen, std::string& fehler) {
   const AnsichtEintrag* eintrag = nullptr;
   for (const auto& a : ansichten)
-    if (argumente[0] == a.name) eintrag = &a;
+    if (argumente.ansicht == a.name) eintrag = &a;
   if (eintrag == nullptr) {
-    fehler = "Unbekannte Ansicht: " + argumente[0] + " (tabellen, ergebnisse, aufstellungen, einzel, vereine)";
+    fehler = "Unbekannte Ansicht: " + argumente.ansicht + " (tabellen, ergebnisse, aufstellungen, einzel, vereine)";
     return false;
   }
   optionen = AnsichtOptionen{};
   optionen.ansicht = eintrag->ansicht;
-  zusatz_werte.clear();
 
-  std::set<std::string> gesehen;
-  for (std::size_t i = 1; i < argumente.size(); ++i) {
-    const std::string& option = argumente[i];
-    const ZusatzOption* weitere = nullptr;
-    for (const auto& z : zusatz)
-      if (z.name == option) weitere = &z;
-    const bool ist_ansichtsoption = ansicht_optionen_alle.count(option) != 0;
-    if (!ist_ansichtsoption && weitere == nullptr) {
-      fehler = "Unbekannte Option: " + option;
-      return false;
-    }
-    if (!gesehen.insert(option).second) {
-      fehler = "Option doppelt angegeben: " + option;
-      return false;
-    }
-    const bool mit_wert = ist_ansichtsoption ? option != "--schnitt" : weitere->mit_wert;
-    std::string wert;
-    if (mit_wert) {
-      if (i + 1 >= argumente.size()) {
-        fehler = "Wert fehlt: " + option;
-        return false;
-      }
-      wert = argumente[++i];
-    }
-    if (!ist_ansichtsoption) {
-      zusatz_werte[option] = wert;
-      continue;
-    }
+  for (const auto& [option, schalter] : argumente.optionen) {
+    if (schalter->count() == 0) continue;
+    const std::string& wert = argumente.werte.at(option);
     if (eintrag->optionen.count(option) == 0) {
       fehler = "Die Option " + option + " gehört nicht zur Ansicht " + eintrag->name;
       return false;
@@ -166,9 +160,9 @@ bool ansicht_optionen_lesen(const std::vector<std::string>& argumente, const std
 }
 
 int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& o, SpeicherElemente& e, std::string& fehler) {
-  const Ladeergebnis geladen = datei_laden(datei, tav_win_daten);
+  const Ladeergebnis geladen = befehl_laden(datei);
   if (!geladen.geladen) {
-    fehler = geladen.meldung + ": " + datei + ": " + geladen.grund;
+    fehler = geladen.meldung;
     return rwk_datei_fehler;
   }
   Bedienelemente& b = e.elemente();

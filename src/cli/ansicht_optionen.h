@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "bedienung/speicher_elemente.h"
 #include "views/tab.h"
 
@@ -25,22 +27,24 @@ struct AnsichtOptionen {
   std::optional<int> filter;           // --filter F, 0 to 5
 };
 
-// An option of the calling command beyond the view options (for `print`).
-struct ZusatzOption {
-  std::string name;  // with the leading "--"
-  bool mit_wert;
+// The view and its options as the parser collects them, before they are
+// checked: VIEW as given, every option's text as given.
+struct AnsichtArgumente {
+  std::string datei;
+  std::string ansicht;
+  std::map<std::string, std::string> werte;  // "--kampf" -> "3"; "--schnitt" -> ""
+  std::map<std::string, CLI::Option*> optionen;
 };
 
-// Reads VIEW (the first argument) and the options after it. Options named in
-// `zusatz` go into `zusatz_werte` (a flag with an empty value). False, with a
-// German message, on wrong use: unknown view or option, a missing or
-// non-numeric value, a value outside its list where the list is fixed, an
-// option that does not belong to the view, an option given twice.
-bool ansicht_optionen_lesen(const std::vector<std::string>& argumente, const std::vector<ZusatzOption>& zusatz,
-                            AnsichtOptionen& optionen, std::map<std::string, std::string>& zusatz_werte,
-                            std::string& fehler);
+// Declares FILE, VIEW and the view options on the command's parser.
+void ansicht_argumente_einrichten(CLI::App& befehl, AnsichtArgumente& argumente);
 
-// Loads the file into the global store as every command does, sets up the
+// Checks what the parser collected. False, with a German message, on wrong
+// use: unknown view, a non-numeric value, a value outside its list where the
+// list is fixed, an option that does not belong to the view.
+bool ansicht_optionen_lesen(const AnsichtArgumente& argumente, AnsichtOptionen& optionen, std::string& fehler);
+
+// Loads the file ("-" for standard input) into the global store as every command does, sets up the
 // lists' columns, runs the full refresh and applies the options. Returns an
 // exit code of `rwk` (see cli/befehl.h) and on failure a German message.
 int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& optionen, SpeicherElemente& elemente,

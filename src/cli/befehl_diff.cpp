@@ -15,40 +15,38 @@ constexpr int diff_gleich = 0;
 constexpr int diff_verschieden = 1;
 constexpr int diff_fehler = 2;
 
-int diff(const std::vector<std::string>& argumente) {
-  std::vector<std::string> dateien;
+struct Argumente {
+  std::string dateien[2];
   bool json = false;
-  for (const std::string& a : argumente) {
-    if (a == "--json")
-      json = true;
-    else if (a.size() > 1 && a[0] == '-') {
-      std::cerr << "Unbekannte Option: " << a << "\n";
-      dateien.clear();
-      break;
-    } else
-      dateien.push_back(a);
-  }
-  if (dateien.size() != 2) {
-    std::cerr << "Aufruf: rwk diff ALT NEU [--json]\n";
-    return diff_fehler;
-  }
+};
 
+int diff(const Argumente& a) {
   LigaStand staende[2];
   for (int i = 0; i < 2; ++i) {
     // Each file in a store of its own, loaded as "Öffnen" would.
     auto daten = std::make_unique<TavWinDaten>();
-    const Ladeergebnis geladen = datei_laden(dateien[static_cast<std::size_t>(i)], *daten);
+    const std::string& datei = a.dateien[i];
+    const Ladeergebnis geladen = datei_laden(datei, *daten);
     if (!geladen.geladen) {
-      std::cerr << dateien[static_cast<std::size_t>(i)] << ": " << geladen.meldung << "\n";
+      fehler_melden(geladen.meldung + ": " + datei + ": " + geladen.grund);
       return diff_fehler;
     }
     staende[i] = liga_stand_erfassen(*daten);
   }
   const LigaVergleich vergleich = ligen_vergleichen(staende[0], staende[1]);
-  std::cout << (json ? vergleich_json(vergleich) : vergleich_text(vergleich));
+  std::cout << (a.json ? vergleich_json(vergleich) : vergleich_text(vergleich));
   return vergleich.gleich() ? diff_gleich : diff_verschieden;
 }
 
-const BefehlRegistrierung registrierung{"diff", {"diff ALT NEU [--json]  was sich zwischen zwei Ständen einer Liga geändert hat", diff}};
+Ausfuehrung diff_einrichten(CLI::App& befehl) {
+  auto a = std::make_shared<Argumente>();
+  befehl.add_option("ALT", a->dateien[0], "der alte Stand (Ergebnisdatei oder Tavint.rid)")->required()->type_name("");
+  befehl.add_option("NEU", a->dateien[1], "der neue Stand")->required()->type_name("");
+  befehl.add_flag("--json", a->json, "als ein JSON-Objekt");
+  return [a] { return diff(*a); };
+}
+
+const BefehlRegistrierung registrierung{
+    "diff", {"was sich zwischen zwei Ständen einer Liga geändert hat (Exit 0 gleich, 1 verschieden)", diff_einrichten}};
 
 }  // namespace

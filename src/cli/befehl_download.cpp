@@ -21,15 +21,14 @@
 
 namespace {
 
-constexpr const char* aufruf = "Aufruf: rwk download [--url ADRESSE] [--out DATEI]";
-
 // The address and the progress as lines on stderr.
 class Zeile : public Textanzeige {
  public:
-  explicit Zeile(const char* vorsatz, bool nullstand_zeigen) : vorsatz_(vorsatz), nullstand_zeigen_(nullstand_zeigen) {}
+  Zeile(const char* vorsatz, bool nullstand_zeigen, bool still)
+      : vorsatz_(vorsatz), nullstand_zeigen_(nullstand_zeigen), still_(still) {}
   void text_setzen(const std::string& text) override {
     // "0%" is the label's rest state between transfers, not progress.
-    if (text == letzter_ || (!nullstand_zeigen_ && text == "0%")) return;
+    if (still_ || text == letzter_ || (!nullstand_zeigen_ && text == "0%")) return;
     letzter_ = text;
     std::cerr << vorsatz_ << text << "\n";
   }
@@ -38,6 +37,7 @@ class Zeile : public Textanzeige {
  private:
   const char* vorsatz_;
   bool nullstand_zeigen_;
+  bool still_;  // -q: no progress for cron mails
   std::string letzter_;
 };
 
@@ -57,14 +57,14 @@ class Konsole : public Downloadfenster {
       if (text[i] == '\r' && i > 0 && text[i - 1] == '\n') continue;
       zeilen += text[i];
     }
-    std::cerr << titel << ": " << zeilen << "\n";
+    ::fehler_melden(titel + ": " + zeilen);
   }
   // The loop runs only while a transfer does; before that, the caller looks
   // at the steps' state itself.
   void schliessen() override { schleife_.quit(); }
   void schliessen_anfordern() override { schleife_.quit(); }
   void warten(const std::string& grund) override {
-    std::cerr << grund << "\n";
+    ::fehler_melden(grund);
     schleife_.quit();
   }
 
@@ -83,20 +83,15 @@ std::string temp_verzeichnis() {
   return tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
 }
 
-int download(const std::vector<std::string>& argumente) {
+struct Argumente {
   std::string url, ausgabe;
-  bool url_gegeben = false, ausgabe_gegeben = false;
-  for (std::size_t i = 0; i < argumente.size(); ++i) {
-    const std::string& option = argumente[i];
-    const bool ist_url = option == "--url", ist_out = option == "--out";
-    if ((!ist_url && !ist_out) || i + 1 >= argumente.size() || (ist_url && url_gegeben) ||
-        (ist_out && ausgabe_gegeben)) {
-      std::cerr << aufruf << "\n";
-      return rwk_falscher_aufruf;
-    }
-    (ist_url ? url : ausgabe) = argumente[++i];
-    (ist_url ? url_gegeben : ausgabe_gegeben) = true;
-  }
+  bool url_gegeben = false, ausgabe_gegeben = false, still = false;
+};
+
+int download(const Argumente& a) {
+  const std::string& url = a.url;
+  const std::string& ausgabe = a.ausgabe;
+  const bool url_gegeben = a.url_gegeben, ausgabe_gegeben = a.ausgabe_gegeben;
 
   int argc = 1;
   char name[] = "rwk";
@@ -109,8 +104,8 @@ int download(const std::vector<std::string>& argumente) {
   if (url_gegeben) {
     const std::string bytes = nach_cp1252(url);
     if (bytes.size() >= sizeof tav_win_daten.einstellungen.download_url) {
-      std::cerr << "Die Adresse ist länger als " << sizeof tav_win_daten.einstellungen.download_url - 1
-                << " Zeichen.\n";
+      fehler_melden("Die Adresse ist länger als " +
+                    std::to_string(sizeof tav_win_daten.einstellungen.download_url - 1) + " Zeichen.");
       return rwk_falscher_aufruf;
     }
     feld_setzen(tav_win_daten.einstellungen.download_url, bytes);
@@ -118,7 +113,7 @@ int download(const std::vector<std::string>& argumente) {
 
   QEventLoop schleife;
   QtHttpClient client;
-  Zeile adresse("Download: ", true), prozent("", false);
+  Zeile adresse("Download: ", true, a.still), prozent("", false, a.still);
   OhneBalken balken;
   Konsole konsole(schleife);
   DownloadSchritte schritte(client, {&adresse, &balken, &prozent, &konsole});
@@ -138,12 +133,12 @@ int download(const std::vector<std::string>& argumente) {
 
   switch (schritte.download_ergebnis()) {
     case DownloadErgebnis::fehlerhaft:
-      std::cerr << "Fehlerhafte Datei! (" << schritte.fehlergrund() << ")\n";
+      fehler_melden("Fehlerhafte Datei! (" + schritte.fehlergrund() + ")");
       return rwk_datei_fehler;
     case DownloadErgebnis::geladen:
       break;
     default:
-      if (!schritte.fehlergrund().empty()) std::cerr << "Grund: " << schritte.fehlergrund() << "\n";
+      if (!schritte.fehlergrund().empty()) fehler_melden("Grund: " + schritte.fehlergrund());
       return rwk_falscher_aufruf;
   }
   // As the main window after a download: the full refresh settles the
@@ -157,13 +152,24 @@ int download(const std::vector<std::string>& argumente) {
     return rwk_ok;
   }
   if (ergebnisdatei_schreiben(ausgabe) == 0) {
-    std::cerr << meldung_schreibfehler << ": " << ausgabe << "\n";
+    fehler_melden(std::string(meldung_schreibfehler) + ": " + ausgabe);
     return rwk_datei_fehler;
   }
   return rwk_ok;
 }
 
-const BefehlRegistrierung registrierung{
-    "download", {"download [--url ADRESSE] [--out DATEI]  Ergebnisdatei herunterladen", download}};
+Ausfuehrung download_einrichten(CLI::App& befehl) {
+  auto a = std::make_shared<Argumente>();
+  befehl.add_option("--url", a->url, "Adresse der Ergebnisdatei (sonst die aus Tavint.rid oder die Vorgabe)")
+      ->type_name("ADRESSE")
+      ->each([a](const std::string&) { a->url_gegeben = true; });
+  befehl.add_option("--out", a->ausgabe, "die geladene Liga dort speichern (sonst wie rwk info ausgeben)")
+      ->type_name("DATEI")
+      ->each([a](const std::string&) { a->ausgabe_gegeben = true; });
+  befehl.add_flag("-q,--quiet", a->still, "keinen Fortschritt zeigen");
+  return [a] { return download(*a); };
+}
+
+const BefehlRegistrierung registrierung{"download", {"Ergebnisdatei herunterladen", download_einrichten}};
 
 }  // namespace

@@ -7,18 +7,17 @@
 
 namespace {
 
-int dump(const std::vector<std::string>& argumente) {
-  if (argumente.size() != 1) {
-    std::cerr << "Aufruf: rwk dump DATEI\n";
-    return rwk_falscher_aufruf;
-  }
-  Ladeergebnis geladen;
-  if (!befehl_datei_laden(argumente[0], geladen)) return rwk_datei_fehler;
-  std::cout << store_als_json(tav_win_daten);
-  std::cout.flush();
-  return std::cout ? rwk_ok : rwk_datei_fehler;
+Ausfuehrung dump_einrichten(CLI::App& befehl) {
+  auto datei = std::make_shared<std::string>();
+  eingabe_argument(befehl, *datei);
+  return [datei] {
+    Ladeergebnis geladen;
+    if (!befehl_datei_laden(*datei, geladen)) return rwk_datei_fehler;
+    std::cout << store_als_json(tav_win_daten);
+    return rwk_ok;
+  };
 }
 
-const BefehlRegistrierung registrierung{"dump", {"dump DATEI      der ganze Datenbestand als JSON", dump}};
+const BefehlRegistrierung registrierung{"dump", {"der ganze Datenbestand als JSON", dump_einrichten}};
 
 }  // namespace

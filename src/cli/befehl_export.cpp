@@ -1,7 +1,7 @@
 // rwk export FILE DIR [--csv] [--xlsx] [--json]: the league's web site, and
 // with the options its views as CSV files, one workbook, one JSON file.
 #include <iostream>
-#include <set>
+#include <memory>
 
 #include "cli/befehl.h"
 #include "cli/befehl_laden.h"
@@ -9,36 +9,23 @@
 
 namespace {
 
-int exportieren(const std::vector<std::string>& argumente) {
-  std::vector<std::string> dateien;
+struct Argumente {
+  std::string datei, ordner;
   ExportOptionen optionen;
-  std::set<std::string> gesehen;
-  for (const auto& a : argumente) {
-    if (!a.starts_with("--")) {
-      dateien.push_back(a);
-      continue;
-    }
-    if (a != "--csv" && a != "--xlsx" && a != "--json") {
-      std::cerr << "Unbekannte Option: " << a << "\n";
-      return rwk_falscher_aufruf;
-    }
-    if (!gesehen.insert(a).second) {
-      std::cerr << "Option doppelt angegeben: " << a << "\n";
-      return rwk_falscher_aufruf;
-    }
-    (a == "--csv" ? optionen.csv : a == "--xlsx" ? optionen.xlsx : optionen.json) = true;
-  }
-  if (dateien.size() != 2) {
-    std::cerr << "Aufruf: rwk export DATEI ORDNER [--csv] [--xlsx] [--json]\n";
-    return rwk_falscher_aufruf;
-  }
-  Ladeergebnis geladen;
-  if (!befehl_datei_laden(dateien[0], geladen)) return rwk_datei_fehler;
-  // A results file is published as it is; a state file's league is written as one.
-  if (geladen.art != Dateiart::interndaten) optionen.ergebnisdatei = dateien[0];
+};
 
-  const ExportErgebnis ergebnis = liga_exportieren(dateien[1], optionen);
-  if (!ergebnis.meldung.empty()) std::cerr << ergebnis.meldung << (ergebnis.meldung.ends_with('\n') ? "" : "\n");
+int exportieren(Argumente& a) {
+  ExportOptionen& optionen = a.optionen;
+  Ladeergebnis geladen;
+  if (!befehl_datei_laden(a.datei, geladen)) return rwk_datei_fehler;
+  // A results file is published as it is; a state file's league (and what
+  // came on standard input) is written as one.
+  if (geladen.art != Dateiart::interndaten && a.datei != "-") optionen.ergebnisdatei = a.datei;
+
+  const ExportErgebnis ergebnis = liga_exportieren(a.ordner, optionen);
+  if (!ergebnis.meldung.empty())
+    fehler_melden(ergebnis.meldung.ends_with('\n') ? ergebnis.meldung.substr(0, ergebnis.meldung.size() - 1)
+                                                   : ergebnis.meldung);
   switch (ergebnis.status) {
     case ExportStatus::fertig:
       return rwk_ok;
@@ -50,7 +37,19 @@ int exportieren(const std::vector<std::string>& argumente) {
   return rwk_datei_fehler;
 }
 
+Ausfuehrung export_einrichten(CLI::App& befehl) {
+  auto a = std::make_shared<Argumente>();
+  eingabe_argument(befehl, a->datei);
+  befehl.add_option("ORDNER", a->ordner, "Ordner der Webseiten (neu oder ein früherer Export)")
+      ->required()
+      ->type_name("");
+  befehl.add_flag("--csv", a->optionen.csv, "die Ansichten dazu als CSV-Dateien");
+  befehl.add_flag("--xlsx", a->optionen.xlsx, "dazu eine XLSX-Arbeitsmappe");
+  befehl.add_flag("--json", a->optionen.json, "dazu eine JSON-Datei");
+  return [a] { return exportieren(*a); };
+}
+
 const BefehlRegistrierung registrierung{
-    "export", {"export DATEI ORDNER [--csv] [--xlsx] [--json]   Webseiten der Liga, dazu CSV, XLSX, JSON", exportieren}};
+    "export", {"Webseiten der Liga, dazu CSV, XLSX, JSON", export_einrichten}};
 
 }  // namespace

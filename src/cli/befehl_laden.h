@@ -5,6 +5,10 @@
 
 #include "data/datei_laden.h"
 
-// Loads FILE into the global store as the desktop program's first start and
-// "Öffnen" would; on failure says why on stderr and returns false.
+// Loads FILE ("-" for standard input) into the global store as the desktop
+// program's first start and "Öffnen" would. On failure the result's message
+// says why and names the file.
+Ladeergebnis befehl_laden(const std::string& pfad);
+
+// The same, with the message on stderr; false when nothing was loaded.
 bool befehl_datei_laden(const std::string& pfad, Ladeergebnis& geladen);

@@ -1,8 +1,7 @@
 // rwk pack [--interndaten] JSON OUT: builds the store from JSON and saves it
 // as a results file, as "Speichern unter.." does, or as the state file.
-#include <iostream>
-
 #include "cli/befehl.h"
+#include "cli/standard_datei.h"
 #include "data/datei_laden.h"
 #include "data/ergebnisdatei_schreiben.h"
 #include "data/interndaten.h"
@@ -10,39 +9,47 @@
 
 namespace {
 
-int pack(const std::vector<std::string>& argumente) {
-  std::vector<std::string> dateien;
+struct Argumente {
+  std::string json, ausgabe;
   bool interndaten = false;
-  for (const auto& a : argumente) {
-    if (a == "--interndaten") {
-      interndaten = true;
-    } else if (a.size() > 1 && a.rfind("--", 0) == 0) {
-      std::cerr << "Unbekannte Option: " << a << "\n";
-      return rwk_falscher_aufruf;
-    } else {
-      dateien.push_back(a);
+};
+
+Ausfuehrung pack_einrichten(CLI::App& befehl) {
+  auto a = std::make_shared<Argumente>();
+  befehl.add_flag("--interndaten", a->interndaten, "als Tavint.rid statt als Ergebnisdatei speichern");
+  eingabe_argument(befehl, a->json, "JSON", "JSON wie von rwk dump; - liest die Standardeingabe");
+  befehl.add_option("AUSGABE", a->ausgabe, "Datei, die geschrieben wird; - schreibt auf die Standardausgabe")
+      ->required()
+      ->type_name("");
+  return [a] {
+    TavWinDaten& store = tav_win_daten;
+    std::string fehler;
+    Zwischendatei eingabe;
+    std::string json = a->json;
+    if (json == "-") {
+      if (eingabe.pfad().empty() || !standardeingabe_kopieren(eingabe.pfad(), fehler)) {
+        fehler_melden(std::string(meldung_einlesefehler) + ": " + (fehler.empty() ? eingabe.fehler : fehler));
+        return rwk_datei_fehler;
+      }
+      json = eingabe.pfad();
     }
-  }
-  if (dateien.size() != 2) {
-    std::cerr << "Aufruf: rwk pack [--interndaten] JSON AUSGABE\n";
-    return rwk_falscher_aufruf;
-  }
-  TavWinDaten* store = &tav_win_daten;
-  std::string fehler;
-  if (!store_aus_json_datei(dateien[0], *store, fehler)) {
-    std::cerr << meldung_einlesefehler << ": " << dateien[0] << ": " << fehler << "\n";
-    return rwk_datei_fehler;
-  }
-  const bool gespeichert =
-      interndaten ? interndaten_schreiben(dateien[1], *store) : ergebnisdatei_schreiben(dateien[1], *store) == 1;
-  if (!gespeichert) {
-    std::cerr << meldung_schreibfehler << ": " << dateien[1] << "\n";
-    return rwk_datei_fehler;
-  }
-  return rwk_ok;
+    if (!store_aus_json_datei(json, store, fehler)) {
+      fehler_melden(std::string(meldung_einlesefehler) + ": " + (a->json == "-" ? "Standardeingabe" : a->json) +
+                    ": " + fehler);
+      return rwk_datei_fehler;
+    }
+    const auto schreiben = [&](const std::string& pfad) {
+      return a->interndaten ? interndaten_schreiben(pfad, store) : ergebnisdatei_schreiben(pfad, store) == 1;
+    };
+    if (!ausgabe_schreiben(a->ausgabe, schreiben, fehler)) {
+      fehler_melden(fehler.empty() ? std::string(meldung_schreibfehler) + ": " + a->ausgabe : fehler);
+      return rwk_datei_fehler;
+    }
+    return rwk_ok;
+  };
 }
 
 const BefehlRegistrierung registrierung{
-    "pack", {"pack [--interndaten] JSON AUSGABE   JSON als Ergebnisdatei (oder Tavint.rid) speichern", pack}};
+    "pack", {"JSON als Ergebnisdatei (oder Tavint.rid) speichern", pack_einrichten}};
 
 }  // namespace

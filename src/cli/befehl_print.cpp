@@ -3,13 +3,14 @@
 // the tab's printout as "Drucken" makes it with the printer dialog confirmed at once.
 #include <QPdfWriter>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "cli/ansicht_optionen.h"
 #include "cli/befehl.h"
 #include "cli/seiten_ausgabe.h"
+#include "cli/standard_datei.h"
 #include "data/datei_laden.h"
 #include "print/aufzeichnung.h"
 #include "print/druck_anzeige.h"
@@ -23,10 +24,8 @@ namespace {
 // then the second corrects them.
 class BereichOhneFenster : public DruckbereichDialog {
  public:
-  BereichOhneFenster(const std::map<std::string, std::string>& werte) {
-    if (auto it = werte.find("--von"); it != werte.end()) von_vorgabe_ = it->second;
-    if (auto it = werte.find("--bis"); it != werte.end()) bis_vorgabe_ = it->second;
-  }
+  BereichOhneFenster(std::optional<std::string> von, std::optional<std::string> bis)
+      : von_vorgabe_(std::move(von)), bis_vorgabe_(std::move(bis)) {}
   bool zeigen(int32_t gesamt, const std::string& von, const std::string& bis, int) override {
     von_ = von_vorgabe_ ? *von_vorgabe_ : von;
     bis_ = bis_vorgabe_ ? *bis_vorgabe_ : bis;
@@ -45,56 +44,59 @@ class BereichOhneFenster : public DruckbereichDialog {
   std::string von_, bis_;
 };
 
-int print(const std::vector<std::string>& argumente) {
-  if (argumente.size() < 2) {
-    std::cerr << "Aufruf: rwk print DATEI ANSICHT [OPTIONEN] [--von A] [--bis B] [--datum TT.MM.JJJJ] "
-                 "(--pdf AUS.pdf | --ops) [--seite BxH]\n";
-    return rwk_falscher_aufruf;
-  }
+struct Argumente {
+  AnsichtArgumente ansicht;
+  std::string von, bis, datum, pdf, seite;
+  CLI::Option *von_gegeben = nullptr, *bis_gegeben = nullptr, *datum_gegeben = nullptr, *seite_gegeben = nullptr;
+  CLI::Option *pdf_gegeben = nullptr, *ops_gegeben = nullptr;
+};
+
+std::optional<std::string> wert_falls(const CLI::Option* option, const std::string& wert) {
+  return option->count() != 0 ? std::optional<std::string>(wert) : std::nullopt;
+}
+
+int drucken(const Argumente& a) {
   AnsichtOptionen optionen;
-  std::map<std::string, std::string> werte;
   std::string fehler;
-  const std::vector<ZusatzOption> zusatz = {{"--von", true},  {"--bis", true}, {"--datum", true},
-                                            {"--pdf", true},  {"--ops", false}, {"--seite", true}};
-  if (!ansicht_optionen_lesen({argumente.begin() + 1, argumente.end()}, zusatz, optionen, werte, fehler)) {
-    std::cerr << fehler << "\n";
+  if (!ansicht_optionen_lesen(a.ansicht, optionen, fehler)) {
+    fehler_melden(fehler);
     return rwk_falscher_aufruf;
   }
-  const bool pdf = werte.count("--pdf") != 0;
-  const bool ops = werte.count("--ops") != 0;
+  const bool pdf = a.pdf_gegeben->count() != 0;
+  const bool ops = a.ops_gegeben->count() != 0;
   if (pdf == ops) {
-    std::cerr << "Genau eine Ausgabe angeben: --pdf AUS.pdf oder --ops\n";
+    fehler_melden("Genau eine Ausgabe angeben: --pdf AUS.pdf oder --ops");
     return rwk_falscher_aufruf;
   }
-  for (const char* bereich : {"--von", "--bis"}) {
-    if (werte.count(bereich) != 0 && optionen.ansicht != Tab::einzelergebnisse) {
-      std::cerr << "Die Option " << bereich << " gehört nicht zur Ansicht " << ansicht_name(optionen.ansicht)
-                << "\n";
+  for (const CLI::Option* bereich : {a.von_gegeben, a.bis_gegeben}) {
+    if (bereich->count() != 0 && optionen.ansicht != Tab::einzelergebnisse) {
+      fehler_melden("Die Option " + bereich->get_name() + " gehört nicht zur Ansicht " +
+                    ansicht_name(optionen.ansicht));
       return rwk_falscher_aufruf;
     }
   }
   Druckdatum datum = druckdatum_heute();
-  if (auto it = werte.find("--datum"); it != werte.end() && !druckdatum_lesen(it->second, datum)) {
-    std::cerr << "Kein Datum der Form TT.MM.JJJJ: " << it->second << "\n";
+  if (a.datum_gegeben->count() != 0 && !druckdatum_lesen(a.datum, datum)) {
+    fehler_melden("Kein Datum der Form TT.MM.JJJJ: " + a.datum);
     return rwk_falscher_aufruf;
   }
   int breite = 4800;
   int hoehe = 6600;
-  if (auto it = werte.find("--seite"); it != werte.end()) {
+  if (a.seite_gegeben->count() != 0) {
     if (pdf) {
-      std::cerr << "Die Option --seite gilt nur mit --ops; die PDF-Datei ist A4\n";
+      fehler_melden("Die Option --seite gilt nur mit --ops; die PDF-Datei ist A4");
       return rwk_falscher_aufruf;
     }
-    if (!seite_lesen(it->second, breite, hoehe)) {
-      std::cerr << "Keine Seitengröße der Form BxH: " << it->second << "\n";
+    if (!seite_lesen(a.seite, breite, hoehe)) {
+      fehler_melden("Keine Seitengröße der Form BxH: " + a.seite);
       return rwk_falscher_aufruf;
     }
   }
 
   SpeicherElemente elemente;
-  const int geladen = ansicht_herstellen(argumente[0], optionen, elemente, fehler);
+  const int geladen = ansicht_herstellen(a.ansicht.datei, optionen, elemente, fehler);
   if (geladen != rwk_ok) {
-    std::cerr << fehler << "\n";
+    fehler_melden(fehler);
     return geladen;
   }
   const Tab tab = optionen.ansicht;
@@ -102,37 +104,54 @@ int print(const std::vector<std::string>& argumente) {
   // clubs tab it trims the club's stored name.
   druckdialog_titel(tab, tav_win_daten, elemente.elemente());
 
-  BereichOhneFenster bereich(werte);
+  BereichOhneFenster bereich(wert_falls(a.von_gegeben, a.von), wert_falls(a.bis_gegeben, a.bis));
   if (ops) {
     Aufzeichnung aufzeichnung(breite, hoehe);
     const DruckErgebnis ergebnis = druck_anzeige(tab, tav_win_daten, elemente.elemente(), aufzeichnung, bereich, datum);
     if (!bereich.fehler.empty() || !ergebnis.fehler.empty()) {
-      std::cerr << (bereich.fehler.empty() ? ergebnis.fehler : bereich.fehler) << "\n";
+      fehler_melden(bereich.fehler.empty() ? ergebnis.fehler : bereich.fehler);
       return rwk_falscher_aufruf;
     }
     std::cout << aufzeichnung.als_text();
-    std::cout.flush();
-    return std::cout ? rwk_ok : rwk_datei_fehler;
+    return rwk_ok;
   }
 
   const auto anwendung = gui_anwendung();
-  const auto schreiber = a4_pdf_schreiber(QString::fromStdString(werte["--pdf"]));
-  QtLeinwand leinwand(*schreiber);
-  const DruckErgebnis ergebnis = druck_anzeige(tab, tav_win_daten, elemente.elemente(), leinwand, bereich, datum);
+  DruckErgebnis ergebnis;
+  bool fehlerfrei = true;
+  const auto schreiben = [&](const std::string& pfad) {
+    const auto schreiber = a4_pdf_schreiber(QString::fromStdString(pfad));
+    QtLeinwand leinwand(*schreiber);
+    ergebnis = druck_anzeige(tab, tav_win_daten, elemente.elemente(), leinwand, bereich, datum);
+    fehlerfrei = leinwand.fehlerfrei();
+    return fehlerfrei && bereich.fehler.empty() && ergebnis.fehler.empty();
+  };
+  const bool geschrieben = ausgabe_schreiben(a.pdf, schreiben, fehler);
   if (!bereich.fehler.empty() || !ergebnis.fehler.empty()) {
-    std::cerr << (bereich.fehler.empty() ? ergebnis.fehler : bereich.fehler) << "\n";
+    fehler_melden(bereich.fehler.empty() ? ergebnis.fehler : bereich.fehler);
     return rwk_falscher_aufruf;
   }
-  if (!leinwand.fehlerfrei()) {
-    std::cerr << meldung_schreibfehler << "\n";
+  if (!geschrieben) {
+    fehler_melden(fehler.empty() ? std::string(meldung_schreibfehler) + ": " + a.pdf : fehler);
     return rwk_datei_fehler;
   }
   return rwk_ok;
 }
 
-const BefehlRegistrierung registrierung{
-    "print", {"print DATEI ANSICHT [OPTIONEN] [--von A] [--bis B] [--datum TT.MM.JJJJ] (--pdf AUS.pdf | --ops) "
-              "[--seite BxH]   Ausdruck eines Reiters",
-              print}};
+Ausfuehrung print_einrichten(CLI::App& befehl) {
+  auto a = std::make_shared<Argumente>();
+  ansicht_argumente_einrichten(befehl, a->ansicht);
+  a->von_gegeben = befehl.add_option("--von", a->von, "erster Rang (nur einzel)")->type_name("A");
+  a->bis_gegeben = befehl.add_option("--bis", a->bis, "letzter Rang (nur einzel)")->type_name("B");
+  a->datum_gegeben = befehl.add_option("--datum", a->datum, "Druckdatum der Fußzeile")->type_name("TT.MM.JJJJ");
+  a->pdf_gegeben = befehl.add_option("--pdf", a->pdf, "als PDF (A4) schreiben; - schreibt auf die Standardausgabe")
+                       ->type_name("AUS.pdf");
+  a->ops_gegeben = befehl.add_flag("--ops")->description("die Zeichenoperationen als Text");
+  a->seite_gegeben =
+      befehl.add_option("--seite", a->seite, "druckbare Fläche für --ops (Vorgabe 4800x6600)")->type_name("BxH");
+  return [a] { return drucken(*a); };
+}
+
+const BefehlRegistrierung registrierung{"print", {"Ausdruck eines Reiters als PDF oder Zeichenoperationen", print_einrichten}};
 
 }  // namespace

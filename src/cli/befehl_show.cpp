@@ -1,6 +1,7 @@
 // rwk show FILE VIEW [options]: the list of one tab as the desktop program shows it.
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "cli/ansicht_optionen.h"
@@ -18,38 +19,39 @@ const std::map<std::string, std::string (*)(const Tabelle&)> formate = {
     {"html", als_html},
 };
 
-int show(const std::vector<std::string>& argumente) {
-  if (argumente.size() < 2) {
-    std::cerr << "Aufruf: rwk show DATEI ANSICHT [OPTIONEN]\n";
-    return rwk_falscher_aufruf;
-  }
-  AnsichtOptionen optionen;
-  std::map<std::string, std::string> zusatz;
-  std::string fehler;
-  if (!ansicht_optionen_lesen({argumente.begin() + 1, argumente.end()}, {{"--format", true}}, optionen, zusatz,
-                              fehler)) {
-    std::cerr << fehler << "\n";
-    return rwk_falscher_aufruf;
-  }
-  const auto format = formate.find(zusatz.count("--format") ? zusatz["--format"] : "tsv");
-  if (format == formate.end()) {
-    std::cerr << "Unbekanntes Format: " << zusatz["--format"] << " (tsv, csv, json, html)\n";
-    return rwk_falscher_aufruf;
-  }
-  SpeicherElemente elemente;
-  const int ergebnis = ansicht_herstellen(argumente[0], optionen, elemente, fehler);
-  if (ergebnis != rwk_ok) {
-    std::cerr << fehler << "\n";
-    return ergebnis;
-  }
-  std::cout << format->second(tabelle_aus_liste(ansicht_liste(optionen.ansicht, elemente)));
-  std::cout.flush();
-  return std::cout ? rwk_ok : rwk_datei_fehler;
+struct Argumente {
+  AnsichtArgumente ansicht;
+  std::string format = "tsv";
+};
+
+Ausfuehrung show_einrichten(CLI::App& befehl) {
+  auto a = std::make_shared<Argumente>();
+  ansicht_argumente_einrichten(befehl, a->ansicht);
+  befehl.add_option("--format", a->format, "tsv (Vorgabe), csv, json oder html")->type_name("FORM");
+  return [a] {
+    AnsichtOptionen optionen;
+    std::string fehler;
+    if (!ansicht_optionen_lesen(a->ansicht, optionen, fehler)) {
+      fehler_melden(fehler);
+      return rwk_falscher_aufruf;
+    }
+    const auto format = formate.find(a->format);
+    if (format == formate.end()) {
+      fehler_melden("Unbekanntes Format: " + a->format + " (tsv, csv, json, html)");
+      return rwk_falscher_aufruf;
+    }
+    SpeicherElemente elemente;
+    const int ergebnis = ansicht_herstellen(a->ansicht.datei, optionen, elemente, fehler);
+    if (ergebnis != rwk_ok) {
+      fehler_melden(fehler);
+      return ergebnis;
+    }
+    std::cout << format->second(tabelle_aus_liste(ansicht_liste(optionen.ansicht, elemente)));
+    return rwk_ok;
+  };
 }
 
 const BefehlRegistrierung registrierung{
-    "show", {"show DATEI ANSICHT [OPTIONEN] [--format tsv|csv|json|html]   Liste eines Reiters (tabellen, "
-             "ergebnisse, aufstellungen, einzel, vereine)",
-             show}};
+    "show", {"Liste eines Reiters (tabellen, ergebnisse, aufstellungen, einzel, vereine)", show_einrichten}};
 
 }  // namespace

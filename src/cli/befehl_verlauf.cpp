@@ -2,11 +2,12 @@
 // the course of a shooter or a team as the dialog "Verlauf" shows it.
 #include <QSvgGenerator>
 #include <iostream>
-#include <map>
+#include <memory>
 
 #include "cli/ansicht_optionen.h"
 #include "cli/befehl.h"
 #include "cli/seiten_ausgabe.h"
+#include "cli/standard_datei.h"
 #include "data/datei_laden.h"
 #include "print/aufzeichnung.h"
 #include "print/druck_rahmen.h"
@@ -16,10 +17,6 @@
 #include "views/disziplin.h"
 
 namespace {
-
-constexpr const char* aufruf =
-    "Aufruf: rwk verlauf DATEI (--schuetze NR | --mannschaft NR) [--disziplin D] (--svg AUS.svg | --ops) "
-    "[--datum TT.MM.JJJJ] [--seite BxH]";
 
 bool nummer_lesen(const std::string& text, long long& nr) {
   if (text.empty() || text.size() > 9) return false;
@@ -38,61 +35,58 @@ void zeichnen(Leinwand& leinwand, const Druckdatum& datum, bool schuetze, const 
     verlauf_drucken(leinwand, tav_win_daten, datum, mv);
 }
 
-int verlauf(const std::vector<std::string>& argumente) {
-  if (argumente.empty()) {
-    std::cerr << aufruf << "\n";
-    return rwk_falscher_aufruf;
-  }
-  // The discipline is chosen as `show` chooses it; the view itself is not used.
-  std::vector<std::string> ansicht_argumente{"tabellen"};
-  ansicht_argumente.insert(ansicht_argumente.end(), argumente.begin() + 1, argumente.end());
+struct Argumente {
+  AnsichtArgumente ansicht;  // the discipline is chosen as `show` chooses it
+  std::string schuetze, mannschaft, svg, datum, seite;
+  CLI::Option *schuetze_gegeben = nullptr, *mannschaft_gegeben = nullptr, *svg_gegeben = nullptr,
+              *ops_gegeben = nullptr, *datum_gegeben = nullptr, *seite_gegeben = nullptr;
+};
+
+int verlauf(const Argumente& a) {
   AnsichtOptionen optionen;
-  std::map<std::string, std::string> werte;
   std::string fehler;
-  const std::vector<ZusatzOption> zusatz = {{"--schuetze", true}, {"--mannschaft", true}, {"--svg", true},
-                                            {"--ops", false},     {"--datum", true},      {"--seite", true}};
-  if (!ansicht_optionen_lesen(ansicht_argumente, zusatz, optionen, werte, fehler)) {
-    std::cerr << fehler << "\n" << aufruf << "\n";
+  if (!ansicht_optionen_lesen(a.ansicht, optionen, fehler)) {
+    fehler_melden(fehler);
     return rwk_falscher_aufruf;
   }
-  const bool schuetze = werte.count("--schuetze") != 0;
-  if (schuetze == (werte.count("--mannschaft") != 0)) {
-    std::cerr << "Genau eines angeben: --schuetze NR oder --mannschaft NR\n";
+  const bool schuetze = a.schuetze_gegeben->count() != 0;
+  if (schuetze == (a.mannschaft_gegeben->count() != 0)) {
+    fehler_melden("Genau eines angeben: --schuetze NR oder --mannschaft NR");
     return rwk_falscher_aufruf;
   }
   long long nr = 0;
-  const std::string& nr_text = werte[schuetze ? "--schuetze" : "--mannschaft"];
+  const std::string& nr_text = schuetze ? a.schuetze : a.mannschaft;
   if (!nummer_lesen(nr_text, nr)) {
-    std::cerr << "Keine Nummer: " << nr_text << "\n";
+    fehler_melden("Keine Nummer: " + nr_text);
     return rwk_falscher_aufruf;
   }
-  const bool svg = werte.count("--svg") != 0;
-  if (svg == (werte.count("--ops") != 0)) {
-    std::cerr << "Genau eine Ausgabe angeben: --svg AUS.svg oder --ops\n";
+  const bool svg = a.svg_gegeben->count() != 0;
+  if (svg == (a.ops_gegeben->count() != 0)) {
+    fehler_melden("Genau eine Ausgabe angeben: --svg AUS.svg oder --ops");
     return rwk_falscher_aufruf;
   }
   Druckdatum datum = druckdatum_heute();
-  if (auto it = werte.find("--datum"); it != werte.end() && !druckdatum_lesen(it->second, datum)) {
-    std::cerr << "Kein Datum der Form TT.MM.JJJJ: " << it->second << "\n";
+  if (a.datum_gegeben->count() != 0 && !druckdatum_lesen(a.datum, datum)) {
+    fehler_melden("Kein Datum der Form TT.MM.JJJJ: " + a.datum);
     return rwk_falscher_aufruf;
   }
   int breite = 4800;
   int hoehe = 6600;
-  if (auto it = werte.find("--seite"); it != werte.end()) {
+  if (a.seite_gegeben->count() != 0) {
     if (svg) {
-      std::cerr << "Die Option --seite gilt nur mit --ops; die SVG-Datei ist A4\n";
+      fehler_melden("Die Option --seite gilt nur mit --ops; die SVG-Datei ist A4");
       return rwk_falscher_aufruf;
     }
-    if (!seite_lesen(it->second, breite, hoehe)) {
-      std::cerr << "Keine Seitengröße der Form BxH: " << it->second << "\n";
+    if (!seite_lesen(a.seite, breite, hoehe)) {
+      fehler_melden("Keine Seitengröße der Form BxH: " + a.seite);
       return rwk_falscher_aufruf;
     }
   }
 
   SpeicherElemente elemente;
-  const int geladen = ansicht_herstellen(argumente[0], optionen, elemente, fehler);
+  const int geladen = ansicht_herstellen(a.ansicht.datei, optionen, elemente, fehler);
   if (geladen != rwk_ok) {
-    std::cerr << fehler << "\n";
+    fehler_melden(fehler);
     return geladen;
   }
   const int d = aktuelle_disziplin(tav_win_daten);
@@ -103,8 +97,8 @@ int verlauf(const std::vector<std::string>& argumente) {
   else
     mv = mannschafts_verlauf(tav_win_daten, d, static_cast<int32_t>(nr));
   if (schuetze ? !sv.gefunden : !mv.gefunden) {
-    std::cerr << (schuetze ? "Kein Schütze mit der Nummer " : "Keine Mannschaft mit der Nummer ") << nr
-              << (d >= 0 ? " in dieser Disziplin" : "") << "\n";
+    fehler_melden((schuetze ? "Kein Schütze mit der Nummer " : "Keine Mannschaft mit der Nummer ") +
+                  std::to_string(nr) + (d >= 0 ? " in dieser Disziplin" : ""));
     return rwk_falscher_aufruf;
   }
 
@@ -112,22 +106,44 @@ int verlauf(const std::vector<std::string>& argumente) {
     Aufzeichnung aufzeichnung(breite, hoehe);
     zeichnen(aufzeichnung, datum, schuetze, sv, mv);
     std::cout << aufzeichnung.als_text();
-    std::cout.flush();
-    return std::cout ? rwk_ok : rwk_datei_fehler;
+    return rwk_ok;
   }
   const auto anwendung = gui_anwendung();
   const std::string titel = "Verlauf " + (schuetze ? sv.name : mv.name);
-  const auto schreiber = a4_svg_schreiber(QString::fromStdString(werte["--svg"]), QString::fromStdString(titel));
-  QtLeinwand leinwand(*schreiber);
-  zeichnen(leinwand, datum, schuetze, sv, mv);
-  if (!leinwand.fehlerfrei()) {
-    std::cerr << meldung_schreibfehler << ": " << werte["--svg"] << "\n";
+  const auto schreiben = [&](const std::string& pfad) {
+    const auto schreiber = a4_svg_schreiber(QString::fromStdString(pfad), QString::fromStdString(titel));
+    QtLeinwand leinwand(*schreiber);
+    zeichnen(leinwand, datum, schuetze, sv, mv);
+    return leinwand.fehlerfrei();
+  };
+  if (!ausgabe_schreiben(a.svg, schreiben, fehler)) {
+    fehler_melden(fehler.empty() ? std::string(meldung_schreibfehler) + ": " + a.svg : fehler);
     return rwk_datei_fehler;
   }
   return rwk_ok;
 }
 
+Ausfuehrung verlauf_einrichten(CLI::App& befehl) {
+  auto a = std::make_shared<Argumente>();
+  a->ansicht.ansicht = "tabellen";
+  befehl.add_option("DATEI", a->ansicht.datei, "Ergebnisdatei (.lgd) oder Tavint.rid; - liest die Standardeingabe")
+      ->required()
+      ->type_name("");
+  a->schuetze_gegeben = befehl.add_option("--schuetze", a->schuetze, "Verlauf des Schützen NR")->type_name("NR");
+  a->mannschaft_gegeben =
+      befehl.add_option("--mannschaft", a->mannschaft, "Verlauf der Mannschaft NR")->type_name("NR");
+  a->ansicht.optionen["--disziplin"] =
+      befehl.add_option("--disziplin", a->ansicht.werte["--disziplin"], "Disziplin D (0 bis 2)")->type_name("D");
+  a->svg_gegeben =
+      befehl.add_option("--svg", a->svg, "als SVG (A4); - schreibt auf die Standardausgabe")->type_name("AUS.svg");
+  a->ops_gegeben = befehl.add_flag("--ops")->description("die Zeichenoperationen als Text");
+  a->datum_gegeben = befehl.add_option("--datum", a->datum, "Druckdatum der Fußzeile")->type_name("TT.MM.JJJJ");
+  a->seite_gegeben =
+      befehl.add_option("--seite", a->seite, "druckbare Fläche für --ops (Vorgabe 4800x6600)")->type_name("BxH");
+  return [a] { return verlauf(*a); };
+}
+
 const BefehlRegistrierung registrierung{
-    "verlauf", {"verlauf DATEI (--schuetze NR | --mannschaft NR) [--disziplin D] (--svg AUS | --ops)", verlauf}};
+    "verlauf", {"Verlauf eines Schützen oder einer Mannschaft als SVG oder Zeichenoperationen", verlauf_einrichten}};
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "cli/seiten_ausgabe.h"
 
-#include <cstdlib>
-
 bool seite_lesen(const std::string& text, int& breite, int& hoehe) {
   const auto x = text.find('x');
   if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 6 || text.size() - x - 1 > 6) return false;
@@ -13,9 +11,7 @@ bool seite_lesen(const std::string& text, int& breite, int& hoehe) {
 }
 
 std::unique_ptr<QGuiApplication> gui_anwendung() {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
-      std::getenv("WAYLAND_DISPLAY") == nullptr)
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The platform is the one `rwk` chose at start: offscreen unless the user set QT_QPA_PLATFORM.
   static int argc = 1;
   static char name[] = "rwk";
   static char* argv[] = {name, nullptr};

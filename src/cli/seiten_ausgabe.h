@@ -9,5 +9,5 @@
 // "BxH" with two positive whole numbers of reasonable size.
 bool seite_lesen(const std::string& text, int& breite, int& hoehe);
 
-// The PDF and SVG writers need a GUI application; without a display it runs offscreen.
+// The PDF and SVG writers need a GUI application.
 std::unique_ptr<QGuiApplication> gui_anwendung();

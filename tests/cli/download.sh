@@ -43,6 +43,12 @@ pruefe "tempdat.rid gelöscht" test ! -e tempdat.rid
 "$rwk" info "$tmp/geladen.lgd" >"$tmp/info_geladen"
 pruefe "gespeicherte Datei = Original" diff -u "$tmp/info_erwartet" "$tmp/info_geladen"
 
+# -q for cron: the same download without a word on stderr.
+lauf -q --url "$host/download/tav_d1.lgd" --out "$tmp/still.lgd"
+pruefe "-q: Exit 0" test $rc -eq 0
+pruefe "-q: stderr leer ($(cat "$tmp/err"))" test ! -s "$tmp/err"
+pruefe "-q: gespeichert" cmp "$tmp/geladen.lgd" "$tmp/still.lgd"
+
 # Without --out: what `rwk info` prints. A proxy in the environment is ignored.
 http_proxy=http://127.0.0.1:1 HTTP_PROXY=http://127.0.0.1:1 lauf --url "http://$host/download/tav_d1.lgd"
 pruefe "Erfolg ohne --out: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
