@@ -571,7 +571,7 @@ TEST_F(GuiTest, ZweitesFensterImSelbenOrdnerSchreibtKeineZustandsdatei) {
   {
     Fenster f;
     f.Form1.show();
-    QTest::qWaitFor([&] { return !waechter_.meldungen.empty(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !waechter_.meldungen.empty(); }, 5000));
     ASSERT_EQ(waechter_.meldungen.size(), 1u);
     EXPECT_EQ(waechter_.meldungen[0].titel, "Meldung");
     EXPECT_EQ(waechter_.meldungen[0].icon, QMessageBox::Information);
