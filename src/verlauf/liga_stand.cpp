@@ -1,6 +1,7 @@
 #include "verlauf/liga_stand.h"
 
 #include <cstring>
+#include <type_traits>
 #include <unordered_set>
 
 #include "data/text_feld.h"
@@ -52,8 +53,10 @@ std::vector<std::size_t> erste_ergebnisse(const TavWinDaten& daten) {
   positionen.reserve(daten.schuetz_erg_liste.size());
   std::unordered_set<int32_t> gesehen;
   gesehen.reserve(daten.schuetz_erg_liste.size());
-  for (std::size_t p = 0; p < daten.schuetz_erg_liste.size(); ++p)
-    if (gesehen.insert(daten.schuetz_erg_liste[p].schuetzen_nr).second) positionen.push_back(p);
+  for (std::size_t p = 0; p < daten.schuetz_erg_liste.size(); ++p) {
+    const int32_t nr = daten.schuetz_erg_liste[p].schuetzen_nr;  // by value: the record is packed
+    if (gesehen.insert(nr).second) positionen.push_back(p);
+  }
   return positionen;
 }
 
@@ -132,7 +135,9 @@ void weiteres_erfassen(const TavWinDaten& daten, LigaStand& stand) {
     for (const auto& klasse : liste) {
       zahl_anhaengen(blob, klasse.klassen_nr);
       text_anhaengen(blob, klasse.klassen_name);
-      for (const int16_t nr : klasse.mannschaft_nr) zahl_anhaengen(blob, nr);
+      // By index and value: the record is packed, its numbers may sit at odd addresses.
+      for (std::size_t i = 0; i < std::extent_v<decltype(klasse.mannschaft_nr)>; ++i)
+        zahl_anhaengen(blob, klasse.mannschaft_nr[i]);
     }
     blob.push_back('|');
   }
@@ -189,7 +194,7 @@ LigaStand liga_stand_erfassen(TavWinDaten& daten) {
     if (!feld_text(daten.kopfdaten.disziplin_name[d]).empty())
       stand.disziplinen.push_back(disziplin_erfassen(daten, d, erste));
   for (const auto& s : daten.schuetzen_liste) {
-    stand.schuetzen.push_back(s.schuetzen_nr);
+    stand.schuetzen.push_back(static_cast<int32_t>(s.schuetzen_nr));
     stand.schuetzen_namen.push_back(nach_utf8(ohne_blanks(s.name)));
     stand.schuetzen_jahrgangsklasse.push_back(s.jahrgangsklasse);
   }

@@ -46,9 +46,9 @@ TEST(LigaVergleich, ARoundLaterListsExactlyThatRoundsResults) {
     // Every team and shooter result of round 4, each once, as new; nothing else.
     std::set<int32_t> mannschaften, schuetzen;
     for (const auto& m : neu.mannschafts_erg_liste[slot])
-      if (m.ringe[3] > 0) mannschaften.insert(m.mannschaft_nr);
+      if (m.ringe[3] > 0) mannschaften.insert(static_cast<int32_t>(m.mannschaft_nr));
     for (const auto& e : neu.schuetz_erg_liste)
-      if (e.ringe[slot][3] > 0) schuetzen.insert(e.schuetzen_nr);
+      if (e.ringe[slot][3] > 0) schuetzen.insert(static_cast<int32_t>(e.schuetzen_nr));
     ASSERT_FALSE(schuetzen.empty());
     std::set<int32_t> gelistet;
     for (const auto& m : d->mannschaftsergebnisse) {
@@ -56,7 +56,7 @@ TEST(LigaVergleich, ARoundLaterListsExactlyThatRoundsResults) {
       EXPECT_FALSE(m.alt.has_value());
       ASSERT_TRUE(m.neu.has_value());
       EXPECT_GT(m.neu->ringe, 0);
-      gelistet.insert(m.mannschaft_nr);
+      gelistet.insert(static_cast<int32_t>(m.mannschaft_nr));
     }
     EXPECT_EQ(gelistet, mannschaften);
     EXPECT_EQ(d->mannschaftsergebnisse.size(), mannschaften.size());
@@ -65,7 +65,7 @@ TEST(LigaVergleich, ARoundLaterListsExactlyThatRoundsResults) {
       EXPECT_EQ(e.kampf, 4);
       EXPECT_FALSE(e.alt.has_value());
       EXPECT_TRUE(e.neu.has_value());
-      gelistet.insert(e.schuetzen_nr);
+      gelistet.insert(static_cast<int32_t>(e.schuetzen_nr));
     }
     EXPECT_EQ(gelistet, schuetzen);
     EXPECT_EQ(d->einzelergebnisse.size(), schuetzen.size());

@@ -43,13 +43,14 @@ TEST(SchuetzenVerlauf, EveryShooterMatchesTheIndividualTabRoundByRound) {
       for (int r = 0; r < n; ++r) {
         SCOPED_TRACE(std::to_string(erg.schuetzen_nr) + " Kampf " + std::to_string(r + 1));
         const SchuetzenRunde& runde = v.runden[static_cast<std::size_t>(r)];
-        const auto zeile = runde_zeilen[static_cast<std::size_t>(r)].find(erg.schuetzen_nr);
+        const int32_t nr = erg.schuetzen_nr;
+        const auto zeile = runde_zeilen[static_cast<std::size_t>(r)].find(nr);
         if (runde.ringe > 0) {
           ASSERT_NE(zeile, runde_zeilen[static_cast<std::size_t>(r)].end());
           EXPECT_EQ(zeile->second[5], formatiert("%5d", runde.ringe));
           ++gepruefte_ergebnisse;
         }
-        const auto schnitt = schnitt_zeilen[static_cast<std::size_t>(r)].find(erg.schuetzen_nr);
+        const auto schnitt = schnitt_zeilen[static_cast<std::size_t>(r)].find(nr);
         if (runde.kaempfe == 0) {
           EXPECT_EQ(schnitt, schnitt_zeilen[static_cast<std::size_t>(r)].end());
           EXPECT_FALSE(runde.platz.has_value());
