@@ -22,6 +22,10 @@ Druckdialog& druckdialog();
 // stay for the next print command.
 QPrinter& anwendungsdrucker();
 
+// The PDF file a print of the tab offers first, named after the tab.
+QString ausgabedatei_name(Tab tab);
+
 // What Drucken1Click runs: prints the tab shown from the controls' selections;
 // with no page shown the printer dialog comes without a title and prints nothing.
-void druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const Bedienelemente& elemente, DruckbereichDialog& bereich);
+// Returns the line for the status bar: where a printout to a file went, else empty.
+QString druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const Bedienelemente& elemente, DruckbereichDialog& bereich);

@@ -6,7 +6,8 @@ Fenster::Fenster() {
   Form1.einstellungen_dialog_setzen(&Form2);
   Form1.info_dialog_setzen(&TavInfoDlg);
   Form1.druckbefehl_setzen([this] {
-    druckbefehl_ausfuehren(&Form1, Form1.aktive_seite(), Form1.bedienelemente(), Form3);
+    const QString status = druckbefehl_ausfuehren(&Form1, Form1.aktive_seite(), Form1.bedienelemente(), Form3);
+    if (!status.isEmpty()) Form1.statuszeile_setzen(status);
   });
   Form1.download_dialog_setzen([this] {
     DownloadBox.exec();

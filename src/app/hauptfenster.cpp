@@ -339,6 +339,8 @@ bool TForm1::drucken_freigegeben() const { return Drucken1->isEnabled(); }
 
 QString TForm1::statuszeile() const { return StatusPanel->text(); }
 
+void TForm1::statuszeile_setzen(const QString& text) { StatusPanel->setText(text); }
+
 void TForm1::tagline_schreiben() { StatusPanel->setText(tagline_text); }
 
 void TForm1::hint_setzen(const QString& hint) {

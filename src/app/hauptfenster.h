@@ -44,6 +44,8 @@ class TForm1 : public QMainWindow {
   // The tab shown; none when PageControl1 shows no page.
   std::optional<Tab> aktive_seite() const;
   bool drucken_freigegeben() const;
+  // A note in the status bar; it stays until the pointer shows another hint.
+  void statuszeile_setzen(const QString& text);
 
   // The dialogs are created after the main window; start-up hands them over.
   void einstellungen_dialog_setzen(QDialog* dialog) { einstellungen_dialog_ = dialog; }

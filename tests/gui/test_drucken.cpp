@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -37,6 +39,16 @@ QString pdf_text(const QString& pfad) {
   p.start("pdftotext", {"-layout", pfad, "-"});
   p.waitForFinished(30000);
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A field of `pdfinfo` ("Pages", "Title"), empty when the file cannot be read.
+QString pdf_info(const QString& pfad, const QString& feld) {
+  QProcess p;
+  p.start("pdfinfo", {pfad});
+  p.waitForFinished(30000);
+  for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+    if (zeile.startsWith(feld + ":")) return zeile.mid(feld.size() + 1).trimmed();
+  return {};
 }
 
 // Starts the program on the printout fixture, as from a state file.
@@ -144,7 +156,7 @@ TEST_F(GuiTest, DruckerdialogUndFehlendeAusgabedatei) {
   EXPECT_TRUE(waechter_.meldungen.empty());
   if (ohne_drucker) {
     EXPECT_EQ(anwendungsdrucker().outputFileName(),
-              QDir(QString::fromStdString(startverzeichnis)).filePath("Ausdruck.pdf"));
+              QDir(QString::fromStdString(startverzeichnis)).filePath("Mannschaftstabellen.pdf"));
   }
   // A PDF that cannot be created: the print fails with a message.
   {
@@ -189,4 +201,67 @@ TEST_F(GuiTest, DruckbereichKorrigiertBeimVerlassenDerFelder) {
   EXPECT_EQ(edit1->text(), "");
   EXPECT_EQ(edit2->text(), "30");
   dialog.hide();
+}
+
+// The real printer dialog, printing to a PDF file: no page range can be
+// chosen, the copy count makes copies, the file carries the dialog's title
+// and is named after the tab in the folder of the last print.
+TEST_F(GuiTest, DruckerdialogKopienTitelUndDateiname) {
+  druckliga_starten();
+  Fenster f;
+  f.Form1.show();
+  auto* seiten = f.Form1.findChild<QTabWidget*>("PageControl1");
+  auto* drucken = f.Form1.findChild<QAction*>("Drucken1");
+  QPrinter& drucker = anwendungsdrucker();
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(QString());
+  drucker.setCopyCount(1);
+
+  const QString start = QDir(QString::fromStdString(startverzeichnis)).filePath("Mannschaftstabellen.pdf");
+  seiten->setCurrentIndex(tab_index(Tab::mannschaftstabellen));
+  waechter_.antworten([&](QWidget* d) {
+    auto* dialog = qobject_cast<QPrintDialog*>(d);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_TRUE(d->findChild<QAbstractButton*>("printAll")->isChecked());
+    for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit", "printCurrentPage", "printSelection"}) {
+      QWidget* w = d->findChild<QWidget*>(name);
+      ASSERT_NE(w, nullptr) << name;
+      EXPECT_FALSE(w->isEnabled()) << name;
+    }
+    EXPECT_EQ(d->findChild<QLineEdit*>("filename")->text(), start);
+    dialog->accept();
+  });
+  drucken->trigger();
+  EXPECT_TRUE(waechter_.meldungen.empty());
+  const int einmal = pdf_info(start, "Pages").toInt();
+  ASSERT_GT(einmal, 0);
+  EXPECT_EQ(pdf_info(start, "Title"), "Mannschaftstabelle drucken");
+  EXPECT_EQ(f.Form1.statuszeile(), "Ausdruck gespeichert in " + start);
+  EXPECT_EQ(drucker.printRange(), QPrinter::AllPages);
+
+  // Two copies into another folder: twice the pages.
+  ASSERT_TRUE(QDir(ordner_.path()).mkdir("ablage"));
+  const QString kopien = pfad("ablage/kopien.pdf");
+  waechter_.antworten([&](QWidget* d) {
+    d->findChild<QLineEdit*>("filename")->setText(kopien);
+    d->findChild<QSpinBox*>("copies")->setValue(2);
+    static_cast<QDialog*>(d)->accept();
+  });
+  drucken->trigger();
+  EXPECT_EQ(drucker.copyCount(), 2);
+  EXPECT_EQ(pdf_info(kopien, "Pages").toInt(), 2 * einmal);
+  EXPECT_EQ(pdf_info(kopien, "Title"), "Mannschaftstabelle drucken");
+  EXPECT_EQ(pdf_text(kopien).count("Quobrantix"), 2 * pdf_text(start).count("Quobrantix"));
+
+  // The next tab's printout is offered beside the last one, under its own name.
+  seiten->setCurrentIndex(tab_index(Tab::mannschaftsergebnisse));
+  waechter_.antworten([&](QWidget* d) {
+    EXPECT_EQ(d->findChild<QLineEdit*>("filename")->text(), pfad("ablage/Mannschaftsergebnisse.pdf"));
+    static_cast<QDialog*>(d)->reject();
+  });
+  drucken->trigger();
+  EXPECT_FALSE(QFile::exists(pfad("ablage/Mannschaftsergebnisse.pdf")));
+  drucker.setCopyCount(1);
+  drucker.setOutputFileName(QString());
 }
