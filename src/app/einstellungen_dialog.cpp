@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include "data/download_adresse.h"
 #include "data/tav_win_daten.h"
 #include "data/text_feld.h"
 
 namespace {
-// download_url holds 1024 bytes with its terminating zero. Every character
-// becomes one cp1252 byte, so a field of at most this many characters fits.
+// download_url holds 1024 bytes with its terminating zero. A character cp1252
+// holds is one byte; one it does not is stored percent-encoded and longer, so
+// the stored form is cut between whole characters where it would not fit.
 constexpr int adresse_hoechstens = static_cast<int>(sizeof(tav_win_einstellungen::download_url)) - 1;
 const QString laengen_hinweis =
     QString("Die Adresse darf höchstens %1 Zeichen lang sein.").arg(adresse_hoechstens);
@@ -60,10 +62,12 @@ void TForm2::adresse_anzeigen() {
 }
 
 void TForm2::ButtonOKClick() {
-  // Stored as typed: no trimming, no check, no scheme added.
-  const std::string bytes = nach_cp1252(Edit1->text().toStdString());
-  feld_setzen(tav_win_daten.einstellungen.download_url,
-              std::string_view(bytes).substr(0, static_cast<std::size_t>(adresse_hoechstens)));
+  // Stored as typed: no trimming, no check, no scheme added; only what
+  // cp1252 cannot hold is percent-encoded, and the field then shows that.
+  const DownloadAdresse adresse =
+      download_adresse_kodieren(Edit1->text().toStdString(), static_cast<std::size_t>(adresse_hoechstens));
+  feld_setzen(tav_win_daten.einstellungen.download_url, adresse.bytes);
+  adresse_anzeigen();
   accept();
 }
 

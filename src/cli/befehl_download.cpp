@@ -11,6 +11,7 @@
 #include "cli/befehl.h"
 #include "cli/info_ausgabe.h"
 #include "data/datei_laden.h"
+#include "data/download_adresse.h"
 #include "data/ergebnisdatei_schreiben.h"
 #include "data/programmstart.h"
 #include "data/text_feld.h"
@@ -102,13 +103,14 @@ int download(const Argumente& a) {
   // the defaults; but only looking, the window in this folder owns the file.
   zustand_nur_lesen();
   if (url_gegeben) {
-    const std::string bytes = nach_cp1252(url);
-    if (bytes.size() >= sizeof tav_win_daten.einstellungen.download_url) {
+    const std::size_t platz = sizeof tav_win_daten.einstellungen.download_url - 1;
+    const DownloadAdresse adresse = download_adresse_kodieren(url, platz);
+    if (adresse.gekuerzt) {
       fehler_melden("Die Adresse ist länger als " +
                     std::to_string(sizeof tav_win_daten.einstellungen.download_url - 1) + " Zeichen.");
       return rwk_falscher_aufruf;
     }
-    feld_setzen(tav_win_daten.einstellungen.download_url, bytes);
+    feld_setzen(tav_win_daten.einstellungen.download_url, adresse.bytes);
   }
 
   QEventLoop schleife;

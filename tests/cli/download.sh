@@ -17,6 +17,8 @@ cat >"$tmp/routen.json" <<JSON
   "/download/tav_d1.lgd": {"datei": "$tmp/liga.lgd", "bloecke": 3, "pause": 0.05},
   "/fehler/tav_d1.lgd": {"kopf_status": 200, "status": 404, "text": "<html>404 Not Found</html>"},
   "/leer/tav_d1.lgd": {"text": ""},
+  "/download/Bia%C5%82ystok/wyniki_%C5%82.lgd": {"datei": "$tmp/liga.lgd"},
+  "/download/F%C3%BCrth/tav_d1.lgd": {"datei": "$tmp/liga.lgd"},
   "/verzeichnis/": {"text": "<html>Index</html>"}
 }
 JSON
@@ -42,6 +44,17 @@ pruefe "Adresse auf stderr" enthaelt "$tmp/err" "Download: $host/download/tav_d1
 pruefe "tempdat.rid gelöscht" test ! -e tempdat.rid
 "$rwk" info "$tmp/geladen.lgd" >"$tmp/info_geladen"
 pruefe "gespeicherte Datei = Original" diff -u "$tmp/info_erwartet" "$tmp/info_geladen"
+
+# A character cp1252 cannot hold goes out percent-encoded as UTF-8, as a
+# browser sends it; one it holds is kept and sent the same way.
+lauf --url "$host/download/Białystok/wyniki_ł.lgd" --out "$tmp/ł.lgd"
+pruefe "Adresse mit ł: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
+pruefe "Adresse mit ł: kodiert" enthaelt "$tmp/err" "Download: $host/download/Bia%C5%82ystok/wyniki_%C5%82.lgd"
+pruefe "Adresse mit ł: geladen" cmp "$tmp/geladen.lgd" "$tmp/ł.lgd"
+lauf --url "$host/download/Fürth/tav_d1.lgd" --out "$tmp/ü.lgd"
+pruefe "Adresse mit ü: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
+pruefe "Adresse mit ü: wie eingegeben" enthaelt "$tmp/err" "Download: $host/download/Fürth/tav_d1.lgd"
+pruefe "Adresse mit ü: als UTF-8 gesendet" enthaelt "$tmp/protokoll" '"GET", "pfad": "/download/F%C3%BCrth/tav_d1.lgd"'
 
 # -q for cron: the same download without a word on stderr.
 lauf -q --url "$host/download/tav_d1.lgd" --out "$tmp/still.lgd"

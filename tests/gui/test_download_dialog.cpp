@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -202,6 +205,40 @@ TEST_F(GuiTest, F2LaedtVomServerUndZeigtDieLiga) {
   }
   EXPECT_GT(f.Form1.findChild<QAbstractItemView*>("ListView1")->model()->rowCount(), 0);
   EXPECT_FALSE(fs::exists(fs::path(startverzeichnis) / "tempdat.rid"));
+}
+
+// An address typed with a character cp1252 cannot hold: the settings store it
+// percent-encoded, the field shows that form, and F2 fetches the file the
+// server has under that name.
+TEST_F(GuiTest, AdresseMitZeichenAusserhalbCp1252WirdKodiertUndGeladen) {
+  programmstart();
+  Testserver server;
+  ASSERT_TRUE(server.laeuft());
+  const std::string liga = liga_bereitstellen(server);
+  server.routen_setzen({{"/download/Bia%C5%82ystok/wyniki_%C5%82.lgd", {{"datei", liga}}}});
+  const std::string kodiert = server.adresse("/download/Bia%C5%82ystok/wyniki_%C5%82.lgd");
+
+  Fenster f;
+  f.Form1.show();
+  waechter_.antworten([&](QWidget* d) {
+    auto* feld = d->findChild<QLineEdit*>("Edit1");
+    feld->setText(QString::fromStdString(server.adresse("/download/Białystok/wyniki_ł.lgd")));
+    QTest::keyClick(feld, Qt::Key_Return);
+  });
+  f.Form1.findChild<QAction*>("Einstellungen2")->trigger();
+  EXPECT_EQ(feld_text(tav_win_daten.einstellungen.download_url), kodiert);
+  waechter_.antworten([&](QWidget* d) {
+    EXPECT_EQ(d->findChild<QLineEdit*>("Edit1")->text().toStdString(), kodiert);
+    static_cast<QDialog*>(d)->reject();
+  });
+  f.Form1.findChild<QAction*>("Einstellungen2")->trigger();
+
+  waechter_.antworten([](QWidget* dialog) { EXPECT_EQ(dialog->windowTitle(), "Download"); });
+  f.Form1.findChild<QAction*>("Download2")->trigger();
+  ASSERT_EQ(waechter_.meldungen.size(), 1u);
+  EXPECT_EQ(waechter_.meldungen[0].titel, "Meldung");
+  EXPECT_EQ(feld_utf8(tav_win_daten.kopfdaten.bezeichnung), "Kreisliga Süd");
+  EXPECT_EQ(server.anfragen("GET"), 1);
 }
 
 }  // namespace
