@@ -1,15 +1,8 @@
 #include "export/zeilenquelle.h"
 
 #include "views/ansicht.h"
-
-namespace {
-
-void waehlen(Auswahlliste& liste, int index, void (*geaendert)(Bedienelemente&, TavWinDaten&), Bedienelemente& b) {
-  liste.item_index_setzen(index);
-  geaendert(b, tav_win_daten);
-}
-
-}  // namespace
+#include "views/disziplin.h"
+#include "views/tabs.h"
 
 Tabelle tabelle_aus_liste(const SpeicherListe& liste) {
   Tabelle t;
@@ -29,35 +22,50 @@ Tabelle tabelle_aus_liste(const SpeicherListe& liste) {
 Zeilenquelle::Zeilenquelle() {
   spalten_einrichten(elemente_.elemente());
   ansicht_aktualisieren(elemente_.elemente(), tav_win_daten);
+  verzeichnis_ = std::make_unique<Verzeichnis>(tav_win_daten, aktuelle_disziplin(tav_win_daten));
 }
 
-void Zeilenquelle::disziplin_waehlen(int d) { ::disziplin_waehlen(elemente_.elemente(), tav_win_daten, d); }
+void Zeilenquelle::disziplin_waehlen(int d) {
+  ::disziplin_waehlen(elemente_.elemente(), tav_win_daten, d);
+  verzeichnis_ = std::make_unique<Verzeichnis>(tav_win_daten, aktuelle_disziplin(tav_win_daten));
+}
+
+Tabelle Zeilenquelle::zeigen(SpeicherListe& liste, TabInhalt inhalt) {
+  for (const TabSpalte& spalte : inhalt.spalten) liste.spalte_setzen(spalte.spalte, spalte.titel, spalte.breite);
+  Tabelle t;
+  t.spalten.reserve(liste.spalten.size());
+  for (const auto& spalte : liste.spalten) t.spalten.push_back(spalte.titel);
+  t.zeilen.reserve(inhalt.zeilen.size());
+  for (TabZeile& zeile : inhalt.zeilen) {
+    zeile.texte.resize(liste.spalten.size());
+    t.zeilen.push_back({zeile.zeilenmarke, std::move(zeile.texte)});
+  }
+  return t;
+}
 
 Tabelle Zeilenquelle::tabellen() { return tabelle_aus_liste(elemente_.ListView1); }
 
 Tabelle Zeilenquelle::ergebnisse(int kampf) {
-  waehlen(elemente_.ComboBoxKampNrM, kampf, kampf_nr_m_geaendert, elemente_.elemente());
-  return tabelle_aus_liste(elemente_.ListView2);
+  elemente_.ComboBoxKampNrM.item_index_setzen(kampf);
+  return zeigen(elemente_.ListView2, ergebnisse_aufbauen(tav_win_daten, auswahl_lesen(elemente_.elemente())));
 }
 
 Tabelle Zeilenquelle::aufstellungen(int kampf, int klasse) {
-  auto& b = elemente_.elemente();
   elemente_.ComboBoxKnrMa.item_index_setzen(kampf - 1);
-  waehlen(elemente_.ComboBoxMkl, klasse, mkl_geaendert, b);
-  return tabelle_aus_liste(elemente_.ListView5);
+  elemente_.ComboBoxMkl.item_index_setzen(klasse);
+  return zeigen(elemente_.ListView5, aufstellungen_aufbauen(*verzeichnis_, auswahl_lesen(elemente_.elemente())));
 }
 
 Tabelle Zeilenquelle::einzel(int kampf, int jahrgangsklasse, int mindest) {
-  auto& b = elemente_.elemente();
   elemente_.ComboBoxKampNrE.item_index_setzen(kampf);
   elemente_.ComboBoxJKL.item_index_setzen(jahrgangsklasse);
-  waehlen(elemente_.ComboBoxAnzErg, mindest - 1, anz_erg_geaendert, b);
-  return tabelle_aus_liste(elemente_.ListView3);
+  elemente_.ComboBoxAnzErg.item_index_setzen(mindest - 1);
+  return zeigen(elemente_.ListView3,
+                einzelergebnisse_aufbauen(tav_win_daten, auswahl_lesen(elemente_.elemente())));
 }
 
 Tabelle Zeilenquelle::vereine(int verein, int filter) {
-  auto& b = elemente_.elemente();
   elemente_.ComboBoxVereine.item_index_setzen(verein);
-  waehlen(elemente_.ComboBoxVrEa, filter, vr_ea_geaendert, b);
-  return tabelle_aus_liste(elemente_.ListView4);
+  elemente_.ComboBoxVrEa.item_index_setzen(filter);
+  return zeigen(elemente_.ListView4, vereine_aufbauen(*verzeichnis_, auswahl_lesen(elemente_.elemente())));
 }

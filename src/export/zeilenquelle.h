@@ -1,19 +1,23 @@
 #pragma once
 // Where every published view gets its rows: the very tab builders the window
-// uses, driven as the user drives them (pick an entry, the tab rebuilds). This
+// uses, given the selections the user would pick in the window's lists. This
 // is the one place that knows how the builders hand out their rows.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bedienung/speicher_elemente.h"
 #include "export/tabelle.h"
+#include "views/tab_inhalt.h"
+#include "views/verzeichnis.h"
 
 class Zeilenquelle {
  public:
   // Runs the full refresh on the league in the global store. The tabs write
   // their remembered selections back as they are rebuilt; a caller that must
-  // keep the store untouched saves and restores it around its use.
+  // keep the store untouched saves and restores it around its use. The store
+  // must not change while the source is used.
   Zeilenquelle();
 
   // Shows discipline slot d (the "Disziplin" menu item) and refreshes.
@@ -37,7 +41,13 @@ class Zeilenquelle {
   const std::vector<std::string>& filter_eintraege() const { return elemente_.ComboBoxVrEa.eintraege; }
 
  private:
+  // The build under the list's captions, as the window shows it; a caption
+  // the build sets stays for later builds, as in the window.
+  Tabelle zeigen(SpeicherListe& liste, TabInhalt inhalt);
+
   SpeicherElemente elemente_;
+  // Lookups of the shown discipline, kept across the many builds of one page.
+  std::unique_ptr<Verzeichnis> verzeichnis_;
 };
 
 // The rows of an in-memory list: a cell for every column, empty where the row has none.

@@ -55,6 +55,11 @@ void begegnung_block(TabInhalt& tab, int16_t heim, int16_t gast, int runde, cons
 }  // namespace
 
 TabInhalt aufstellungen_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl) {
+  return aufstellungen_aufbauen(Verzeichnis(daten, aktuelle_disziplin(daten)), auswahl);
+}
+
+TabInhalt aufstellungen_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl) {
+  const TavWinDaten& daten = verzeichnis.daten();
   TabInhalt tab;
   const int runde = auswahl.knr_ma;
   const int klasse = auswahl.mkl;
@@ -67,7 +72,6 @@ TabInhalt aufstellungen_aufbauen(const TavWinDaten& daten, const TabAuswahl& aus
 
   // Class numbers count from 1 in list order: the class and its pairing
   // record are both the one chosen in the list.
-  const Verzeichnis verzeichnis(daten, d);
   const auto& gegner = daten.gegner_liste[d];
   if (verzeichnis.klasse(static_cast<long long>(klasse) + 1) == nullptr ||
       static_cast<std::size_t>(klasse) >= gegner.size())

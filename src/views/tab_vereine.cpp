@@ -1,5 +1,3 @@
-#include <unordered_map>
-
 #include "data/text_feld.h"
 #include "views/auswahl_texte.h"
 #include "views/disziplin.h"
@@ -49,43 +47,51 @@ bool mannschaftswechsel(const tav_win_schuetz_erg& erg, int d) {
 
 }  // namespace
 
-TabInhalt vereine_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl) {
+namespace {
+
+TabInhalt vereinszeilen(const TavWinDaten& daten, const TabAuswahl& auswahl,
+                        const std::vector<Verzeichnis::Vereinsschuetze>& schuetzen) {
   TabInhalt tab;
   const int d = aktuelle_disziplin(daten);
   if (d >= 0) tab.akt_verein = als_gemerkte_auswahl(auswahl.vereine);
-  const long long vereins_nr = vereins_nr_aus_eintrag(auswahl.vereins_text);
   int sicht = auswahl.vr_ea;
   if (sicht < 0 || sicht > kSichtMannschaftswechsel) sicht = 0;
   if (d < 0) return tab;
 
-  // The result records of the club's shooters, in list order per shooter.
-  std::unordered_map<int32_t, std::vector<const tav_win_schuetz_erg*>> ergebnisse;
-  for (const auto& erg : daten.schuetz_erg_liste) {
-    const int32_t nr = erg.schuetzen_nr;  // packed fields are copied, never bound
-    if (nr / 1000 == vereins_nr) ergebnisse[nr].push_back(&erg);
-  }
-
-  for (const auto& schuetze : daten.schuetzen_liste) {
-    const int32_t nr = schuetze.schuetzen_nr;
-    if (nr / 1000 != vereins_nr) continue;
-    const auto gefunden = ergebnisse.find(nr);
+  for (const auto& [schuetze, ergebnisse] : schuetzen) {
+    const int32_t nr = schuetze->schuetzen_nr;  // packed fields are copied, never bound
     const auto kopf = [&] {
-      return std::vector<std::string>{formatiert("%ld", static_cast<long>(nr)), feld_utf8(schuetze.name),
-                                      jahrgangsklasse_text(daten.kopfdaten, schuetze.jahrgangsklasse)};
+      return std::vector<std::string>{formatiert("%ld", static_cast<long>(nr)), feld_utf8(schuetze->name),
+                                      jahrgangsklasse_text(daten.kopfdaten, schuetze->jahrgangsklasse)};
     };
     if (sicht != kSichtMannschaftswechsel) {
       std::vector<std::string> zeile = kopf();
-      if (gefunden != ergebnisse.end())
-        for (int runde = 0; runde < 10; ++runde) zeile.push_back(rundenzelle(*gefunden->second.front(), d, runde, sicht));
-      tab.zeilen.push_back({zeile, zeile_normal});
-    } else if (gefunden != ergebnisse.end()) {
-      for (const tav_win_schuetz_erg* erg : gefunden->second) {
+      if (!ergebnisse.empty()) {
+        zeile.reserve(13);
+        for (int runde = 0; runde < 10; ++runde) zeile.push_back(rundenzelle(*ergebnisse.front(), d, runde, sicht));
+      }
+      tab.zeilen.push_back({std::move(zeile), zeile_normal});
+    } else {
+      for (const tav_win_schuetz_erg* erg : ergebnisse) {
         if (!mannschaftswechsel(*erg, d)) continue;
         std::vector<std::string> zeile = kopf();
         for (int runde = 0; runde < 10; ++runde) zeile.push_back(rundenzelle(*erg, d, runde, sicht));
-        tab.zeilen.push_back({zeile, zeile_normal});
+        tab.zeilen.push_back({std::move(zeile), zeile_normal});
       }
     }
   }
   return tab;
+}
+
+}  // namespace
+
+TabInhalt vereine_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl) {
+  const long long vereins_nr = vereins_nr_aus_eintrag(auswahl.vereins_text);
+  auto verein = vereinsschuetzen_sammeln(daten, vereins_nr);
+  return vereinszeilen(daten, auswahl, verein[vereins_nr]);
+}
+
+TabInhalt vereine_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl) {
+  return vereinszeilen(verzeichnis.daten(), auswahl,
+                       verzeichnis.vereinsschuetzen(vereins_nr_aus_eintrag(auswahl.vereins_text)));
 }

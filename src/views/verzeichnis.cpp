@@ -73,3 +73,32 @@ const tav_win_schuetz_erg* Verzeichnis::schuetz_erg(long long schuetzen_nr) cons
   const auto it = schuetz_erg_.find(static_cast<int32_t>(schuetzen_nr));
   return it == schuetz_erg_.end() ? nullptr : &liste[static_cast<std::size_t>(it->second)];
 }
+
+const std::vector<Verzeichnis::Vereinsschuetze>& Verzeichnis::vereinsschuetzen(long long vereins_nr) const {
+  if (!vereinsschuetzen_gebaut_) {
+    vereinsschuetzen_ = vereinsschuetzen_sammeln(daten_, std::nullopt);
+    vereinsschuetzen_gebaut_ = true;
+  }
+  static const std::vector<Vereinsschuetze> keine;
+  const auto it = vereinsschuetzen_.find(vereins_nr);
+  return it == vereinsschuetzen_.end() ? keine : it->second;
+}
+
+std::unordered_map<long long, std::vector<Verzeichnis::Vereinsschuetze>> vereinsschuetzen_sammeln(
+    const TavWinDaten& daten, std::optional<long long> nur_verein) {
+  const auto gesucht = [&](int32_t nr) { return !nur_verein || nr / 1000 == *nur_verein; };
+  std::unordered_map<int32_t, std::vector<const tav_win_schuetz_erg*>> ergebnisse;
+  for (const auto& erg : daten.schuetz_erg_liste) {
+    const int32_t nr = erg.schuetzen_nr;  // packed fields are copied, never bound
+    if (gesucht(nr)) ergebnisse[nr].push_back(&erg);
+  }
+  std::unordered_map<long long, std::vector<Verzeichnis::Vereinsschuetze>> vereine;
+  for (const auto& schuetze : daten.schuetzen_liste) {
+    const int32_t nr = schuetze.schuetzen_nr;
+    if (!gesucht(nr)) continue;
+    const auto gefunden = ergebnisse.find(nr);
+    vereine[nr / 1000].push_back(
+        {&schuetze, gefunden != ergebnisse.end() ? gefunden->second : std::vector<const tav_win_schuetz_erg*>{}});
+  }
+  return vereine;
+}

@@ -5,6 +5,7 @@
 // Valid only while the store is unchanged.
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,11 +25,25 @@ class Verzeichnis {
   const tav_win_schuetzen_daten* schuetze(long long schuetzen_nr) const;
   const tav_win_schuetz_erg* schuetz_erg(long long schuetzen_nr) const;
 
+  // The shooters of a club (number / 1000 is the club) in list order, each
+  // with every result record of its number in list order.
+  struct Vereinsschuetze {
+    const tav_win_schuetzen_daten* schuetze;
+    std::vector<const tav_win_schuetz_erg*> ergebnisse;
+  };
+  const std::vector<Vereinsschuetze>& vereinsschuetzen(long long vereins_nr) const;
+
  private:
   const TavWinDaten& daten_;
   int d_;
   // Positions by 16-bit key (offset by 32768 for signed keys), -1 for none.
   mutable std::vector<int32_t> vereine_, mannschaften_, klassen_;
   mutable std::unordered_map<int32_t, int32_t> schuetzen_, schuetz_erg_;
-  mutable bool schuetzen_gebaut_ = false, schuetz_erg_gebaut_ = false;
+  mutable std::unordered_map<long long, std::vector<Vereinsschuetze>> vereinsschuetzen_;
+  mutable bool schuetzen_gebaut_ = false, schuetz_erg_gebaut_ = false, vereinsschuetzen_gebaut_ = false;
 };
+
+// The club index of Verzeichnis::vereinsschuetzen by club number: of every
+// club, or of one only (a single build of the clubs tab needs no more).
+std::unordered_map<long long, std::vector<Verzeichnis::Vereinsschuetze>> vereinsschuetzen_sammeln(
+    const TavWinDaten& daten, std::optional<long long> nur_verein);
