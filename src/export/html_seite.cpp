@@ -24,14 +24,21 @@ std::string seiten_anfang(const Seitenkopf& kopf) {
 }
 
 std::string abschnitt_html(const Abschnitt& a) {
+  std::string aus;
+  abschnitt_html_anhaengen(aus, a);
+  return aus;
+}
+
+void abschnitt_html_anhaengen(std::string& aus, const Abschnitt& a) {
   const std::string h = "h" + std::to_string(a.ebene);
-  std::string aus = "<section>\n";
+  aus += "<section>\n";
   if (!a.ueberschrift.empty()) aus += "<" + h + ">" + html_maskiert(a.ueberschrift) + "</" + h + ">\n";
   if (!a.zeile.empty()) aus += "<p>" + html_maskiert(a.zeile) + "</p>\n";
   aus += "<div class=\"tabelle" + (a.tabellenklasse.empty() ? "" : " " + a.tabellenklasse) + "\">\n";
-  aus += als_html(a.tabelle);
-  aus += "</div>\n" + a.zusatz_html + "</section>\n";
-  return aus;
+  als_html_anhaengen(aus, a.tabelle);
+  aus += "</div>\n";
+  aus += a.zusatz_html;
+  aus += "</section>\n";
 }
 
 std::string seiten_ende(const Seitenkopf& kopf) {

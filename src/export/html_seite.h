@@ -36,6 +36,7 @@ struct Abschnitt {
 
 std::string seiten_anfang(const Seitenkopf& kopf);
 std::string abschnitt_html(const Abschnitt& abschnitt);
+void abschnitt_html_anhaengen(std::string& aus, const Abschnitt& abschnitt);
 std::string seiten_ende(const Seitenkopf& kopf);
 
 // The style sheet every page links: readable on a phone, clean when printed.

@@ -107,6 +107,17 @@ std::vector<int> runden_mit_einzelergebnissen(int d) {
   return runden;
 }
 
+// Room a page's tables will take as HTML, near enough to build it in one string.
+std::size_t html_groesse(const std::vector<Abschnitt>& abschnitte) {
+  std::size_t n = 0;
+  for (const auto& a : abschnitte)
+    for (const auto& zeile : a.tabelle.zeilen) {
+      n += 16;
+      for (const auto& zelle : zeile.zellen) n += zelle.size() + 9;
+    }
+  return n;
+}
+
 std::string kampf_titel(int d, int kampf) {
   const std::string datum = ohne_endblanks(feld_utf8(tav_win_daten.termine.kampf_datum[d][kampf - 1]));
   return "Kampf Nr. " + std::to_string(kampf) + (datum.empty() ? "" : " am " + datum);
@@ -218,7 +229,8 @@ Seitenkopf Lauf::kopf(const Disziplin& dz, const std::string& titel, const std::
 
 void Lauf::seite(const std::string& relativ, const Seitenkopf& k, const std::vector<Abschnitt>& abschnitte) {
   std::string html = seiten_anfang(k);
-  for (const auto& a : abschnitte) html += abschnitt_html(a);
+  html.reserve(html.size() + html_groesse(abschnitte) + 1024);
+  for (const auto& a : abschnitte) abschnitt_html_anhaengen(html, a);
   html += seiten_ende(k);
   ordner_.schreiben(relativ, html);
   ++seiten;
@@ -230,8 +242,10 @@ void Lauf::daten(const Disziplin& dz, const std::string& name, const std::string
   if (optionen_.csv) ordner_.schreiben(dz.ordner + "/" + ordner_csv + "/" + name + ".csv", als_csv(t));
   if (mappe_ && !mappe_->blatt(dz.name + " " + blatt, t)) ordner_.fehler_melden();
   if (json_ != nullptr) {
-    const std::string eintrag = std::string(erste_ansicht_json_ ? "\n" : ",\n") + "{\"name\": " + json_text(name) +
-                                ", \"titel\": " + json_text(titel) + ", \"tabelle\": " + als_json(t) + "}";
+    std::string eintrag = std::string(erste_ansicht_json_ ? "\n" : ",\n") + "{\"name\": " + json_text(name) +
+                          ", \"titel\": " + json_text(titel) + ", \"tabelle\": ";
+    als_json_anhaengen(eintrag, t);
+    eintrag += "}";
     erste_ansicht_json_ = false;
     if (std::fwrite(eintrag.data(), 1, eintrag.size(), json_) != eintrag.size()) ordner_.fehler_melden();
   }

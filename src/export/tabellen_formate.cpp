@@ -91,7 +91,13 @@ std::string als_csv(const Tabelle& t, bool mit_bom) {
 }
 
 std::string json_text(std::string_view text) {
-  std::string aus = "\"";
+  std::string aus;
+  json_text_anhaengen(aus, text);
+  return aus;
+}
+
+void json_text_anhaengen(std::string& aus, std::string_view text) {
+  aus += '"';
   for (const char c : text) {
     switch (c) {
       case '"':
@@ -120,28 +126,44 @@ std::string json_text(std::string_view text) {
     }
   }
   aus += '"';
-  return aus;
 }
 
 std::string als_json(const Tabelle& t) {
-  std::string aus = "{\"spalten\": [";
-  for (std::size_t i = 0; i < t.spalten.size(); ++i) aus += (i > 0 ? ", " : "") + json_text(getrimmt(t.spalten[i]));
+  std::string aus;
+  als_json_anhaengen(aus, t);
+  return aus;
+}
+
+void als_json_anhaengen(std::string& aus, const Tabelle& t) {
+  aus += "{\"spalten\": [";
+  for (std::size_t i = 0; i < t.spalten.size(); ++i) {
+    if (i > 0) aus += ", ";
+    json_text_anhaengen(aus, getrimmt(t.spalten[i]));
+  }
   aus += "], \"zeilen\": [";
   for (std::size_t z = 0; z < t.zeilen.size(); ++z) {
     const auto& zeile = t.zeilen[z];
     aus += z > 0 ? ",\n  " : "\n  ";
-    aus += "{\"marke\": " + std::to_string(zeile.marke) + ", \"zellen\": [";
-    for (std::size_t i = 0; i < zeile.zellen.size(); ++i)
-      aus += (i > 0 ? ", " : "") + json_text(getrimmt(zeile.zellen[i]));
+    aus += "{\"marke\": ";
+    aus += std::to_string(zeile.marke);
+    aus += ", \"zellen\": [";
+    for (std::size_t i = 0; i < zeile.zellen.size(); ++i) {
+      if (i > 0) aus += ", ";
+      json_text_anhaengen(aus, getrimmt(zeile.zellen[i]));
+    }
     aus += "]}";
   }
   aus += t.zeilen.empty() ? "]}" : "\n]}";
-  return aus;
 }
 
 std::string html_maskiert(std::string_view text) {
   std::string aus;
   aus.reserve(text.size());
+  html_maskiert_anhaengen(aus, text);
+  return aus;
+}
+
+void html_maskiert_anhaengen(std::string& aus, std::string_view text) {
   for (const char c : text) {
     switch (c) {
       case '&':
@@ -163,18 +185,30 @@ std::string html_maskiert(std::string_view text) {
         aus += c;
     }
   }
-  return aus;
 }
 
 std::string als_html(const Tabelle& t) {
-  std::string aus = "<table>\n<thead>\n<tr>";
-  for (const auto& spalte : t.spalten) aus += "<th>" + html_maskiert(getrimmt(spalte)) + "</th>";
+  std::string aus;
+  als_html_anhaengen(aus, t);
+  return aus;
+}
+
+void als_html_anhaengen(std::string& aus, const Tabelle& t) {
+  aus += "<table>\n<thead>\n<tr>";
+  for (const auto& spalte : t.spalten) {
+    aus += "<th>";
+    html_maskiert_anhaengen(aus, getrimmt(spalte));
+    aus += "</th>";
+  }
   aus += "</tr>\n</thead>\n<tbody>\n";
   for (const auto& zeile : t.zeilen) {
     aus += zeile.marke == 1 ? "<tr class=\"marke\">" : "<tr>";
-    for (const auto& zelle : zeile.zellen) aus += "<td>" + html_maskiert(getrimmt(zelle)) + "</td>";
+    for (const auto& zelle : zeile.zellen) {
+      aus += "<td>";
+      html_maskiert_anhaengen(aus, getrimmt(zelle));
+      aus += "</td>";
+    }
     aus += "</tr>\n";
   }
   aus += "</tbody>\n</table>\n";
-  return aus;
 }

@@ -27,5 +27,12 @@ std::string html_maskiert(std::string_view text);
 // Text as a JSON string literal, quotes included.
 std::string json_text(std::string_view text);
 
+// The same forms appended to `aus`, for large pages and files built in one
+// string rather than from many temporary ones.
+void als_json_anhaengen(std::string& aus, const Tabelle& t);
+void als_html_anhaengen(std::string& aus, const Tabelle& t);
+void html_maskiert_anhaengen(std::string& aus, std::string_view text);
+void json_text_anhaengen(std::string& aus, std::string_view text);
+
 // Whether a trimmed cell is a decimal number: -?[0-9]+\.[0-9]+
 bool ist_dezimalzahl(std::string_view zelle);

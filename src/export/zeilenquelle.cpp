@@ -61,7 +61,7 @@ Tabelle Zeilenquelle::einzel(int kampf, int jahrgangsklasse, int mindest) {
   elemente_.ComboBoxJKL.item_index_setzen(jahrgangsklasse);
   elemente_.ComboBoxAnzErg.item_index_setzen(mindest - 1);
   return zeigen(elemente_.ListView3,
-                einzelergebnisse_aufbauen(tav_win_daten, auswahl_lesen(elemente_.elemente())));
+                einzelergebnisse_aufbauen(*verzeichnis_, auswahl_lesen(elemente_.elemente())));
 }
 
 Tabelle Zeilenquelle::vereine(int verein, int filter) {

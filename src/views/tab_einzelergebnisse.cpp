@@ -6,10 +6,14 @@
 #include "views/tabs.h"
 
 TabInhalt einzelergebnisse_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl) {
+  return einzelergebnisse_aufbauen(Verzeichnis(daten, aktuelle_disziplin(daten)), auswahl);
+}
+
+TabInhalt einzelergebnisse_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl) {
+  const TavWinDaten& daten = verzeichnis.daten();
   TabInhalt tab;
   const int s = auswahl.kampf_nr_e;
   const int d = aktuelle_disziplin(daten);
-  const Verzeichnis verzeichnis(daten, d);
   const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(s, auswahl.jkl, auswahl.anz_erg, verzeichnis);
   tab.druck_zeilen_gesamt = static_cast<int32_t>(reihenfolge.size());
 
@@ -31,7 +35,9 @@ TabInhalt einzelergebnisse_aufbauen(const TavWinDaten& daten, const TabAuswahl& 
       continue;
     }
     const tav_win_vereins_daten* verein = verzeichnis.verein(erg.schuetzen_nr / 1000);
-    std::vector<std::string> zeile{"", formatiert("%ld", static_cast<long>(erg.schuetzen_nr)), feld_utf8(schuetze->name),
+    std::vector<std::string> zeile;
+    zeile.reserve(7);
+    zeile = {"", formatiert("%ld", static_cast<long>(erg.schuetzen_nr)), feld_utf8(schuetze->name),
                                    verein != nullptr ? feld_utf8(verein->vereins_name) : std::string(),
                                    jahrgangsklasse_text(daten.kopfdaten, schuetze->jahrgangsklasse)};
     if (nach_schnitt) {

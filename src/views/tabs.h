@@ -16,6 +16,7 @@ TabInhalt vereine_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl);
 // The same builders over lookups of the shown discipline that the caller keeps
 // across many builds (publishing builds every round, class and club).
 TabInhalt aufstellungen_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl);
+TabInhalt einzelergebnisse_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl);
 TabInhalt vereine_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl);
 
 // The builder of the tab.
