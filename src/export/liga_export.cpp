@@ -107,6 +107,21 @@ std::vector<int> runden_mit_einzelergebnissen(int d) {
   return runden;
 }
 
+// Appends a view's rows to a view of many, each row led by the cells that
+// say which view it came from; the captions are taken from the first.
+void sammeln(Tabelle& gesammelt, const std::vector<std::string>& vorspalten, const std::vector<std::string>& vorne,
+             const Tabelle& t) {
+  if (gesammelt.spalten.empty()) {
+    gesammelt.spalten = vorspalten;
+    gesammelt.spalten.insert(gesammelt.spalten.end(), t.spalten.begin(), t.spalten.end());
+  }
+  for (const auto& zeile : t.zeilen) {
+    Tabelle::Zeile z{.marke = zeile.marke, .zellen = vorne};
+    z.zellen.insert(z.zellen.end(), zeile.zellen.begin(), zeile.zellen.end());
+    gesammelt.zeilen.push_back(std::move(z));
+  }
+}
+
 // Room a page's tables will take as HTML, near enough to build it in one string.
 std::size_t html_groesse(const std::vector<Abschnitt>& abschnitte) {
   std::size_t n = 0;
@@ -150,6 +165,7 @@ class Lauf {
   void seite(const std::string& relativ, const Seitenkopf& k, const std::vector<Abschnitt>& abschnitte);
   void daten(const Disziplin& dz, const std::string& name, const std::string& titel, const std::string& blatt,
              const Tabelle& t);
+  bool mit_daten() const { return optionen_.csv || optionen_.xlsx || optionen_.json; }
   void schritt() {
     ++erledigt_;
     if (fortschritt_) fortschritt_(erledigt_, gesamt_);
@@ -318,26 +334,43 @@ void Lauf::disziplin(int d) {
     daten(dz, "einzel_schnitt", "Einzel nach Ringschnitt", "Einzel Schnitt", a.tabelle);
     seite(o + dz.namen.einzel_schnitt, kopf(dz, "Einzel nach Ringschnitt", "../"), {a});
   }
-  // Line-ups of every round with results, class by class.
+  // Line-ups of every round that has pairings, class by class: the rounds
+  // shot newest first, then those to come in order, whose line-ups may be
+  // set already. The data files carry them as one view, each row led by its
+  // round and class.
   {
     std::vector<Abschnitt> abschnitte;
     const auto klassen = quelle_->klassen_eintraege();
-    for (const int kampf : mannschaftsrunden) {
+    Tabelle gesammelt;
+    std::vector<int> runden = mannschaftsrunden;
+    for (int kampf = 1; kampf <= 10; ++kampf)
+      if (std::find(runden.begin(), runden.end(), kampf) == runden.end()) runden.push_back(kampf);
+    for (const int kampf : runden) {
+      std::vector<Abschnitt> runde;
+      bool gepaart = false;
       for (std::size_t c = 0; c < klassen.size(); ++c) {
         Abschnitt a{.ueberschrift = std::string(getrimmt(klassen[c])),
                     .tabelle = quelle_->aufstellungen(kampf, static_cast<int>(c)),
                     .tabellenklasse = "aufstellung",
                     .ebene = 3};
         if (c == 0) a.zeile = kampf_titel(d, kampf);
+        gepaart = gepaart || !a.tabelle.zeilen.empty();
+        runde.push_back(std::move(a));
+      }
+      if (!gepaart) continue;
+      for (auto& a : runde) {
+        if (mit_daten()) sammeln(gesammelt, {"Kampf", "Klasse"}, {std::to_string(kampf), a.ueberschrift}, a.tabelle);
         abschnitte.push_back(std::move(a));
       }
     }
     seite(o + seite_aufstellungen, kopf(dz, "Mannschaftsaufstellungen", "../"), abschnitte);
+    if (mit_daten()) daten(dz, "aufstellungen", "Mannschaftsaufstellungen", "Aufstellungen", gesammelt);
   }
   // Each club with the six filters; a club number that repeats names the first club.
   {
     const auto vereine = quelle_->vereins_eintraege();
     const auto filter = quelle_->filter_eintraege();
+    Tabelle gesammelt;
     std::set<int> gesehen;
     for (std::size_t v = 0; v < vereine.size() && v < tav_win_daten.vereins_liste.size(); ++v) {
       const int nr = tav_win_daten.vereins_liste[v].vereins_nr;
@@ -345,17 +378,22 @@ void Lauf::disziplin(int d) {
         schritt();
         continue;
       }
-      const std::string titel = ohne_endblanks(feld_utf8(tav_win_daten.vereins_liste[v].vereins_name)) +
-                                " (Verein Nr. " + std::to_string(nr) + ")";
+      const std::string name = ohne_endblanks(feld_utf8(tav_win_daten.vereins_liste[v].vereins_name));
+      const std::string titel = name + " (Verein Nr. " + std::to_string(nr) + ")";
       std::vector<Abschnitt> abschnitte;
       for (std::size_t f = 0; f < filter.size(); ++f)
         abschnitte.push_back({.ueberschrift = filter[f],
                               .tabelle = quelle_->vereine(static_cast<int>(v), static_cast<int>(f))});
       const std::string datei = std::string(ordner_vereine) + "/" + std::to_string(nr) + ".html";
       seite(o + datei, kopf(dz, titel, "../../"), abschnitte);
+      if (mit_daten())
+        for (auto& a : abschnitte)
+          sammeln(gesammelt, {"Vereins-Nr.", "Verein", "Ansicht"}, {std::to_string(nr), name, a.ueberschrift},
+                  a.tabelle);
       dz.vereine.push_back(datei);
       dz.vereinstitel.push_back(titel);
     }
+    if (mit_daten()) daten(dz, "vereine", "Vereine", "Vereine", gesammelt);
   }
   // The results file under the name the settings give it.
   ordner_.schreiben(o + dz.namen.datendatei, ergebnisbytes_);

@@ -36,6 +36,8 @@ tsv() {  # the view's options; prints the TSV file's name (called in subshells: 
   echo "$datei"
 }
 declare -A slot=([luftgewehr]=0 [luftpistole]=2) klassen=([luftgewehr]="1 2" [luftpistole]="1")
+# Line-ups: the rounds shot newest first, then the rounds paired but not yet shot.
+aufstellungsrunden="4 3 2 1 5 6"
 for d in luftgewehr luftpistole; do
   o="--disziplin ${slot[$d]}"
   # shellcheck disable=SC2086
@@ -45,7 +47,7 @@ for d in luftgewehr luftpistole; do
     echo "$site/$d/ergebnisse_mannschaften_schnitt.html $(tsv ergebnisse $o --schnitt)"
     echo "$site/$d/ergebnisse_einzelergebnisse_kampf.html $(for k in 4 3 2 1; do tsv einzel $o --kampf $k; done | tr '\n' ' ')"
     echo "$site/$d/ergebnisse_einzelergebnisse_schnitt.html $(tsv einzel $o --schnitt --jahrgangsklasse 0 --mindest 1)"
-    echo "$site/$d/aufstellungen.html $(for k in 4 3 2 1; do for c in ${klassen[$d]}; do
+    echo "$site/$d/aufstellungen.html $(for k in $aufstellungsrunden; do for c in ${klassen[$d]}; do
       tsv aufstellungen $o --kampf $k --klasse $c; done; done | tr '\n' ' ')"
     for v in 101 102 103 104 105 106; do
       echo "$site/$d/vereine/$v.html $(for f in 0 1 2 3 4 5; do tsv vereine $o --verein $v --filter $f; done | tr '\n' ' ')"
@@ -58,6 +60,41 @@ pruefe "gewertet ab 1 Ergebnissen" grep -q "<p>gewertet ab 1 Ergebnissen</p>" \
 
 # Workbook, JSON file and CSV files carry the same cells.
 pruefe "XLSX und JSON gleich den CSV-Dateien" "$py" "$formate" daten "$site/liga.json" "$site/liga.xlsx" "$site"
+# Line-ups and clubs are one view each in the data files: the rows of `rwk show`
+# for every round and class, or club and filter, led by the cells naming them.
+pruefe "Blätter der Aufstellungen und Vereine" "$py" -c 'import openpyxl, sys
+namen = openpyxl.load_workbook(sys.argv[1], read_only=True).sheetnames
+sys.exit(0 if all(n in namen for n in sys.argv[2:]) else 1)' "$site/liga.xlsx" \
+  "Luftgewehr Aufstellungen" "Luftgewehr Vereine" "Luftpistole Aufstellungen" "Luftpistole Vereine"
+# Club and class names as the dump of the league has them, in list order.
+"$rwk" dump "$demo" >"$tmp/dump.json"
+namen() { "$py" "$formate" namen "$tmp/dump.json" "$@"; }  # vereine | klassen SLOT
+for d in luftgewehr luftpistole; do
+  o="--disziplin ${slot[$d]}"
+  # shellcheck disable=SC2086
+  for k in $aufstellungsrunden; do
+    c=0
+    while IFS=$'\t' read -r _ name; do
+      c=$((c + 1))
+      printf '%s\t%s\t%s\n' "$(tsv aufstellungen $o --kampf $k --klasse $c)" "$k" "$name"
+    done < <(namen klassen "${slot[$d]}")
+  done >"$tmp/aufstellungen-$d"
+  pruefe "$d: aufstellungen.csv sind die Aufstellungen jedes Kampfes" "$py" "$formate" gesammelt \
+    "$site/$d/csv/aufstellungen.csv" "Kampf;Klasse" "$tmp/aufstellungen-$d"
+  # shellcheck disable=SC2086
+  while IFS=$'\t' read -r v name; do
+    f=0
+    for filter in "alle Ringergebnisse" "Ringergebnisse, die als Mannschaftsschütze erzielt wurden" \
+      "Ringergebnisse, die als Reserveschütze erzielt wurden" \
+      "Mannschaftsnummern, in denen die Ergebnisse erzielt wurden" \
+      "Mannschaftsklassen, in denen die Ergebnisse erzielt wurden" "Mannschaftsschützen mit Mannschaftswechsel"; do
+      printf '%s\t%s\t%s\t%s\n' "$(tsv vereine $o --verein $v --filter $f)" "$v" "$name" "$filter"
+      f=$((f + 1))
+    done
+  done < <(namen vereine) >"$tmp/vereine-$d"
+  pruefe "$d: vereine.csv sind die sechs Filter jedes Vereins" "$py" "$formate" gesammelt \
+    "$site/$d/csv/vereine.csv" "Vereins-Nr.;Verein;Ansicht" "$tmp/vereine-$d"
+done
 pruefe "CSV der Tabelle gleich show --format csv" cmp -s "$site/luftgewehr/csv/tabellen.csv" \
   <("$rwk" show "$demo" tabellen --format csv)
 

@@ -5,13 +5,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "data/ergebnisdatei.h"
+#include "data/text_feld.h"
 #include "export/export_ordner.h"
 #include "export/liga_export.h"
+#include "liga_runden.h"
 #include "store_laden.h"
 
 namespace fs = std::filesystem;
@@ -115,6 +118,42 @@ TEST_F(ExportSite, OhneElternordnerNichtsGeschrieben) {
   EXPECT_EQ(e.status, ExportStatus::nicht_schreibbar);
   EXPECT_FALSE(e.meldung.empty());
   EXPECT_FALSE(fs::exists(wurzel_ / "fehlt"));
+}
+
+// A round not yet shot whose line-ups are set already is published with
+// them, after the rounds shot; a round without pairings is left out.
+TEST_F(ExportSite, AufstellungenJedesKampfesMitPaarungen) {
+  TavWinDaten daten = liga_runden::demo_liga();
+  // A team of the first class sets its round-4 line-up for round 5 too.
+  const auto& paarung = daten.gegner_liste[0][0].begegnung[4][0];
+  const int16_t heim = paarung.heim_nr;
+  std::string name;
+  for (auto& m : daten.mannschafts_erg_liste[0])
+    if (m.mannschaft_nr == heim) {
+      for (int platz = 0; platz < 10; ++platz) m.schuetzen_nr[4][platz] = m.schuetzen_nr[3][platz];
+      const int32_t erster = m.schuetzen_nr[4][0];
+      for (const auto& s : daten.schuetzen_liste)
+        if (s.schuetzen_nr == erster) name = feld_utf8(s.name);
+    }
+  ASSERT_FALSE(name.empty());
+  daten.kopfdaten.akt_disziplin = 0;
+  tav_win_daten = daten;
+
+  const fs::path ziel = wurzel_ / "oben" / "site";
+  ASSERT_EQ(liga_exportieren(ziel.string(), {}).status, ExportStatus::fertig);
+  const std::string seite = lesen(ziel / "luftgewehr" / "aufstellungen.html");
+  std::vector<std::size_t> stellen;
+  for (const int kampf : {4, 3, 2, 1, 5, 6}) {
+    stellen.push_back(seite.find("<p>Kampf Nr. " + std::to_string(kampf) + " am "));
+    ASSERT_NE(stellen.back(), std::string::npos) << kampf;
+  }
+  EXPECT_TRUE(std::is_sorted(stellen.begin(), stellen.end()));
+  for (const int kampf : {7, 8, 9, 10})
+    EXPECT_EQ(seite.find("<p>Kampf Nr. " + std::to_string(kampf) + " am "), std::string::npos) << kampf;
+  // The line-up set for round 5 shows there, between round 5 and round 6.
+  const std::size_t im_kampf_5 = seite.find("<td>" + name + "</td>", stellen[4]);
+  ASSERT_NE(im_kampf_5, std::string::npos);
+  EXPECT_LT(im_kampf_5, stellen[5]);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@ TSV of `rwk show` cell for cell (trimmed). Used by the command-line tests.
   formate.py vergleichen LISTE                  per line: TSV CSV JSON HTML of one view
   formate.py seiten LISTE                       per line: a page, then the TSVs of its tables
   formate.py daten JSON XLSX ORDNER             liga.json = CSV files = workbook
+  formate.py gesammelt CSV VORSPALTEN LISTE     a CSV of many views: per line of LISTE (TAB-separated)
+                                                the TSV of a view, then the cells leading its rows
+  formate.py namen DUMP vereine|klassen [SLOT]  clubs or classes of `rwk dump`: number TAB trimmed name
 Exit 1 with a message per difference."""
 import csv
 import io
@@ -188,6 +191,31 @@ def daten(json_pfad, xlsx_pfad, ordner):
             melden(f"Blatt {blatt.title}: {blatt.max_row} Zeilen statt {len(zeilen)}")
 
 
+def gesammelt(csv_pfad, vorspalten, liste):
+    """A view of many views: the captions of the first after the leading
+    captions, then every view's rows in turn, each led by its cells."""
+    erwartete_spalten, erwartete_zeilen = None, []
+    for zeile in open(liste, encoding="utf-8"):
+        if not zeile.strip("\n"):
+            continue
+        tsv, *vorne = zeile.rstrip("\n").split("\t")
+        spalten, rows = tsv_lesen(tsv)
+        if erwartete_spalten is None:
+            erwartete_spalten = vorspalten.split(";") + spalten
+        erwartete_zeilen += [(marke, vorne + r) for marke, r in rows]
+    csv_pruefen(erwartete_spalten, erwartete_zeilen, csv_text_lesen(open(csv_pfad, "rb").read(), csv_pfad), csv_pfad)
+
+
+def namen(dump, art, slot="0"):
+    d = json.load(open(dump, encoding="utf-8"))
+    if art == "vereine":
+        for v in d["vereins_liste"]:
+            print(f"{v['vereins_nr']}\t{v['vereins_name'].strip(' ')}")
+    else:
+        for k in d["msch_klassen_liste"][int(slot)]:
+            print(f"{k['klassen_nr']}\t{k['klassen_name'].strip(' ')}")
+
+
 if __name__ == "__main__":
     befehl = sys.argv[1]
     if befehl == "vergleichen":
@@ -200,4 +228,8 @@ if __name__ == "__main__":
                 seite(zeile.split()[0], zeile.split()[1:])
     elif befehl == "daten":
         daten(*sys.argv[2:5])
+    elif befehl == "gesammelt":
+        gesammelt(*sys.argv[2:5])
+    elif befehl == "namen":
+        namen(*sys.argv[2:])
     sys.exit(1 if fehler else 0)
