@@ -13,7 +13,8 @@ Ausfuehrung dump_einrichten(CLI::App& befehl) {
   return [datei] {
     Ladeergebnis geladen;
     if (!befehl_datei_laden(*datei, geladen)) return rwk_datei_fehler;
-    std::cout << store_als_json(tav_win_daten);
+    // A failed write is reported when the program ends, as for every command.
+    store_als_json_schreiben(tav_win_daten, std::cout);
     return rwk_ok;
   };
 }

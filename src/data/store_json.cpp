@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <type_traits>
@@ -223,6 +224,28 @@ struct Schreiber {
 // and without holding the whole league as a JSON tree in memory.
 constexpr auto json_fehlerbehandlung = Json::error_handler_t::replace;
 
+// Collects the text of the dump and, with a stream to write to, hands it on
+// whenever a record has pushed it past a few pages, so that memory does not
+// grow with the output.
+struct JsonAusgabe {
+  std::string text;
+  std::ostream* strom = nullptr;
+
+  static constexpr std::size_t abgabe_ab = 64 * 1024;
+
+  void operator+=(const std::string& teil) { text += teil; }
+  void operator+=(const char* teil) { text += teil; }
+  void operator+=(char zeichen) { text += zeichen; }
+  void weiter() {
+    if (strom != nullptr && text.size() >= abgabe_ab) abgeben();
+  }
+  void abgeben() {
+    if (strom == nullptr) return;
+    strom->write(text.data(), static_cast<std::streamsize>(text.size()));
+    text.clear();
+  }
+};
+
 template <class T, class F>
 Json satz_als_json(const T& satz, F felder) {
   Json o = Json::object();
@@ -231,7 +254,7 @@ Json satz_als_json(const T& satz, F felder) {
   return o;
 }
 
-void kompakt(std::string& aus, const Json& wert) {
+void kompakt(JsonAusgabe& aus, const Json& wert) {
   std::string text = wert.dump(-1, ' ', false, json_fehlerbehandlung);
   // A blank after each separator outside texts reads more easily.
   bool im_text = false, escape = false;
@@ -250,7 +273,7 @@ void kompakt(std::string& aus, const Json& wert) {
 }
 
 template <class T, class F>
-void liste_schreiben(std::string& aus, const tav_liste<T>& liste, F felder, const std::string& einzug) {
+void liste_schreiben(JsonAusgabe& aus, const tav_liste<T>& liste, F felder, const std::string& einzug) {
   if (liste.empty()) {
     aus += "[]";
     return;
@@ -260,12 +283,13 @@ void liste_schreiben(std::string& aus, const tav_liste<T>& liste, F felder, cons
     aus += einzug + "  ";
     kompakt(aus, satz_als_json(liste[i], felder));
     aus += i + 1 < liste.size() ? ",\n" : "\n";
+    aus.weiter();
   }
   aus += einzug + "]";
 }
 
 template <class T, class F>
-void listen_schreiben(std::string& aus, const tav_liste<T> (&listen)[3], F felder) {
+void listen_schreiben(JsonAusgabe& aus, const tav_liste<T> (&listen)[3], F felder) {
   aus += "[\n";
   for (int d = 0; d < 3; ++d) {
     aus += "    ";
@@ -276,7 +300,7 @@ void listen_schreiben(std::string& aus, const tav_liste<T> (&listen)[3], F felde
 }
 
 template <class T, class F>
-void block_schreiben(std::string& aus, const T& block, F felder) {
+void block_schreiben(JsonAusgabe& aus, const T& block, F felder) {
   const Json o = satz_als_json(block, felder);
   aus += "{\n";
   std::size_t i = 0;
@@ -288,6 +312,7 @@ void block_schreiben(std::string& aus, const T& block, F felder) {
     aus += ++i < o.size() ? ",\n" : "\n";
   }
   aus += "  }";
+  aus.weiter();
 }
 
 // ---------------------------------------------------------------- reading
@@ -461,13 +486,7 @@ const auto f_gegner = [](auto& v, auto& s) { felder_gegner(v, s); };
 const auto f_schuetze = [](auto& v, auto& s) { felder_schuetze(v, s); };
 const auto f_erg = [](auto& v, auto& s) { felder_schuetz_erg(v, s); };
 
-}  // namespace
-
-std::string store_als_json(const TavWinDaten& store) {
-  std::string aus;
-  aus.reserve(1024 + store.schuetz_erg_liste.size() * 900 + store.schuetzen_liste.size() * 100 +
-              (store.mannschafts_erg_liste[0].size() + store.mannschafts_erg_liste[1].size() +
-               store.mannschafts_erg_liste[2].size()) * 700);
+void json_schreiben(JsonAusgabe& aus, const TavWinDaten& store) {
   aus += "{\n  \"kopfdaten\": ";
   block_schreiben(aus, store.kopfdaten, f_kopf);
   aus += ",\n  \"termine\": ";
@@ -487,7 +506,25 @@ std::string store_als_json(const TavWinDaten& store) {
   aus += ",\n  \"schuetz_erg_liste\": ";
   liste_schreiben(aus, store.schuetz_erg_liste, f_erg, "  ");
   aus += "\n}\n";
-  return aus;
+}
+
+}  // namespace
+
+std::string store_als_json(const TavWinDaten& store) {
+  JsonAusgabe aus;
+  aus.text.reserve(1024 + store.schuetz_erg_liste.size() * 900 + store.schuetzen_liste.size() * 100 +
+                   (store.mannschafts_erg_liste[0].size() + store.mannschafts_erg_liste[1].size() +
+                    store.mannschafts_erg_liste[2].size()) * 700);
+  json_schreiben(aus, store);
+  return std::move(aus.text);
+}
+
+bool store_als_json_schreiben(const TavWinDaten& store, std::ostream& ziel) {
+  JsonAusgabe aus;
+  aus.strom = &ziel;
+  json_schreiben(aus, store);
+  aus.abgeben();
+  return static_cast<bool>(ziel);
 }
 
 bool store_aus_json(std::string_view json, TavWinDaten& ziel, std::string& fehlertext) {

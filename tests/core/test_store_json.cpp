@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
 #include "data/store_json.h"
 #include "data/text_feld.h"
 
@@ -117,4 +123,63 @@ TEST(StoreJson, UmlautsCountAsOneByteInTheField) {
   ASSERT_TRUE(store_aus_json(R"({"vereins_liste":[{"vereins_name":"ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäö"}]})", s, fehler))
       << fehler;
   EXPECT_EQ(feld_text(s.vereins_liste[0].vereins_name).size(), 26u);
+}
+
+namespace {
+
+// A stream buffer that keeps every piece handed to it, or refuses them all.
+class Stueckpuffer : public std::streambuf {
+ public:
+  explicit Stueckpuffer(bool voll = false) : voll_(voll) {}
+  std::vector<std::string> stuecke;
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    if (voll_) return 0;
+    stuecke.emplace_back(s, static_cast<std::size_t>(n));
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    if (voll_ || traits_type::eq_int_type(c, traits_type::eof())) return traits_type::eof();
+    stuecke.emplace_back(1, traits_type::to_char_type(c));
+    return c;
+  }
+
+ private:
+  bool voll_;
+};
+
+}  // namespace
+
+TEST(StoreJson, DumpIsWrittenAsItGoes) {
+  TavWinDaten s = beispiel();
+  for (int i = 0; i < 3000; ++i) {
+    auto erg = leerer_satz<tav_win_schuetz_erg>();
+    erg.schuetzen_nr = 12002 + i;
+    for (int r = 0; r < 10; ++r) erg.ringe[0][r] = static_cast<int16_t>(300 + r);
+    s.schuetz_erg_liste.anhaengen(erg);
+  }
+  Stueckpuffer puffer;
+  std::ostream strom(&puffer);
+  ASSERT_TRUE(store_als_json_schreiben(s, strom));
+
+  // The same bytes as the whole text, but handed on in pieces of bounded size
+  // while the records are still being written.
+  std::string zusammen;
+  std::size_t groesstes = 0;
+  for (const std::string& st : puffer.stuecke) {
+    zusammen += st;
+    groesstes = std::max(groesstes, st.size());
+  }
+  const std::string ganz = store_als_json(s);
+  EXPECT_EQ(zusammen, ganz);
+  ASSERT_GT(ganz.size(), 1'000'000u);
+  EXPECT_GT(puffer.stuecke.size(), ganz.size() / (128 * 1024));
+  EXPECT_LT(groesstes, 128u * 1024);
+}
+
+TEST(StoreJson, AFailedStreamIsReported) {
+  Stueckpuffer voll(true);
+  std::ostream strom(&voll);
+  EXPECT_FALSE(store_als_json_schreiben(beispiel(), strom));
 }
