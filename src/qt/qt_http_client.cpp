@@ -4,6 +4,8 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 
+#include "data/download_adresse.h"
+#include "data/text_feld.h"
 #include "net/dokument_name.h"
 
 QtHttpClient::QtHttpClient(QObject* eltern) : QObject(eltern) {
@@ -21,6 +23,13 @@ void QtHttpClient::adresse_setzen(const std::string& adresse) {
 void QtHttpClient::empfangsziel_setzen(Empfangsziel* ziel) { ziel_ = ziel; }
 
 void QtHttpClient::ereignisse_setzen(HttpEreignisse* ereignisse) { ereignisse_ = ereignisse; }
+
+// An address a server redirected to, in the form the settings keep (and hand
+// over as UTF-8): so its document name compares with the configured one,
+// whose characters outside cp1252 are percent-encoded.
+static std::string wie_gespeichert(const QUrl& url) {
+  return nach_utf8(download_adresse_kodieren(url.toString().toStdString(), std::string::npos).bytes);
+}
 
 QUrl QtHttpClient::url_fuer(const std::string& adresse) {
   QString text = QString::fromStdString(adresse);
@@ -84,7 +93,7 @@ bool QtHttpClient::head() {
   if (!erreicht) fehlergrund_ = status >= 400 || antwort->error() != QNetworkReply::NoError
                                     ? fehler_text(antwort)
                                     : "keine gültige Antwort";
-  if (antwort->url() != url) letzte_adresse_ = antwort->url().toString().toStdString();
+  if (antwort->url() != url) letzte_adresse_ = wie_gespeichert(antwort->url());
   antwort->deleteLater();
   return erreicht;
 }
@@ -153,7 +162,7 @@ void QtHttpClient::get_beendet() {
 
   HttpAbschluss abschluss;
   abschluss.status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (antwort->url().isValid()) letzte_adresse_ = antwort->url().toString().toStdString();
+  if (antwort->url().isValid()) letzte_adresse_ = wie_gespeichert(antwort->url());
   // An error status is reported as such; anything else that went wrong broke the transfer.
   abschluss.uebertragungsfehler = antwort->error() != QNetworkReply::NoError && abschluss.status < 400;
   if (antwort->error() != QNetworkReply::NoError) abschluss.fehlertext = fehler_text(antwort);

@@ -19,6 +19,9 @@ cat >"$tmp/routen.json" <<JSON
   "/leer/tav_d1.lgd": {"text": ""},
   "/download/Bia%C5%82ystok/wyniki_%C5%82.lgd": {"datei": "$tmp/liga.lgd"},
   "/download/F%C3%BCrth/tav_d1.lgd": {"datei": "$tmp/liga.lgd"},
+  "/umgezogen/wyniki_%C5%82.lgd": {"umleitung": "/download/Bia%C5%82ystok/wyniki_%C5%82.lgd"},
+  "/umgezogen/F%C3%BCrth.lgd": {"umleitung": "/neu/F%C3%BCrth.lgd"},
+  "/neu/F%C3%BCrth.lgd": {"datei": "$tmp/liga.lgd"},
   "/verzeichnis/": {"text": "<html>Index</html>"}
 }
 JSON
@@ -55,6 +58,12 @@ lauf --url "$host/download/Fürth/tav_d1.lgd" --out "$tmp/ü.lgd"
 pruefe "Adresse mit ü: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
 pruefe "Adresse mit ü: wie eingegeben" enthaelt "$tmp/err" "Download: $host/download/Fürth/tav_d1.lgd"
 pruefe "Adresse mit ü: als UTF-8 gesendet" enthaelt "$tmp/protokoll" '"GET", "pfad": "/download/F%C3%BCrth/tav_d1.lgd"'
+# Behind a redirect the file name the server ends at compares in the stored form.
+for name in wyniki_ł Fürth; do
+  lauf --url "$host/umgezogen/$name.lgd" --out "$tmp/umgezogen.lgd"
+  pruefe "umgeleitet, $name: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
+  rm -f "$tmp/umgezogen.lgd"
+done
 
 # -q for cron: the same download without a word on stderr.
 lauf -q --url "$host/download/tav_d1.lgd" --out "$tmp/still.lgd"
