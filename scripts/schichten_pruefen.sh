@@ -15,7 +15,7 @@ declare -A erlaubt=(
   [print]="print views bedienung data"
   [net]="net bedienung data"
   [verlauf]="verlauf print views bedienung data"
-  [export]="export views bedienung data"
+  [export]="export verlauf print views bedienung data"
 )
 
 fehler=0

@@ -70,6 +70,7 @@ tbody tr:nth-child(even) { background: #f0f0f0; }
 .tabelle:not(.aufstellung) tbody tr.marke { background: #fff; }
 .aufstellung tbody tr.marke { font-weight: bold; }
 tbody tr.marke td { height: 1.2em; }
+p.verlauf img { display: block; max-width: 100%; height: auto; border: 1px solid #808080; }
 footer { margin-top: 1.5em; border-top: 1px solid #808080; font-size: 0.9em; }
 @media print {
   nav, p.liga a { color: #000; text-decoration: none; }

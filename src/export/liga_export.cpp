@@ -18,6 +18,9 @@
 #include "export/webseiten_namen.h"
 #include "export/xlsx_mappe.h"
 #include "export/zeilenquelle.h"
+#include "print/svg_leinwand.h"
+#include "verlauf/verlauf.h"
+#include "verlauf/verlauf_druck.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ struct Seitennamen {
 constexpr const char* seite_aufstellungen = "aufstellungen.html";
 constexpr const char* ordner_vereine = "vereine";
 constexpr const char* ordner_csv = "csv";
+constexpr const char* ordner_verlauf = "verlauf";
 
 std::string ohne_endblanks(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -71,7 +75,7 @@ Seitennamen seitennamen(int d, std::string& warnungen) {
       {&Seitennamen::datendatei, feld_utf8(s.datendatei), "tav_d1.lgd"},
   };
   Seitennamen namen;
-  std::set<std::string> vergeben = {seite_aufstellungen, ordner_vereine, ordner_csv, "index.html"};
+  std::set<std::string> vergeben = {seite_aufstellungen, ordner_vereine, ordner_csv, ordner_verlauf, "index.html"};
   for (auto& f : felder) {
     std::string name = f.wert;
     if (!ist_einfacher_dateiname(name) || vergeben.count(name) != 0) {
@@ -165,6 +169,7 @@ class Lauf {
   void seite(const std::string& relativ, const Seitenkopf& k, const std::vector<Abschnitt>& abschnitte);
   void daten(const Disziplin& dz, const std::string& name, const std::string& titel, const std::string& blatt,
              const Tabelle& t);
+  std::string mannschaftsverlaeufe(const Disziplin& dz);
   bool mit_daten() const { return optionen_.csv || optionen_.xlsx || optionen_.json; }
   void schritt() {
     ++erledigt_;
@@ -267,6 +272,36 @@ void Lauf::daten(const Disziplin& dz, const std::string& name, const std::string
   }
 }
 
+// A page per team of the discipline with the chart of its places after each
+// round (the printout of its course, as SVG); returns the list of links to them.
+std::string Lauf::mannschaftsverlaeufe(const Disziplin& dz) {
+  Druckdatum datum;
+  if (!druckdatum_lesen(stand_, datum)) datum = druckdatum_heute();
+  std::string verweise;
+  for (const MannschaftsVerlauf& v : mannschafts_verlaeufe(tav_win_daten, dz.slot)) {
+    const std::string nr = std::to_string(v.mannschaft_nr);
+    const std::string titel = "Verlauf " + v.name;
+    // The page as the printout lays it out: 600 pixels per inch on A4.
+    SvgLeinwand leinwand(4800, 6600, 600);
+    verlauf_drucken(leinwand, tav_win_daten, datum, v);
+    const std::string pfad = dz.ordner + "/" + ordner_verlauf + "/" + nr;
+    ordner_.schreiben(pfad + ".svg", leinwand.svg(titel));
+
+    const Seitenkopf k = kopf(dz, titel, "../../");
+    std::string html = seiten_anfang(k);
+    html += "<section>\n<p>Klasse " + html_maskiert(v.klasse) + ": Platz nach jedem Kampf</p>\n";
+    html += "<p class=\"verlauf\"><img src=\"" + nr + ".svg\" width=\"800\" height=\"1100\" alt=\"" +
+            html_maskiert(titel + ", Platz in der Klasse " + v.klasse + " nach jedem Kampf") + "\"></p>\n</section>\n";
+    html += seiten_ende(k);
+    ordner_.schreiben(pfad + ".html", html);
+    ++seiten;
+    verweise += "<li><a href=\"" + std::string(ordner_verlauf) + "/" + nr + ".html\">" + html_maskiert(v.name) +
+                "</a></li>\n";
+  }
+  if (verweise.empty()) return {};
+  return "<h2>Verlauf der Mannschaften</h2>\n<ul class=\"verweise\">\n" + verweise + "</ul>\n";
+}
+
 void Lauf::disziplin(int d) {
   Disziplin dz;
   dz.slot = d;
@@ -290,9 +325,9 @@ void Lauf::disziplin(int d) {
     erste_ansicht_json_ = true;
   }
 
-  // Team tables.
+  // Team tables, with links to each team's course.
   {
-    Abschnitt a{.tabelle = quelle_->tabellen()};
+    Abschnitt a{.tabelle = quelle_->tabellen(), .zusatz_html = mannschaftsverlaeufe(dz)};
     daten(dz, "tabellen", "Mannschaftstabellen", "Tabellen", a.tabelle);
     seite(o + dz.namen.tabelle, kopf(dz, "Mannschaftstabellen", "../"), {a});
   }

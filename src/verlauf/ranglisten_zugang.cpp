@@ -19,6 +19,16 @@ std::vector<std::vector<int32_t>> klassentabellen(const TavWinDaten& daten, int 
   return tabellen;
 }
 
+std::vector<std::vector<int32_t>> klassentabellen(const TavWinDaten& daten, int d,
+                                                  const std::vector<long long>& klassen_nrs) {
+  std::vector<std::vector<int32_t>> tabellen;
+  if (d < 0 || d > 2) return std::vector<std::vector<int32_t>>(klassen_nrs.size());
+  const Verzeichnis verzeichnis(daten, d);
+  tabellen.reserve(klassen_nrs.size());
+  for (const long long nr : klassen_nrs) tabellen.push_back(klassentabelle_ordnen(nr, verzeichnis));
+  return tabellen;
+}
+
 std::vector<std::string> mannschaftsnamen(const TavWinDaten& daten, int d, const std::vector<int32_t>& ids) {
   std::vector<std::string> namen;
   if (d < 0 || d > 2) return std::vector<std::string>(ids.size());

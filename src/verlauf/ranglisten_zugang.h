@@ -16,6 +16,10 @@ std::vector<int32_t> klassentabelle(const TavWinDaten& daten, int d, long long k
 // The standings of every class of discipline d, in the order of its class list.
 std::vector<std::vector<int32_t>> klassentabellen(const TavWinDaten& daten, int d);
 
+// The standings of the given classes of discipline d, in the order given.
+std::vector<std::vector<int32_t>> klassentabellen(const TavWinDaten& daten, int d,
+                                                  const std::vector<long long>& klassen_nrs);
+
 // The display names (cp1252) of the teams of discipline d, in the order given.
 std::vector<std::string> mannschaftsnamen(const TavWinDaten& daten, int d, const std::vector<int32_t>& ids);
 

@@ -1,5 +1,8 @@
 #include "verlauf/verlauf.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "data/text_feld.h"
 #include "verlauf/ranglisten_zugang.h"
 
@@ -139,6 +142,67 @@ MannschaftsVerlauf mannschafts_verlauf(const TavWinDaten& daten, int d, int32_t 
     }
   }
   return verlauf;
+}
+
+std::vector<MannschaftsVerlauf> mannschafts_verlaeufe(const TavWinDaten& daten, int d) {
+  std::vector<MannschaftsVerlauf> verlaeufe;
+  if (!gueltig(d)) return verlaeufe;
+  const std::string disziplin = text_utf8(daten.kopfdaten.disziplin_name[d]);
+  std::vector<const tav_win_mannschafts_erg*> mannschaften;
+  std::unordered_set<int32_t> gesehen;
+  for (const auto& m : daten.mannschafts_erg_liste[d]) {
+    const int32_t nr = m.mannschaft_nr;
+    if (nr > 10 && gesehen.insert(nr).second) mannschaften.push_back(&m);
+  }
+  std::vector<int32_t> ids;
+  std::vector<long long> klassen;  // each class once, and where each team's is in it
+  std::unordered_map<long long, std::size_t> klasse_an;
+  std::vector<std::size_t> klasse_von;
+  for (const auto* m : mannschaften) {
+    ids.push_back(m->mannschaft_nr);
+    const long long k = m->klassen_nr;
+    const auto [it, neu] = klasse_an.try_emplace(k, klassen.size());
+    if (neu) klassen.push_back(k);
+    klasse_von.push_back(it->second);
+  }
+  std::unordered_map<long long, std::string> klassennamen;
+  for (const auto& k : daten.msch_klassen_liste[d]) klassennamen.try_emplace(k.klassen_nr, text_utf8(k.klassen_name));
+
+  TavWinDaten stand = daten;
+  const std::vector<std::string> namen = ranglisten_zugang::mannschaftsnamen(stand, d, ids);
+  const int n = letzte_runde(daten, d);
+  const auto voll = ranglisten_zugang::klassentabellen(stand, d, klassen);
+  for (std::size_t i = 0; i < mannschaften.size(); ++i) {
+    const tav_win_mannschafts_erg& m = *mannschaften[i];
+    MannschaftsVerlauf v;
+    v.gefunden = true;
+    v.mannschaft_nr = ids[i];
+    v.disziplin = disziplin;
+    v.name = ohne_blanks_utf8(namen[i]);
+    const auto name = klassennamen.find(klassen[klasse_von[i]]);
+    if (name != klassennamen.end()) v.klasse = name->second;
+    for (int r = 0; r < n; ++r) v.runden.push_back({r + 1, m.ringe[r], m.pluspunkte[r], m.minuspunkte[r], std::nullopt});
+    v.mannschaften_in_klasse = static_cast<int>(voll[klasse_von[i]].size());
+    verlaeufe.push_back(std::move(v));
+  }
+  // The places after each round, from the last round backwards on one copy.
+  for (int r = n - 1; r >= 0; --r) {
+    const auto tabellen = ranglisten_zugang::klassentabellen(stand, d, klassen);
+    for (std::size_t i = 0; i < verlaeufe.size(); ++i) {
+      const auto& tabelle = tabellen[klasse_von[i]];
+      for (std::size_t p = 0; p < tabelle.size(); ++p)
+        if (tabelle[p] == ids[i]) {
+          verlaeufe[i].runden[static_cast<std::size_t>(r)].platz = static_cast<int>(p) + 1;
+          break;
+        }
+    }
+    for (auto& t : stand.mannschafts_erg_liste[d]) {
+      t.ringe[r] = 0;
+      t.pluspunkte[r] = 0;
+      t.minuspunkte[r] = 0;
+    }
+  }
+  return verlaeufe;
 }
 
 int32_t mannschaft_nach_name(const TavWinDaten& daten, int d, const std::string& name) {

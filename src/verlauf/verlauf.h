@@ -48,6 +48,10 @@ int letzte_runde(const TavWinDaten& daten, int d);
 
 // The id of the team of discipline d whose display name (UTF-8, trailing
 // blanks removed) is `name`; 0 when none has it.
+// The course of every team of discipline d (ids above 10, each id once, in
+// list order), as mannschafts_verlauf gives each, from one copy of the league.
+std::vector<MannschaftsVerlauf> mannschafts_verlaeufe(const TavWinDaten& daten, int d);
+
 int32_t mannschaft_nach_name(const TavWinDaten& daten, int d, const std::string& name);
 
 // `daten` is copied for the places after each round and stays as it was.

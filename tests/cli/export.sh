@@ -95,6 +95,23 @@ for d in luftgewehr luftpistole; do
   pruefe "$d: vereine.csv sind die sechs Filter jedes Vereins" "$py" "$formate" gesammelt \
     "$site/$d/csv/vereine.csv" "Vereins-Nr.;Verein;Ansicht" "$tmp/vereine-$d"
 done
+# The course of every team: a page linked from the tables page, its chart the
+# printout of `rwk verlauf` drawn as SVG, text for text and line for line.
+for d in luftgewehr luftpistole; do
+  anzahl=0
+  while IFS= read -r nr; do
+    anzahl=$((anzahl + 1))
+    pruefe "$d: Verlauf $nr verlinkt" grep -q "<li><a href=\"verlauf/$nr.html\">" "$site/$d/ergebnisse_tabelle.html"
+    pruefe "$d: Verlauf $nr zeigt sein Bild" grep -q "<img src=\"$nr.svg\"" "$site/$d/verlauf/$nr.html"
+    "$rwk" verlauf "$demo" --disziplin "${slot[$d]}" --mannschaft "$nr" --ops >"$tmp/verlauf.ops"
+    pruefe "$d: Verlauf $nr als SVG wie gedruckt" "$py" "$formate" svg "$tmp/verlauf.ops" "$site/$d/verlauf/$nr.svg"
+  done < <("$py" -c 'import json, sys
+d = json.load(open(sys.argv[1], encoding="utf-8"))
+print("\n".join(sorted({str(m["mannschaft_nr"]) for m in d["mannschafts_erg_liste"][int(sys.argv[2])]
+                         if m["mannschaft_nr"] > 10}, key=int)))' "$tmp/dump.json" "${slot[$d]}")
+  pruefe "$d: eine Verlaufsseite je Mannschaft" test "$anzahl" -gt 3 -a \
+    "$(find "$site/$d/verlauf" -name '*.html' | wc -l)" -eq "$anzahl"
+done
 pruefe "CSV der Tabelle gleich show --format csv" cmp -s "$site/luftgewehr/csv/tabellen.csv" \
   <("$rwk" show "$demo" tabellen --format csv)
 
@@ -113,6 +130,7 @@ done < <(find "$site" -name '*.html' | sort)
       -v s="$d/ergebnisse_einzelergebnisse_schnitt.html" 'NR > 1 { print s "\t" $4 }'
   done
   printf 'index.html\tLuftgewehr\nindex.html\tLuftpistole\nindex.html\tKreisliga Wiesental\n'
+  printf 'luftgewehr/verlauf/1011.html\tVerlauf SV Tell Altenbach I\n'
 } >"$tmp/erwartet"
 pruefe "Namen erwartet" test "$(wc -l <"$tmp/erwartet")" -gt 30
 pruefe "Chromium: jede Seite bei 375 und 1280 px" "$py" "$quelle/tests/cli/gemeinsam/browser_pruefen.py" \

@@ -131,6 +131,45 @@ TEST(MannschaftsVerlauf, PlacesAreTheClassTableAfterEachRound) {
   }
 }
 
+// The courses of all teams at once are the course of each team, also where
+// an id repeats (the first record counts) or a team's class is not listed.
+TEST(MannschaftsVerlauf, AllTeamsAtOnceEqualEachTeam) {
+  TavWinDaten liga = demo_liga();
+  auto doppelt = liga.mannschafts_erg_liste[0][0];
+  doppelt.ringe[0] = 1;
+  liga.mannschafts_erg_liste[0].anhaengen(doppelt);
+  liga.mannschafts_erg_liste[0][1].klassen_nr = 77;
+  for (const int d : {0, 2}) {
+    const std::vector<MannschaftsVerlauf> alle = mannschafts_verlaeufe(liga, d);
+    std::vector<int32_t> ids;
+    for (const auto& m : liga.mannschafts_erg_liste[d])
+      if (m.mannschaft_nr > 10 && std::find(ids.begin(), ids.end(), m.mannschaft_nr) == ids.end())
+        ids.push_back(m.mannschaft_nr);
+    ASSERT_EQ(alle.size(), ids.size());
+    ASSERT_GT(alle.size(), 3u);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      SCOPED_TRACE(std::to_string(d) + "/" + std::to_string(ids[i]));
+      const MannschaftsVerlauf einzeln = mannschafts_verlauf(liga, d, ids[i]);
+      const MannschaftsVerlauf& v = alle[i];
+      EXPECT_EQ(v.gefunden, einzeln.gefunden);
+      EXPECT_EQ(v.mannschaft_nr, einzeln.mannschaft_nr);
+      EXPECT_EQ(v.name, einzeln.name);
+      EXPECT_EQ(v.klasse, einzeln.klasse);
+      EXPECT_EQ(v.disziplin, einzeln.disziplin);
+      EXPECT_EQ(v.mannschaften_in_klasse, einzeln.mannschaften_in_klasse);
+      ASSERT_EQ(v.runden.size(), einzeln.runden.size());
+      for (std::size_t r = 0; r < v.runden.size(); ++r) {
+        EXPECT_EQ(v.runden[r].kampf, einzeln.runden[r].kampf);
+        EXPECT_EQ(v.runden[r].ringe, einzeln.runden[r].ringe);
+        EXPECT_EQ(v.runden[r].plus, einzeln.runden[r].plus);
+        EXPECT_EQ(v.runden[r].minus, einzeln.runden[r].minus);
+        EXPECT_EQ(v.runden[r].platz, einzeln.runden[r].platz);
+      }
+    }
+  }
+  EXPECT_TRUE(mannschafts_verlaeufe(liga, -1).empty());
+}
+
 TEST(VerlaufDruck, ShooterPageHasChartAndTable) {
   tav_win_daten = demo_liga();
   const SchuetzenVerlauf v = schuetzen_verlauf(tav_win_daten, 0, 101001);

@@ -8,6 +8,7 @@ TSV of `rwk show` cell for cell (trimmed). Used by the command-line tests.
   formate.py gesammelt CSV VORSPALTEN LISTE     a CSV of many views: per line of LISTE (TAB-separated)
                                                 the TSV of a view, then the cells leading its rows
   formate.py namen DUMP vereine|klassen [SLOT]  clubs or classes of `rwk dump`: number TAB trimmed name
+  formate.py svg OPS SVG                        an SVG of a printout draws what `--ops` records (600 dpi)
 Exit 1 with a message per difference."""
 import csv
 import io
@@ -216,6 +217,38 @@ def namen(dump, art, slot="0"):
             print(f"{k['klassen_nr']}\t{k['klassen_name'].strip(' ')}")
 
 
+def svg(ops_pfad, svg_pfad):
+    """Every text and line of the recorded operations is in the SVG and
+    nothing else: texts by their baseline (4/5 of the pixel size below the
+    top), lines as the segments of the paths."""
+    import re
+    import xml.etree.ElementTree as ET
+    ns = "{http://www.w3.org/2000/svg}"
+    texte, linien = [], []
+    for zeile in open(ops_pfad, encoding="utf-8"):
+        teile = zeile.rstrip("\n").split("\t")
+        if teile[0] == "text" and teile[5]:
+            x, y, punkte, fett = (int(t) for t in teile[1:5])
+            pixel = punkte * 600 // 72
+            texte.append((x, y + pixel * 4 // 5, pixel, fett, teile[5]))
+        elif teile[0] == "line":
+            linien.append(tuple(int(t) for t in teile[1:5]))
+    wurzel = ET.parse(svg_pfad).getroot()
+    if wurzel.tag != ns + "svg" or wurzel.get("viewBox") != "0 0 4800 6600":
+        melden(f"{svg_pfad}: kein SVG einer Seite")
+    gelesen = [(int(t.get("x")), int(t.get("y")), int(t.get("font-size")), 1 if t.get("font-weight") == "bold" else 0,
+                t.text) for t in wurzel.iter(ns + "text")]
+    striche = [tuple(int(z) for z in m) for p in wurzel.iter(ns + "path")
+               for m in re.findall(r"M(-?\d+) (-?\d+)L(-?\d+) (-?\d+)", p.get("d"))]
+    if sorted(gelesen) != sorted(texte):
+        melden(f"{svg_pfad}: Texte weichen ab\n  erwartet {sorted(set(texte) - set(gelesen))[:3]}\n"
+               f"  gelesen  {sorted(set(gelesen) - set(texte))[:3]}")
+    if sorted(striche) != sorted(linien):
+        melden(f"{svg_pfad}: {len(striche)} Linien statt {len(linien)}")
+    if len(texte) < 10 or len(linien) < 10:
+        melden(f"{ops_pfad}: zu wenig aufgezeichnet")
+
+
 if __name__ == "__main__":
     befehl = sys.argv[1]
     if befehl == "vergleichen":
@@ -230,6 +263,8 @@ if __name__ == "__main__":
         daten(*sys.argv[2:5])
     elif befehl == "gesammelt":
         gesammelt(*sys.argv[2:5])
+    elif befehl == "svg":
+        svg(*sys.argv[2:4])
     elif befehl == "namen":
         namen(*sys.argv[2:])
     sys.exit(1 if fehler else 0)

@@ -1,0 +1,102 @@
+#include "print/svg_leinwand.h"
+
+#include <algorithm>
+
+namespace {
+
+void xml_anhaengen(std::string& aus, const std::string& text) {
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        aus += "&amp;";
+        break;
+      case '<':
+        aus += "&lt;";
+        break;
+      case '>':
+        aus += "&gt;";
+        break;
+      case '"':
+        aus += "&quot;";
+        break;
+      default:
+        // Control characters are not allowed in XML 1.0; they print as nothing anyway.
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') aus += c;
+    }
+  }
+}
+
+// Generic families after the layouts' fonts, so any browser finds one of the kind.
+std::string schriftfamilie(const std::string& name) {
+  std::string aus = "'";
+  for (const char c : name)
+    if (c != '\'' && c != '"' && c != '<' && c != '>' && c != '&') aus += c;
+  aus += "', ";
+  const bool serif = name.find("Times") != std::string::npos || name.find("Serif") != std::string::npos;
+  aus += serif ? "'Liberation Serif', serif" : "'Liberation Sans', sans-serif";
+  return aus;
+}
+
+}  // namespace
+
+SvgLeinwand::SvgLeinwand(int breite, int hoehe, int dpi)
+    : breite_(std::max(breite, 1)), hoehe_(std::max(hoehe, 1)), dpi_(std::max(dpi, 1)) {}
+
+void SvgLeinwand::stiftbreite_setzen(int pixel) {
+  if (pixel == stift_) return;
+  pfad_schliessen();
+  stift_ = pixel;
+}
+
+void SvgLeinwand::text(int x, int y, const std::string& text) {
+  if (text.empty()) return;
+  const int pixel = punkte_ * dpi_ / 72;
+  // The canvas places a text by its top left corner, SVG by its baseline.
+  const int grundlinie = (seiten_ > 0 ? seiten_ - 1 : 0) * hoehe_ + y + pixel * 4 / 5;
+  inhalt_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(grundlinie) + "\" font-size=\"" +
+             std::to_string(pixel) + "\" font-family=\"" + schriftfamilie(schriftart_) + "\"" +
+             (fett_ ? " font-weight=\"bold\"" : "") + ">";
+  xml_anhaengen(inhalt_, text);
+  inhalt_ += "</text>\n";
+}
+
+void SvgLeinwand::linie(int x1, int y1, int x2, int y2) {
+  const int oben = (seiten_ > 0 ? seiten_ - 1 : 0) * hoehe_;
+  pfad_ += "M" + std::to_string(x1) + " " + std::to_string(oben + y1) + "L" + std::to_string(x2) + " " +
+           std::to_string(oben + y2);
+}
+
+void SvgLeinwand::pfad_schliessen() {
+  if (pfad_.empty()) return;
+  inhalt_ += "<path fill=\"none\" stroke=\"#000\" stroke-width=\"" + std::to_string(std::max(stift_, 1)) +
+             "\" stroke-linecap=\"square\" d=\"" + pfad_ + "\"/>\n";
+  pfad_.clear();
+}
+
+void SvgLeinwand::druck_beginnen() {
+  inhalt_.clear();
+  pfad_.clear();
+  seiten_ = 1;
+}
+
+void SvgLeinwand::neue_seite() {
+  pfad_schliessen();
+  ++seiten_;
+}
+
+void SvgLeinwand::druck_beenden() { pfad_schliessen(); }
+
+std::string SvgLeinwand::svg(const std::string& titel) const {
+  const int hoehe = std::max(seiten_, 1) * hoehe_;
+  std::string aus = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+                    std::to_string(breite_) + " " + std::to_string(hoehe) + "\" width=\"" +
+                    std::to_string(breite_ * 254 / (dpi_ * 10)) + "mm\" height=\"" +
+                    std::to_string(hoehe * 254 / (dpi_ * 10)) + "mm\">\n<title>";
+  xml_anhaengen(aus, titel);
+  aus += "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
+  aus += inhalt_;
+  aus += pfad_;
+  if (!pfad_.empty()) aus += "\n";
+  aus += "</svg>\n";
+  return aus;
+}
