@@ -14,24 +14,24 @@ int druck_einzelergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdat
                            const std::vector<int32_t>& reihenfolge, int kampf_auswahl, int jahrgang_auswahl,
                            const std::string& von, const std::string& bis, std::string& fehler) {
   const auto gesamt = static_cast<int32_t>(reihenfolge.size());
-  int32_t a = 0;
-  int32_t b = 0;
-  if (!ganze_zahl_lesen(von, a)) {
+  int32_t erster_rang = 0;
+  int32_t letzter_rang = 0;
+  if (!ganze_zahl_lesen(von, erster_rang)) {
     fehler = keine_ganze_zahl(von);
     return 0;
   }
-  if (!ganze_zahl_lesen(bis, b)) {
+  if (!ganze_zahl_lesen(bis, letzter_rang)) {
     fehler = keine_ganze_zahl(bis);
     return 0;
   }
-  if (a < 1) a = 1;
-  if (b > gesamt) b = gesamt;
+  if (erster_rang < 1) erster_rang = 1;
+  if (letzter_rang > gesamt) letzter_rang = gesamt;
   const int d = aktuelle_disziplin(daten);
-  if (b < a || d < 0) return 0;  // nothing to print, no job
-  const int seiten = druck_seitenzahl(a, b);
+  if (letzter_rang < erster_rang || d < 0) return 0;  // nothing to print, no job
+  const int seiten = druck_seitenzahl(erster_rang, letzter_rang);
 
-  const int k = kampf_auswahl;
-  const bool nach_schnitt = k <= 0;
+  const int kampf_nr = kampf_auswahl;
+  const bool nach_schnitt = kampf_nr <= 0;
   const int L = nach_schnitt ? 8 : 11;
   const druck_rahmen rahmen =
       nach_schnitt ? druck_rahmen_beginnen(l, daten, 6, 3, datum) : druck_rahmen_beginnen(l, daten, 9, 5, datum);
@@ -43,12 +43,12 @@ int druck_einzelergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdat
 
   const std::string untertitel =
       nach_schnitt ? druck_format("Einzelergebnisse %s , nach Ringschnitt sortiert", druck_disziplin_name(daten).c_str())
-                   : druck_format("Einzelergebnisse %s vom Wettkampf Nr. %d am %s", druck_disziplin_name(daten).c_str(), k,
-                                  druck_kampf_datum(daten, k - 1).c_str());
+                   : druck_format("Einzelergebnisse %s vom Wettkampf Nr. %d am %s", druck_disziplin_name(daten).c_str(),
+                                  kampf_nr, druck_kampf_datum(daten, kampf_nr - 1).c_str());
 
   l.druck_beginnen();
-  int32_t rang = a - 1;  // index into reihenfolge of the next row
-  for (int p = 1; p <= seiten; ++p) {
+  int32_t rang = erster_rang - 1;  // index into reihenfolge of the next row
+  for (int seite = 1; seite <= seiten; ++seite) {
     l.schriftgroesse_setzen(13);
     const int y0 = druck_titelzeile(rahmen, E, "Rundenwettkampf %s Saison %s");
     const int y1 = druck_schritt(rahmen, y0, 1.2);
@@ -56,7 +56,7 @@ int druck_einzelergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdat
     l.schriftgroesse_setzen(10);
     const int y2 = druck_schritt(rahmen, y1, 1.5);
     if (jahrgang_auswahl >= 1) l.text(E, y2, jahrgangsklasse_text(daten.kopfdaten, jahrgang_auswahl - 1));
-    if (seiten > 1) l.text(rahmen.rechts - 13 * u, y2, druck_format("Blatt %d von %d", p, seiten));
+    if (seiten > 1) l.text(rahmen.rechts - 13 * u, y2, druck_format("Blatt %d von %d", seite, seiten));
     const int y3 = druck_schritt(rahmen, y2, 1.5);
     l.linie(E, y3, rahmen.rechts, y3);
     int y = y3 + v;
@@ -64,7 +64,7 @@ int druck_einzelergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdat
     // Every page starts its ranks afresh, so its first row shows its rank.
     int vorige_ringe = 0;
     float voriger_schnitt = 0.0f;
-    for (int zeile = 0; zeile < druck_zeilen_pro_seite && rang < b; ++zeile, ++rang, y += v) {
+    for (int zeile = 0; zeile < druck_zeilen_pro_seite && rang < letzter_rang; ++zeile, ++rang, y += v) {
       const std::size_t index = static_cast<std::size_t>(rang);
       if (index >= reihenfolge.size()) continue;
       const std::size_t position = static_cast<std::size_t>(reihenfolge[index]);
@@ -76,7 +76,7 @@ int druck_einzelergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdat
       const std::string vereinsname = verein != nullptr ? feld_utf8(verein->vereins_name) : std::string();
 
       if (!nach_schnitt) {
-        const int ringe = k <= 10 ? ergebnis.ringe[d][k - 1] : 0;
+        const int ringe = kampf_nr <= 10 ? ergebnis.ringe[d][kampf_nr - 1] : 0;
         if (ringe != vorige_ringe) l.text((L + 5) * u, y, druck_format("%6d", rang + 1));
         l.text((L + 10) * u, y, feld_utf8(schuetze->name));
         l.text((L + 31) * u, y, vereinsname);
@@ -97,7 +97,7 @@ int druck_einzelergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdat
       }
     }
     druck_fusszeile(rahmen);
-    if (p < seiten) l.neue_seite();
+    if (seite < seiten) l.neue_seite();
   }
   l.druck_beenden();
   return seiten;

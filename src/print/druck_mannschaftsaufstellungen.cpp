@@ -11,8 +11,7 @@ void druck_mannschaftsaufstellungen(Leinwand& l, const TavWinDaten& daten, const
   const druck_rahmen rahmen = druck_rahmen_beginnen(l, daten, 11, 5, datum);
   const int u = rahmen.u;
   const int v = rahmen.v;
-  const int i = kampf_index;
-  const int c = klassen_index;
+  const int runde = kampf_index;
   const int d = aktuelle_disziplin(daten);
   const Verzeichnis verzeichnis(daten, d);
   const int fuss = druck_fuss_oben(rahmen);
@@ -23,7 +22,8 @@ void druck_mannschaftsaufstellungen(Leinwand& l, const TavWinDaten& daten, const
     const int y0 = druck_titelzeile(rahmen, 11 * u, "Rundenwettkampf-Ergebnisse %s Saison %s");
     const int y1 = druck_schritt(rahmen, y0, 1.5);
     l.text(11 * u, y1,
-           druck_format("Mannschaftsaufstellungen vom Wettkampf Nr. %d am %s", i + 1, druck_kampf_datum(daten, i).c_str()));
+           druck_format("Mannschaftsaufstellungen vom Wettkampf Nr. %d am %s", runde + 1,
+                        druck_kampf_datum(daten, runde).c_str()));
     const int y2 = druck_schritt(rahmen, y1, 1.5);
     l.text(11 * u, y2, druck_disziplin_name(daten));
     return druck_schritt(rahmen, y2, 1.5);
@@ -38,25 +38,25 @@ void druck_mannschaftsaufstellungen(Leinwand& l, const TavWinDaten& daten, const
 
   // One team's ten places and its sum block in the half at `versatz`; returns the y below it.
   auto haelfte = [&](int versatz, int y, int16_t mannschaft_nr) {
-    const tav_win_mannschafts_erg* m = verzeichnis.mannschaft(mannschaft_nr);
-    for (int k = 0; k < 10; ++k) {
-      const int32_t nr = m != nullptr ? m->schuetzen_nr[i][k] : 0;
+    const tav_win_mannschafts_erg* mannschaft = verzeichnis.mannschaft(mannschaft_nr);
+    for (int platz = 0; platz < 10; ++platz) {
+      const int32_t nr = mannschaft != nullptr ? mannschaft->schuetzen_nr[runde][platz] : 0;
       if (nr % 1000 > 0) {
         l.text(versatz + 15 * u, y, druck_format("%5d", nr));
-        if (const tav_win_schuetzen_daten* s = verzeichnis.schuetze(nr)) {
-          l.text(versatz + 21 * u, y, feld_utf8(s->name));
-          if (const tav_win_schuetz_erg* e = verzeichnis.schuetz_erg(nr)) {
-            l.text(versatz + 43 * u, y, druck_format("%5d", e->ringe[d][i]));
+        if (const tav_win_schuetzen_daten* schuetze = verzeichnis.schuetze(nr)) {
+          l.text(versatz + 21 * u, y, feld_utf8(schuetze->name));
+          if (const tav_win_schuetz_erg* ergebnis = verzeichnis.schuetz_erg(nr)) {
+            l.text(versatz + 43 * u, y, druck_format("%5d", ergebnis->ringe[d][runde]));
           }
         }
       }
       y += v;
-      if (k == 3) {
+      if (platz == 3) {
         y += v / 4;
         l.linie(versatz + 42 * u, y, versatz + 48 * u, y);
         y += v / 4;
         // A team without result record has no total to show.
-        if (m != nullptr) l.text(versatz + 43 * u, y, druck_format("%5d", m->ringe[i]));
+        if (mannschaft != nullptr) l.text(versatz + 43 * u, y, druck_format("%5d", mannschaft->ringe[runde]));
         y = druck_schritt(rahmen, y, 1.5);
       }
     }
@@ -68,37 +68,28 @@ void druck_mannschaftsaufstellungen(Leinwand& l, const TavWinDaten& daten, const
   const int kopf_ende = y;
   // Without a round, or without the pairing record of the chosen class,
   // there is nothing to show, as on the tab.
-  const bool runde_gueltig = d >= 0 && i >= 0 && i <= 9;
-  if (runde_gueltig && c >= 0 && static_cast<std::size_t>(c) < daten.gegner_liste[d].size()) {
-    const tav_win_gegner_daten& paarungen = daten.gegner_liste[d][static_cast<std::size_t>(c)];
+  const bool runde_gueltig = d >= 0 && runde >= 0 && runde <= 9;
+  if (runde_gueltig && klassen_index >= 0 && static_cast<std::size_t>(klassen_index) < daten.gegner_liste[d].size()) {
+    const tav_win_gegner_daten& paarungen = daten.gegner_liste[d][static_cast<std::size_t>(klassen_index)];
     for (const tav_win_msch_klassen_daten& klasse : daten.msch_klassen_liste[d]) {
-      if (static_cast<long long>(klasse.klassen_nr) != static_cast<long long>(c) + 1) continue;
+      if (static_cast<long long>(klasse.klassen_nr) != static_cast<long long>(klassen_index) + 1) continue;
 
       // A class heading goes to a further page together with its first block.
       int bedarf = y + 5 * v;
-      for (int p = 0; p < 3; ++p) {
-        const tav_win_begegnung& b = paarungen.begegnung[i][p];
+      for (int paarung = 0; paarung < 3; ++paarung) {
+        const tav_win_begegnung& b = paarungen.begegnung[runde][paarung];
         if (b.heim_nr > 10 && b.gast_nr > 10) {
-          bedarf = block_ende(y + 5 * v + 3 * v * p);
+          bedarf = block_ende(y + 5 * v + 3 * v * paarung);
           break;
         }
       }
-      if (bedarf > fuss && y > kopf_ende) {
-        druck_fusszeile(rahmen);
-        l.neue_seite();
-        y = kopf();
-      }
+      if (bedarf > fuss && y > kopf_ende) y = druck_seitenwechsel(rahmen, kopf);
 
       l.text(11 * u, y, druck_format("Klasse %s", feld_utf8(klasse.klassen_name).c_str()));
       y += 5 * v;
-      for (int p = 0; p < 3; ++p) {
-        const tav_win_begegnung& b = paarungen.begegnung[i][p];
+      for (const tav_win_begegnung& b : paarungen.begegnung[runde]) {
         if (b.heim_nr > 10 && b.gast_nr > 10) {
-          if (block_ende(y) > fuss && y > kopf_ende) {
-            druck_fusszeile(rahmen);
-            l.neue_seite();
-            y = kopf();
-          }
+          if (block_ende(y) > fuss && y > kopf_ende) y = druck_seitenwechsel(rahmen, kopf);
           const int namenszeile = y;
           l.schriftgroesse_setzen(13);
           l.text(13 * u, y, nach_utf8(mannschaftsname(b.heim_nr, verzeichnis)));

@@ -51,14 +51,12 @@ void rangliste_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichni
   int basis = 0;  // 0 for the first column, 48 for the second
   int erste_spalte_unten = 0;
   float voriger_schnitt = 0.0f;
-  for (int m = 0; m < static_cast<int>(positionen.size()); ++m) {
-    const int auf_seite = m % zeilen_je_seite;
-    if (m > 0 && auf_seite == 0) {
+  for (int platz = 0; platz < static_cast<int>(positionen.size()); ++platz) {
+    const int auf_seite = platz % zeilen_je_seite;
+    if (platz > 0 && auf_seite == 0) {
       // More than two columns: the next teams go to a further page.
       l.linie(55 * u, oben, 55 * u, erste_spalte_unten);
-      druck_fusszeile(rahmen);
-      l.neue_seite();
-      oben = kopf();
+      oben = druck_seitenwechsel(rahmen, kopf);
       y = spaltenkoepfe(oben, 11, 0);
       l.linie(rahmen.links, y + v, rahmen.rechts, y + v);
       y = y + v + v / 2;
@@ -72,7 +70,7 @@ void rangliste_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichni
       y = y + v + v / 2;
     }
 
-    const std::size_t position = static_cast<std::size_t>(positionen[static_cast<std::size_t>(m)]);
+    const std::size_t position = static_cast<std::size_t>(positionen[static_cast<std::size_t>(platz)]);
     if (position < daten.mannschafts_erg_liste[d].size()) {
       const tav_win_mannschafts_erg& mannschaft = daten.mannschafts_erg_liste[d][position];
       l.text((basis + 14) * u, y, nach_utf8(mannschaftsname(mannschaft.mannschaft_nr, verzeichnis)));
@@ -81,7 +79,7 @@ void rangliste_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichni
       }
       const float schnitt = mannschaft_summen(mannschaft).schnitt;
       l.text((basis + 42) * u, y, druck_format("%8.2f", static_cast<double>(schnitt)));
-      if (schnitt != voriger_schnitt) l.text((basis + 10) * u, y, druck_format("%4d", m + 1));
+      if (schnitt != voriger_schnitt) l.text((basis + 10) * u, y, druck_format("%4d", platz + 1));
       voriger_schnitt = schnitt;
     }
     y += v;
@@ -92,10 +90,10 @@ void rangliste_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichni
   }
 }
 
-void runde_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichnis& verzeichnis, int d, int k) {
+void runde_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichnis& verzeichnis, int d, int kampf_nr) {
   const int u = rahmen.u;
   const int v = rahmen.v;
-  const int runde = k - 1;
+  const int runde = kampf_nr - 1;
   const int fuss = druck_fuss_oben(rahmen);
   const TavWinDaten& daten = verzeichnis.daten();
 
@@ -104,7 +102,7 @@ void runde_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichnis& v
     const int y0 = druck_titelzeile(rahmen, rahmen.links, "Rundenwettkampf-Ergebnisse %s Saison %s");
     const int y1 = druck_schritt(rahmen, y0, 1.2);
     l.text(rahmen.links, y1,
-           druck_format("Mannschaftsergebnisse %s vom Wettkampf Nr. %d am %s", druck_disziplin_name(daten).c_str(), k,
+           druck_format("Mannschaftsergebnisse %s vom Wettkampf Nr. %d am %s", druck_disziplin_name(daten).c_str(), kampf_nr,
                         druck_kampf_datum(daten, runde).c_str()));
     l.schriftgroesse_setzen(10);
     const int y = y1 + 2 * v;
@@ -113,9 +111,9 @@ void runde_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichnis& v
   };
 
   auto ringe = [&](int x, int y, int16_t nr) {
-    const tav_win_mannschafts_erg* m = verzeichnis.mannschaft(nr);
-    if (m == nullptr) return;
-    const int16_t wert = m->ringe[runde];
+    const tav_win_mannschafts_erg* mannschaft = verzeichnis.mannschaft(nr);
+    if (mannschaft == nullptr) return;
+    const int16_t wert = mannschaft->ringe[runde];
     l.text(x, y, wert > 0 ? druck_format("%d", wert) : std::string("_____"));
   };
 
@@ -124,25 +122,21 @@ void runde_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichnis& v
   const auto& klassen = daten.msch_klassen_liste[d];
   const auto& gegner = daten.gegner_liste[d];
   bool seite_leer = true;
-  for (std::size_t c = 0; c < klassen.size(); ++c) {
+  for (std::size_t klasse = 0; klasse < klassen.size(); ++klasse) {
     // A class block (rule, three pairings) that would reach below the footer
     // rule goes to a further page.
-    if (y + v / 2 + 3 * v > fuss && !seite_leer) {
-      druck_fusszeile(rahmen);
-      l.neue_seite();
-      y = kopf();
-    }
+    if (y + v / 2 + 3 * v > fuss && !seite_leer) y = druck_seitenwechsel(rahmen, kopf);
     seite_leer = false;
     // A class without its pairing record shows three empty pairings.
     const tav_win_gegner_daten paarungen =
-        c < gegner.size() ? gegner[c] : leerer_satz<tav_win_gegner_daten>();
+        klasse < gegner.size() ? gegner[klasse] : leerer_satz<tav_win_gegner_daten>();
     l.linie(rahmen.links, y, rahmen.rechts, y);
     y += v / 2;
-    for (int p = 0; p < 3; ++p) {
-      const tav_win_begegnung& b = paarungen.begegnung[runde][p];
-      if (p == 0) {
+    for (int paarung = 0; paarung < 3; ++paarung) {
+      const tav_win_begegnung& b = paarungen.begegnung[runde][paarung];
+      if (paarung == 0) {
         l.fett_setzen(true);
-        l.text(15 * u, y, druck_format("Klasse %s", feld_utf8(klassen[c].klassen_name).c_str()));
+        l.text(15 * u, y, druck_format("Klasse %s", feld_utf8(klassen[klasse].klassen_name).c_str()));
         l.fett_setzen(false);
       }
       l.text(31 * u, y, nach_utf8(mannschaftsname(b.heim_nr, verzeichnis)));

@@ -52,10 +52,10 @@ void druck_mannschaftstabellen(Leinwand& l, const TavWinDaten& daten, const Druc
     return y1 + 2 * v;
   };
 
-  auto zeile = [&](int links, int y, const tav_win_mannschafts_erg& m) {
-    const MannschaftSummen s = mannschaft_summen(m);
+  auto zeile = [&](int links, int y, const tav_win_mannschafts_erg& mannschaft) {
+    const MannschaftSummen s = mannschaft_summen(mannschaft);
     const float schnitt = s.ringe > 0 ? s.schnitt : 0.0f;
-    l.text(links + 10 * u, y, nach_utf8(mannschaftsname(m.mannschaft_nr, verzeichnis)));
+    l.text(links + 10 * u, y, nach_utf8(mannschaftsname(mannschaft.mannschaft_nr, verzeichnis)));
     l.text(links + 30 * u, y, druck_format("%3d", s.pluspunkte));
     l.text(links + 32 * u + u / 2, y, ":");
     l.text(links + 33 * u, y, druck_format("%3d", s.minuspunkte));
@@ -64,16 +64,16 @@ void druck_mannschaftstabellen(Leinwand& l, const TavWinDaten& daten, const Druc
   };
 
   // Draws one class in a half starting at the pair top; returns the y below its last row.
-  auto klasse_zeichnen = [&](const KlassenTabelle& k, int links, int oben) {
+  auto klasse_zeichnen = [&](const KlassenTabelle& klasse, int links, int oben) {
     l.fett_setzen(true);
-    l.text(links + 8 * u, oben, druck_format("Klasse %s", k.name.c_str()));
+    l.text(links + 8 * u, oben, druck_format("Klasse %s", klasse.name.c_str()));
     l.fett_setzen(false);
-    int r = druck_schritt(rahmen, oben, 1.2);
-    for (const tav_win_mannschafts_erg* m : k.zeilen) {
-      zeile(links, r, *m);
-      r += v;
+    int y = druck_schritt(rahmen, oben, 1.2);
+    for (const tav_win_mannschafts_erg* mannschaft : klasse.zeilen) {
+      zeile(links, y, *mannschaft);
+      y += v;
     }
-    return r;
+    return y;
   };
 
   l.druck_beginnen();
@@ -82,25 +82,23 @@ void druck_mannschaftstabellen(Leinwand& l, const TavWinDaten& daten, const Druc
   bool seite_leer = true;
 
   const std::size_t klassen = d >= 0 ? daten.msch_klassen_liste[d].size() : 0;
-  for (std::size_t p = 0; p < klassen; p += 2) {
-    const KlassenTabelle links = klasse_ordnen(daten.msch_klassen_liste[d][p], verzeichnis);
+  for (std::size_t paar = 0; paar < klassen; paar += 2) {
+    const KlassenTabelle links = klasse_ordnen(daten.msch_klassen_liste[d][paar], verzeichnis);
     KlassenTabelle rechts;
-    if (p + 1 < klassen) rechts = klasse_ordnen(daten.msch_klassen_liste[d][p + 1], verzeichnis);
+    if (paar + 1 < klassen) rechts = klasse_ordnen(daten.msch_klassen_liste[d][paar + 1], verzeichnis);
     // A pair in which neither class has a ranked team prints nothing.
     if (!links.hat_mannschaften && !rechts.hat_mannschaften) continue;
 
     // A pair that would reach below the footer rule goes to a further page.
-    auto ende_der_haelfte = [&](const KlassenTabelle& k, int paar_oben) {
-      if (!k.hat_mannschaften) return paar_oben;
-      return druck_schritt(rahmen, paar_oben, 1.2) + static_cast<int>(k.zeilen.size()) * v;
+    auto ende_der_haelfte = [&](const KlassenTabelle& klasse, int paar_oben) {
+      if (!klasse.hat_mannschaften) return paar_oben;
+      return druck_schritt(rahmen, paar_oben, 1.2) + static_cast<int>(klasse.zeilen.size()) * v;
     };
     const int paar_oben_neu = y + v / 2;
     const int paar_ende = std::max(ende_der_haelfte(links, paar_oben_neu), ende_der_haelfte(rechts, paar_oben_neu));
     if (paar_ende > fuss && !seite_leer) {
       l.linie(53 * u, oben, 53 * u, y);
-      druck_fusszeile(rahmen);
-      l.neue_seite();
-      y = kopf();
+      y = druck_seitenwechsel(rahmen, kopf);
     }
     seite_leer = false;
 

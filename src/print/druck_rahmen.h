@@ -50,6 +50,15 @@ int druck_titelzeile(const druck_rahmen& rahmen, int x, const char* format);
 // The footer at its fixed place above the page bottom; it leaves the font at 5 points.
 void druck_fusszeile(const druck_rahmen& rahmen);
 
+// Ends the page with its footer, starts the next one and draws its head lines
+// with `kopf`; returns what `kopf` returns (the y below the head).
+template <typename Kopf>
+int druck_seitenwechsel(const druck_rahmen& rahmen, Kopf&& kopf) {
+  druck_fusszeile(rahmen);
+  rahmen.leinwand->neue_seite();
+  return kopf();
+}
+
 // The y of the footer rule (H - 3*v): a printout's body stays above it.
 int druck_fuss_oben(const druck_rahmen& rahmen);
 

@@ -19,28 +19,28 @@ const char* const filterzeilen[6] = {
 
 // Whether a team shooter moved from one team to another between two
 // consecutive rounds; a reserve round breaks the chain.
-bool mannschaftswechsel(const tav_win_schuetz_erg& e, int d) {
+bool mannschaftswechsel(const tav_win_schuetz_erg& ergebnis, int d) {
   int vorige = 0;
   for (int runde = 0; runde < 10; ++runde) {
-    const int team = e.mannschaft[d][runde] % 10;
-    const bool reserve = e.reserve[d][runde] >= 1;
+    const int team = ergebnis.mannschaft[d][runde] % 10;
+    const bool reserve = ergebnis.reserve[d][runde] >= 1;
     if (vorige > 0 && team >= 1 && !reserve && team != vorige) return true;
     vorige = reserve ? 0 : team;
   }
   return false;
 }
 
-std::string zelle(const tav_win_schuetz_erg& e, int d, int runde, int filter, bool wechsel) {
-  const int ringe = e.ringe[d][runde];
-  const bool reserve = e.reserve[d][runde] >= 1;
-  const int team = e.mannschaft[d][runde] % 10;
+std::string zelle(const tav_win_schuetz_erg& ergebnis, int d, int runde, int filter, bool wechsel) {
+  const int ringe = ergebnis.ringe[d][runde];
+  const bool reserve = ergebnis.reserve[d][runde] >= 1;
+  const int team = ergebnis.mannschaft[d][runde] % 10;
   switch (filter) {
     case 0: if (ringe >= 1) return druck_format("%3d", ringe); break;
     case 1: if (ringe >= 1 && !reserve) return druck_format("%3d", ringe); break;
     case 2: if (ringe >= 1 && reserve) return druck_format("%3d", ringe); break;
     case 3: if (team >= 1) return druck_format("%2d", team); break;
     case 4: {
-      std::string klasse = feld_utf8(e.klassen_name[d][runde]);
+      std::string klasse = feld_utf8(ergebnis.klassen_name[d][runde]);
       if (!klasse.empty()) return klasse;
       break;
     }
@@ -92,11 +92,7 @@ void druck_vereinsergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckd
       for (const tav_win_schuetz_erg& ergebnis : daten.schuetz_erg_liste) {
         if (ergebnis.schuetzen_nr != schuetze.schuetzen_nr) continue;
         // A row that would reach below the footer rule goes to a further page.
-        if (y + v > fuss && y > erste_zeile) {
-          druck_fusszeile(rahmen);
-          l.neue_seite();
-          y = kopf();
-        }
+        if (y + v > fuss && y > erste_zeile) y = druck_seitenwechsel(rahmen, kopf);
         l.text(9 * u, y, druck_format("%6d", schuetze.schuetzen_nr));
         l.text(17 * u, y, feld_utf8(schuetze.name));
         l.text(38 * u, y, jahrgangsklasse_text(daten.kopfdaten, schuetze.jahrgangsklasse));
