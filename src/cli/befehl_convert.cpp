@@ -26,10 +26,12 @@ Ausfuehrung convert_einrichten(CLI::App& befehl) {
     SpeicherElemente fenster;
     spalten_einrichten(fenster.elemente());
     ansicht_aktualisieren(fenster.elemente(), tav_win_daten);
-    std::string fehler;
-    const auto schreiben = [](const std::string& pfad) { return ergebnisdatei_schreiben(pfad, tav_win_daten) == 1; };
+    std::string fehler, grund;
+    const auto schreiben = [&grund](const std::string& pfad) {
+      return ergebnisdatei_schreiben(pfad, tav_win_daten, &grund) == 1;
+    };
     if (!ausgabe_schreiben(a->ausgabe, schreiben, fehler)) {
-      fehler_melden(fehler.empty() ? std::string(meldung_schreibfehler) + ": " + a->ausgabe : fehler);
+      fehler_melden(fehler.empty() ? schreibfehler_meldung(a->ausgabe, grund) : fehler);
       return rwk_datei_fehler;
     }
     return rwk_ok;

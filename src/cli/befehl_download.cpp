@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "cli/befehl.h"
+#include "cli/standard_datei.h"
 #include "cli/info_ausgabe.h"
 #include "data/datei_laden.h"
 #include "data/download_adresse.h"
@@ -153,8 +154,9 @@ int download(const Argumente& a) {
     info_ausgeben(std::cout, schritte.dateiart(), tav_win_daten);
     return rwk_ok;
   }
-  if (ergebnisdatei_schreiben(ausgabe) == 0) {
-    fehler_melden(std::string(meldung_schreibfehler) + ": " + ausgabe);
+  std::string grund;
+  if (ergebnisdatei_schreiben(ausgabe, tav_win_daten, &grund) == 0) {
+    fehler_melden(schreibfehler_meldung(ausgabe, grund));
     return rwk_datei_fehler;
   }
   return rwk_ok;

@@ -38,11 +38,13 @@ Ausfuehrung pack_einrichten(CLI::App& befehl) {
                     ": " + fehler);
       return rwk_datei_fehler;
     }
+    std::string grund;
     const auto schreiben = [&](const std::string& pfad) {
-      return a->interndaten ? interndaten_schreiben(pfad, store) : ergebnisdatei_schreiben(pfad, store) == 1;
+      return a->interndaten ? interndaten_schreiben(pfad, store, &grund)
+                            : ergebnisdatei_schreiben(pfad, store, &grund) == 1;
     };
     if (!ausgabe_schreiben(a->ausgabe, schreiben, fehler)) {
-      fehler_melden(fehler.empty() ? std::string(meldung_schreibfehler) + ": " + a->ausgabe : fehler);
+      fehler_melden(fehler.empty() ? schreibfehler_meldung(a->ausgabe, grund) : fehler);
       return rwk_datei_fehler;
     }
     return rwk_ok;

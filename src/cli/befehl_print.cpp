@@ -132,7 +132,7 @@ int drucken(const Argumente& a) {
     return rwk_falscher_aufruf;
   }
   if (!geschrieben) {
-    fehler_melden(fehler.empty() ? std::string(meldung_schreibfehler) + ": " + a.pdf : fehler);
+    fehler_melden(fehler.empty() ? schreibfehler_meldung(a.pdf) : fehler);
     return rwk_datei_fehler;
   }
   return rwk_ok;

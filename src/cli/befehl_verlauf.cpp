@@ -117,7 +117,7 @@ int verlauf(const Argumente& a) {
     return leinwand.fehlerfrei();
   };
   if (!ausgabe_schreiben(a.svg, schreiben, fehler)) {
-    fehler_melden(fehler.empty() ? std::string(meldung_schreibfehler) + ": " + a.svg : fehler);
+    fehler_melden(fehler.empty() ? schreibfehler_meldung(a.svg) : fehler);
     return rwk_datei_fehler;
   }
   return rwk_ok;

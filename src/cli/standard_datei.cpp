@@ -2,6 +2,7 @@
 
 #include "data/lesedatei.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,8 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+
+#include "data/datei_laden.h"
 
 Zwischendatei::Zwischendatei() {
   const char* verzeichnis = std::getenv("TMPDIR");
@@ -76,4 +79,35 @@ bool ausgabe_schreiben(const std::string& pfad, const std::function<bool(const s
   }
   if (!schreiben(zwischen.pfad())) return false;
   return auf_standardausgabe_kopieren(zwischen.pfad(), fehler);
+}
+
+namespace {
+
+std::string ordner_von(const std::string& pfad) {
+  const auto schraegstrich = pfad.find_last_of('/');
+  if (schraegstrich == std::string::npos) return ".";
+  return schraegstrich == 0 ? "/" : pfad.substr(0, schraegstrich);
+}
+
+std::string grund_am_ziel(const std::string& pfad) {
+  struct stat st {};
+  if (::stat(pfad.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return systemfehler_text(EISDIR);
+    if (::access(pfad.c_str(), W_OK) != 0) return systemfehler_text(errno);
+    return {};
+  }
+  const std::string ordner = ordner_von(pfad);
+  if (::stat(ordner.c_str(), &st) != 0) return errno == ENOENT ? "Ordner nicht gefunden" : systemfehler_text(errno);
+  if (!S_ISDIR(st.st_mode)) return systemfehler_text(ENOTDIR);
+  if (::access(ordner.c_str(), W_OK) != 0) return systemfehler_text(errno);
+  return {};
+}
+
+}  // namespace
+
+std::string schreibfehler_meldung(const std::string& pfad, std::string grund) {
+  if (grund.empty()) grund = grund_am_ziel(pfad);
+  std::string meldung = std::string(meldung_schreibfehler) + ": " + pfad;
+  if (!grund.empty()) meldung += ": " + grund;
+  return meldung;
 }

@@ -35,3 +35,8 @@ bool auf_standardausgabe_kopieren(const std::string& quelle, std::string& fehler
 // its own message).
 bool ausgabe_schreiben(const std::string& pfad, const std::function<bool(const std::string&)>& schreiben,
                        std::string& fehler);
+
+// "Fehler beim Schreiben der Datei: PFAD: GRUND". Without a reason from the
+// writer (the PDF and SVG writers give none), the reason the target or its
+// folder shows: missing, not writable, a directory; looked at, never created.
+std::string schreibfehler_meldung(const std::string& pfad, std::string grund = {});

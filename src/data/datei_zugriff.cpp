@@ -29,18 +29,31 @@ class DateiAusgabe : public Ausgabe {
       const ssize_t geschrieben = ::write(fd_, daten, n);
       if (geschrieben < 0) {
         if (errno == EINTR) continue;
+        systemfehler = errno;
         return false;
       }
-      if (geschrieben == 0) return false;
+      if (geschrieben == 0) {
+        systemfehler = ENOSPC;
+        return false;
+      }
       daten += geschrieben;
       n -= static_cast<std::size_t>(geschrieben);
     }
     return true;
   }
 
+  int systemfehler = 0;  // errno of the write that failed
+
  private:
   int fd_;
 };
+
+// The system's reason for a failed save. A missing name while saving means
+// the folder is missing: the file itself is about to be made.
+std::string speicherfehler_text(int fehlernummer) {
+  if (fehlernummer == ENOENT) return "Ordner nicht gefunden";
+  return systemfehler_text(fehlernummer);
+}
 
 std::string verzeichnis_von(const std::string& pfad) {
   const auto schraegstrich = pfad.find_last_of('/');
@@ -101,22 +114,27 @@ void schreibschutz_aufheben(const std::string& pfad) {
   if ((st.st_mode & S_IWUSR) == 0) (void)::chmod(pfad.c_str(), (st.st_mode & 07777) | S_IWUSR);
 }
 
-bool sicher_speichern(const std::string& pfad, const std::function<bool(Ausgabe&)>& inhalt) {
+bool sicher_speichern(const std::string& pfad, const std::function<bool(Ausgabe&)>& inhalt, std::string* grund) {
+  const auto scheitern = [grund](const std::string& text) {
+    if (grund != nullptr) *grund = text;
+    return false;
+  };
   dateigroessensignal_ignorieren();
   const std::string ziel = echtes_ziel(pfad);
-  if (ziel.empty()) return false;
+  if (ziel.empty()) return scheitern(systemfehler_text(ELOOP));
   struct stat alt {};
   const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
   // A pipe, device or directory is no file to save into; opening a pipe
   // would even wait for a reader.
-  if (vorhanden && !S_ISREG(alt.st_mode)) return false;
+  if (vorhanden && S_ISDIR(alt.st_mode)) return scheitern(systemfehler_text(EISDIR));
+  if (vorhanden && !S_ISREG(alt.st_mode)) return scheitern("keine gewöhnliche Datei");
 
   if (vorhanden) {
     // Renaming would replace even a file we may not write: check that the
     // file itself could be opened for writing, as saving into it would.
     schreibschutz_aufheben(ziel);
     const int probe = ::open(ziel.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (probe < 0) return false;
+    if (probe < 0) return scheitern(speicherfehler_text(errno));
     ::close(probe);
     (void)::stat(ziel.c_str(), &alt);
   }
@@ -137,19 +155,26 @@ bool sicher_speichern(const std::string& pfad, const std::function<bool(Ausgabe&
   std::vector<char> name(vorlage.begin(), vorlage.end());
   name.push_back('\0');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return scheitern(speicherfehler_text(errno));
   const std::string temp(name.data());
   // Held until the save ends, so that another save's clean-up leaves it alone.
   (void)::flock(fd, LOCK_EX | LOCK_NB);
 
   DateiAusgabe ausgabe(fd);
+  std::string warum;
   bool ok = inhalt(ausgabe);
-  ok = ok && ::fchmod(fd, rechte) == 0;
-  ok = ok && ::fsync(fd) == 0;
-  ok = ok && ::rename(temp.c_str(), ziel.c_str()) == 0;
+  // The content gave up without a failed write: it does not fit the format.
+  if (!ok) warum = ausgabe.systemfehler != 0 ? speicherfehler_text(ausgabe.systemfehler) : "Inhalt passt nicht ins Dateiformat";
+  const auto schritt = [&](bool gelungen) {
+    if (!gelungen && warum.empty()) warum = speicherfehler_text(errno);
+    return gelungen;
+  };
+  ok = ok && schritt(::fchmod(fd, rechte) == 0);
+  ok = ok && schritt(::fsync(fd) == 0);
+  ok = ok && schritt(::rename(temp.c_str(), ziel.c_str()) == 0);
   if (!ok) ::unlink(temp.c_str());
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) return false;
+  ok = schritt(::close(fd) == 0) && ok;
+  if (!ok) return scheitern(warum);
   // Make the rename itself durable; a failure here no longer loses data.
   const int ordner = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (ordner >= 0) {

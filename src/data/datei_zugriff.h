@@ -22,7 +22,12 @@ void schreibschutz_aufheben(const std::string& pfad);
 // points to a file not there yet. Temporary files left by killed saves are
 // removed first, and a file size limit makes the save fail instead of killing
 // the program.
-bool sicher_speichern(const std::string& pfad, const std::function<bool(Ausgabe&)>& inhalt);
+//
+// On failure `grund`, when given, says why in German: the system's reason
+// ("keine Berechtigung", "kein Platz mehr auf dem Datenträger") or what kept
+// us from writing ("keine gewöhnliche Datei").
+bool sicher_speichern(const std::string& pfad, const std::function<bool(Ausgabe&)>& inhalt,
+                      std::string* grund = nullptr);
 
 // Keeps the file `pfad` (a link is followed) as it is under the name
 // `sicherung`, replacing an older backup: one generation. The backup is a

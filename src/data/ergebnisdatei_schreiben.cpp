@@ -172,6 +172,7 @@ bool ergebnisdatei_ausgeben(Ausgabe& ausgabe, TavWinDaten& q) {
   return aus.abschliessen();
 }
 
-int ergebnisdatei_schreiben(const std::string& pfad, TavWinDaten& quelle) {
-  return sicher_speichern(pfad, [&](Ausgabe& ausgabe) { return ergebnisdatei_ausgeben(ausgabe, quelle); }) ? 1 : 0;
+int ergebnisdatei_schreiben(const std::string& pfad, TavWinDaten& quelle, std::string* grund) {
+  return sicher_speichern(pfad, [&](Ausgabe& ausgabe) { return ergebnisdatei_ausgeben(ausgabe, quelle); }, grund) ? 1
+                                                                                                                   : 0;
 }

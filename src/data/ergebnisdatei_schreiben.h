@@ -9,8 +9,10 @@
 
 // Saves the store as a results file: 1 when the whole file was written and is
 // in place, 0 otherwise. The old file survives a failed save unchanged. Texts
-// lose their trailing blanks in the store too, as they are written.
-int ergebnisdatei_schreiben(const std::string& pfad, TavWinDaten& quelle = tav_win_daten);
+// lose their trailing blanks in the store too, as they are written. On
+// failure `grund`, when given, says why in German.
+int ergebnisdatei_schreiben(const std::string& pfad, TavWinDaten& quelle = tav_win_daten,
+                            std::string* grund = nullptr);
 
 // The file's bytes into any output; false when a write failed or a list is
 // too long for the format's 16-bit counts (checked before anything is written).

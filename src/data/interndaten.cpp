@@ -172,6 +172,6 @@ bool interndaten_ausgeben(Ausgabe& ausgabe, const TavWinDaten& q) {
   return aus.abschliessen();
 }
 
-bool interndaten_schreiben(const std::string& pfad, const TavWinDaten& quelle) {
-  return sicher_speichern(pfad, [&](Ausgabe& ausgabe) { return interndaten_ausgeben(ausgabe, quelle); });
+bool interndaten_schreiben(const std::string& pfad, const TavWinDaten& quelle, std::string* grund) {
+  return sicher_speichern(pfad, [&](Ausgabe& ausgabe) { return interndaten_ausgeben(ausgabe, quelle); }, grund);
 }

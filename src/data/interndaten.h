@@ -31,7 +31,9 @@ Leseergebnis interndaten_auswerten(ByteLeser& leser, TavWinDaten& ziel);
 
 // Writes the whole store; true when the file is completely in place. A failed
 // write leaves an existing file as it was.
-bool interndaten_schreiben(const std::string& pfad, const TavWinDaten& quelle = tav_win_daten);
+// On failure `grund`, when given, says why in German.
+bool interndaten_schreiben(const std::string& pfad, const TavWinDaten& quelle = tav_win_daten,
+                           std::string* grund = nullptr);
 bool interndaten_ausgeben(Ausgabe& ausgabe, const TavWinDaten& quelle = tav_win_daten);
 
 // Whether the first bytes of a file are the state file's magic: the text up to

@@ -109,7 +109,20 @@ done <<FAELLE
 2|Wert außerhalb der Liste: --kampf 11|show $demo ergebnisse --kampf=11
 1|Fehler beim Einlesen der Datei: $tmp/fehlt.lgd: Datei nicht gefunden|info $tmp/fehlt.lgd
 1|Fehler beim Einlesen der Datei: $tmp/leer.lgd: |show $tmp/leer.lgd tabellen
-1|Fehler beim Schreiben der Datei: $tmp/fehlt/x.lgd|convert $demo $tmp/fehlt/x.lgd
+1|Fehler beim Schreiben der Datei: $tmp/fehlt/x.lgd: Ordner nicht gefunden$|convert $demo $tmp/fehlt/x.lgd
+1|Fehler beim Schreiben der Datei: $tmp: ist ein Verzeichnis$|convert $demo $tmp
+1|Fehler beim Schreiben der Datei: /dev/null: keine gewöhnliche Datei$|convert $demo /dev/null
+1|Fehler beim Schreiben der Datei: $tmp/fehlt/x.pdf: Ordner nicht gefunden$|print $demo tabellen --pdf $tmp/fehlt/x.pdf
+1|Fehler beim Schreiben der Datei: $tmp/fehlt/x.lgd: Ordner nicht gefunden$|pack $quelle/examples/demo-liga.json $tmp/fehlt/x.lgd
 FAELLE
+
+# A file size limit: the write fails with the system's reason, and the
+# program is not killed by the signal the limit sends.
+(ulimit -f 1 && exec "$rwk" convert "$demo" "$tmp/gross.lgd") 2>"$tmp/err"
+code=$?
+pruefe "convert über dem Dateigrößen-Limit: Exit 1 (war $code)" test $code -eq 1
+pruefe "convert über dem Dateigrößen-Limit: Grund ($(cat "$tmp/err"))" \
+  grep -qx "rwk: Fehler beim Schreiben der Datei: $tmp/gross.lgd: Datei zu groß" "$tmp/err"
+pruefe "convert über dem Dateigrößen-Limit: keine Datei" test ! -e "$tmp/gross.lgd"
 
 exit $fehler
