@@ -100,7 +100,7 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
   for (const Tab tab : alle_tabs) {
     liste_der_seite(tab)->modell()->neu_pruefer_setzen(
         [this, tab](const std::vector<std::string>& zellen, int zeilenmarke) {
-          return zeile_neu(neu_marken_, aktuelle_disziplin(tav_win_daten), tab_index(tab), gezeigter_kampf(tab), zeilenmarke, zellen);
+          return zeile_neu(neu_marken_, aktuelle_disziplin(tav_win_daten), tab, gezeigter_kampf(tab), zeilenmarke, zellen);
         });
     liste_der_seite(tab)->modell()->neu_pruefen(QString::fromStdString(neu_hinweis(neu_marken_)));
     connect(liste_der_seite(tab), &QAbstractItemView::doubleClicked, this,
@@ -595,7 +595,7 @@ void TForm1::zeile_doppelklick(Tab tab, int zeile, int spalte) {
   const int d = aktuelle_disziplin(tav_win_daten);
   ListenModell* modell = liste_der_seite(tab)->modell();
   if (d < 0 || zeile < 0 || zeile >= modell->rowCount()) return;
-  const Zeilenziel ziel = zeilenziel(tab_index(tab), gezeigter_kampf(tab), spalte, modell->zeilenmarke(zeile), modell->zellen(zeile));
+  const Zeilenziel ziel = zeilenziel(tab, gezeigter_kampf(tab), spalte, modell->zeilenmarke(zeile), modell->zellen(zeile));
   if (ziel.schuetzen_nr > 0) {
     const SchuetzenVerlauf verlauf = schuetzen_verlauf(tav_win_daten, d, ziel.schuetzen_nr);
     if (!verlauf.gefunden) return;

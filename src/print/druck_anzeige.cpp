@@ -7,13 +7,11 @@
 #include "print/druck_texte.h"
 #include "print/druck_zeilen.h"
 #include "views/auswahl_texte.h"
+#include "views/ansicht.h"
 #include "views/disziplin.h"
 #include "views/rangliste.h"
 
 namespace {
-
-int index_von(const Auswahlliste* liste) { return liste != nullptr ? liste->item_index() : -1; }
-std::string text_von(const Auswahlliste* liste) { return liste != nullptr ? liste->text() : std::string(); }
 
 // The first two steps of leaving a field: 0 becomes 1, beyond the total the total.
 void feld_eingrenzen(std::string& feld, int32_t& wert, int32_t gesamt) {
@@ -61,25 +59,27 @@ std::string edit2_verlassen(std::string& edit1, std::string& edit2, int32_t gesa
 DruckErgebnis druck_anzeige(Tab tab, const TavWinDaten& daten, const Bedienelemente& e, Leinwand& leinwand,
                             DruckbereichDialog& dialog, const Druckdatum& datum) {
   DruckErgebnis ergebnis;
+  // The selections as the tab read them, so the printout shows what the tab shows.
+  const TabAuswahl auswahl = auswahl_lesen(e);
   switch (tab) {
     case Tab::mannschaftstabellen:
       druck_mannschaftstabellen(leinwand, daten, datum);
       ergebnis.gedruckt = true;
       break;
     case Tab::mannschaftsergebnisse:
-      druck_mannschaftsergebnisse(leinwand, daten, datum, index_von(e.ComboBoxKampNrM));
+      druck_mannschaftsergebnisse(leinwand, daten, datum, auswahl.kampf_nr_m);
       ergebnis.gedruckt = true;
       break;
     case Tab::mannschaftsaufstellungen:
-      druck_mannschaftsaufstellungen(leinwand, daten, datum, index_von(e.ComboBoxKnrMa), index_von(e.ComboBoxMkl));
+      druck_mannschaftsaufstellungen(leinwand, daten, datum, auswahl.knr_ma, auswahl.mkl);
       ergebnis.gedruckt = true;
       break;
     case Tab::einzelergebnisse: {
-      const int kampf = index_von(e.ComboBoxKampNrE);
-      const int jahrgang = index_von(e.ComboBoxJKL);
+      const int kampf = auswahl.kampf_nr_e;
+      const int jahrgang = auswahl.jkl;
       // Ranked once: the dialog's total and the printed rows come from the same order.
       const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(
-          kampf, jahrgang, index_von(e.ComboBoxAnzErg), Verzeichnis(daten, aktuelle_disziplin(daten)));
+          kampf, jahrgang, auswahl.anz_erg, Verzeichnis(daten, aktuelle_disziplin(daten)));
       const auto gesamt = static_cast<int32_t>(reihenfolge.size());
       if (!dialog.zeigen(gesamt, "1", std::to_string(gesamt), druck_seitenzahl(1, gesamt))) break;
       ergebnis.gedruckt = druck_einzelergebnisse(leinwand, daten, datum, reihenfolge, kampf, jahrgang,
@@ -87,7 +87,7 @@ DruckErgebnis druck_anzeige(Tab tab, const TavWinDaten& daten, const Bedieneleme
       break;
     }
     case Tab::vereine:
-      druck_vereinsergebnisse(leinwand, daten, datum, text_von(e.ComboBoxVereine), index_von(e.ComboBoxVrEa));
+      druck_vereinsergebnisse(leinwand, daten, datum, auswahl.vereins_text, auswahl.vr_ea);
       ergebnis.gedruckt = true;
       break;
   }
@@ -101,7 +101,7 @@ std::string druckdialog_titel(Tab tab, TavWinDaten& daten, const Bedienelemente&
     case Tab::mannschaftsaufstellungen: return "Mannschaftsaufstellungen drucken";
     case Tab::einzelergebnisse: return "Einzelergebnisse drucken";
     case Tab::vereine: {
-      const long long nr = vereins_nr_aus_eintrag(text_von(e.ComboBoxVereine));
+      const long long nr = vereins_nr_aus_eintrag(auswahl_lesen(e).vereins_text);
       for (tav_win_vereins_daten& verein : daten.vereins_liste) {
         if (verein.vereins_nr != nr) continue;
         leerzeichen_kuerzen(verein.vereins_name);

@@ -42,8 +42,8 @@ int druck_einzelergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdat
   const auto& ergebnisse = daten.schuetz_erg_liste;
 
   const std::string untertitel =
-      nach_schnitt ? druck_format("Einzelergebnisse %s , nach Ringschnitt sortiert", druck_disziplin_name(daten).c_str())
-                   : druck_format("Einzelergebnisse %s vom Wettkampf Nr. %d am %s", druck_disziplin_name(daten).c_str(),
+      nach_schnitt ? formatiert("Einzelergebnisse %s , nach Ringschnitt sortiert", druck_disziplin_name(daten).c_str())
+                   : formatiert("Einzelergebnisse %s vom Wettkampf Nr. %d am %s", druck_disziplin_name(daten).c_str(),
                                   kampf_nr, druck_kampf_datum(daten, kampf_nr - 1).c_str());
 
   l.druck_beginnen();
@@ -56,7 +56,7 @@ int druck_einzelergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdat
     l.schriftgroesse_setzen(10);
     const int y2 = druck_schritt(rahmen, y1, 1.5);
     if (jahrgang_auswahl >= 1) l.text(E, y2, jahrgangsklasse_text(daten.kopfdaten, jahrgang_auswahl - 1));
-    if (seiten > 1) l.text(rahmen.rechts - 13 * u, y2, druck_format("Blatt %d von %d", seite, seiten));
+    if (seiten > 1) l.text(rahmen.rechts - 13 * u, y2, formatiert("Blatt %d von %d", seite, seiten));
     const int y3 = druck_schritt(rahmen, y2, 1.5);
     l.linie(E, y3, rahmen.rechts, y3);
     int y = y3 + v;
@@ -77,22 +77,22 @@ int druck_einzelergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdat
 
       if (!nach_schnitt) {
         const int ringe = kampf_nr <= 10 ? ergebnis.ringe[d][kampf_nr - 1] : 0;
-        if (ringe != vorige_ringe) l.text((L + 5) * u, y, druck_format("%6d", rang + 1));
+        if (ringe != vorige_ringe) l.text((L + 5) * u, y, formatiert("%6d", rang + 1));
         l.text((L + 10) * u, y, feld_utf8(schuetze->name));
         l.text((L + 31) * u, y, vereinsname);
         l.text((L + 50) * u, y, jahrgangsklasse_text(daten.kopfdaten, schuetze->jahrgangsklasse));
-        l.text((L + 67) * u, y, druck_format("%d", ringe));
+        l.text((L + 67) * u, y, formatiert("%d", ringe));
         vorige_ringe = ringe;
       } else {
         const float schnitt = schuetze_summen(ergebnis, d).schnitt;
-        if (schnitt != voriger_schnitt) l.text((L - 2) * u, y, druck_format("%4d", rang + 1));
+        if (schnitt != voriger_schnitt) l.text((L - 2) * u, y, formatiert("%4d", rang + 1));
         l.text((L + 3) * u, y, feld_utf8(schuetze->name));
         l.text((L + 22) * u, y, vereinsname);
         for (int runde = 0; runde < 10; ++runde) {
           const int x = static_cast<int>(4.5 * u * runde + (L + 40) * u);
-          l.text(x, y, druck_format("%3d", ergebnis.ringe[d][runde]));
+          l.text(x, y, formatiert("%3d", ergebnis.ringe[d][runde]));
         }
-        l.text((L + 87) * u, y, druck_format("%5.2f", static_cast<double>(schnitt)));
+        l.text((L + 87) * u, y, formatiert("%5.2f", static_cast<double>(schnitt)));
         voriger_schnitt = schnitt;
       }
     }

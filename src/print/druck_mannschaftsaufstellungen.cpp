@@ -22,7 +22,7 @@ void druck_mannschaftsaufstellungen(Leinwand& l, const TavWinDaten& daten, const
     const int y0 = druck_titelzeile(rahmen, 11 * u, "Rundenwettkampf-Ergebnisse %s Saison %s");
     const int y1 = druck_schritt(rahmen, y0, 1.5);
     l.text(11 * u, y1,
-           druck_format("Mannschaftsaufstellungen vom Wettkampf Nr. %d am %s", runde + 1,
+           formatiert("Mannschaftsaufstellungen vom Wettkampf Nr. %d am %s", runde + 1,
                         druck_kampf_datum(daten, runde).c_str()));
     const int y2 = druck_schritt(rahmen, y1, 1.5);
     l.text(11 * u, y2, druck_disziplin_name(daten));
@@ -42,11 +42,11 @@ void druck_mannschaftsaufstellungen(Leinwand& l, const TavWinDaten& daten, const
     for (int platz = 0; platz < 10; ++platz) {
       const int32_t nr = mannschaft != nullptr ? mannschaft->schuetzen_nr[runde][platz] : 0;
       if (nr % 1000 > 0) {
-        l.text(versatz + 15 * u, y, druck_format("%5d", nr));
+        l.text(versatz + 15 * u, y, formatiert("%5d", nr));
         if (const tav_win_schuetzen_daten* schuetze = verzeichnis.schuetze(nr)) {
           l.text(versatz + 21 * u, y, feld_utf8(schuetze->name));
           if (const tav_win_schuetz_erg* ergebnis = verzeichnis.schuetz_erg(nr)) {
-            l.text(versatz + 43 * u, y, druck_format("%5d", ergebnis->ringe[d][runde]));
+            l.text(versatz + 43 * u, y, formatiert("%5d", ergebnis->ringe[d][runde]));
           }
         }
       }
@@ -56,7 +56,7 @@ void druck_mannschaftsaufstellungen(Leinwand& l, const TavWinDaten& daten, const
         l.linie(versatz + 42 * u, y, versatz + 48 * u, y);
         y += v / 4;
         // A team without result record has no total to show.
-        if (mannschaft != nullptr) l.text(versatz + 43 * u, y, druck_format("%5d", mannschaft->ringe[runde]));
+        if (mannschaft != nullptr) l.text(versatz + 43 * u, y, formatiert("%5d", mannschaft->ringe[runde]));
         y = druck_schritt(rahmen, y, 1.5);
       }
     }
@@ -85,7 +85,7 @@ void druck_mannschaftsaufstellungen(Leinwand& l, const TavWinDaten& daten, const
       }
       if (bedarf > fuss && y > kopf_ende) y = druck_seitenwechsel(rahmen, kopf);
 
-      l.text(11 * u, y, druck_format("Klasse %s", feld_utf8(klasse.klassen_name).c_str()));
+      l.text(11 * u, y, formatiert("Klasse %s", feld_utf8(klasse.klassen_name).c_str()));
       y += 5 * v;
       for (const tav_win_begegnung& b : paarungen.begegnung[runde]) {
         if (b.heim_nr > 10 && b.gast_nr > 10) {

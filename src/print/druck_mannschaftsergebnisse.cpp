@@ -26,7 +26,7 @@ void rangliste_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichni
     const int y0 = druck_titelzeile(rahmen, rahmen.links, "Rundenwettkampf-Ergebnisse %s Saison %s");
     const int y1 = druck_schritt(rahmen, y0, 1.2);
     l.text(rahmen.links, y1,
-           druck_format("Mannschaftsergebnisse %s, nach Ringschnitt sortiert", druck_disziplin_name(daten).c_str()));
+           formatiert("Mannschaftsergebnisse %s, nach Ringschnitt sortiert", druck_disziplin_name(daten).c_str()));
     l.schriftgroesse_setzen(10);
     const int y = y1 + 2 * v;
     l.linie(rahmen.links, y, rahmen.rechts, y);
@@ -78,8 +78,8 @@ void rangliste_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichni
         l.text((basis + 34) * u, y, feld_utf8(klasse->klassen_name));
       }
       const float schnitt = mannschaft_summen(mannschaft).schnitt;
-      l.text((basis + 42) * u, y, druck_format("%8.2f", static_cast<double>(schnitt)));
-      if (schnitt != voriger_schnitt) l.text((basis + 10) * u, y, druck_format("%4d", platz + 1));
+      l.text((basis + 42) * u, y, formatiert("%8.2f", static_cast<double>(schnitt)));
+      if (schnitt != voriger_schnitt) l.text((basis + 10) * u, y, formatiert("%4d", platz + 1));
       voriger_schnitt = schnitt;
     }
     y += v;
@@ -102,7 +102,7 @@ void runde_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichnis& v
     const int y0 = druck_titelzeile(rahmen, rahmen.links, "Rundenwettkampf-Ergebnisse %s Saison %s");
     const int y1 = druck_schritt(rahmen, y0, 1.2);
     l.text(rahmen.links, y1,
-           druck_format("Mannschaftsergebnisse %s vom Wettkampf Nr. %d am %s", druck_disziplin_name(daten).c_str(), kampf_nr,
+           formatiert("Mannschaftsergebnisse %s vom Wettkampf Nr. %d am %s", druck_disziplin_name(daten).c_str(), kampf_nr,
                         druck_kampf_datum(daten, runde).c_str()));
     l.schriftgroesse_setzen(10);
     const int y = y1 + 2 * v;
@@ -114,7 +114,7 @@ void runde_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichnis& v
     const tav_win_mannschafts_erg* mannschaft = verzeichnis.mannschaft(nr);
     if (mannschaft == nullptr) return;
     const int16_t wert = mannschaft->ringe[runde];
-    l.text(x, y, wert > 0 ? druck_format("%d", wert) : std::string("_____"));
+    l.text(x, y, wert > 0 ? formatiert("%d", wert) : std::string("_____"));
   };
 
   int y = kopf();
@@ -136,7 +136,7 @@ void runde_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichnis& v
       const tav_win_begegnung& b = paarungen.begegnung[runde][paarung];
       if (paarung == 0) {
         l.fett_setzen(true);
-        l.text(15 * u, y, druck_format("Klasse %s", feld_utf8(klassen[klasse].klassen_name).c_str()));
+        l.text(15 * u, y, formatiert("Klasse %s", feld_utf8(klassen[klasse].klassen_name).c_str()));
         l.fett_setzen(false);
       }
       l.text(31 * u, y, nach_utf8(mannschaftsname(b.heim_nr, verzeichnis)));

@@ -47,7 +47,7 @@ void druck_mannschaftstabellen(Leinwand& l, const TavWinDaten& daten, const Druc
     l.schriftgroesse_setzen(13);
     const int y0 = druck_titelzeile(rahmen, 8 * u, "Rundenwettkampf-Ergebnisse %s Saison %s");
     const int y1 = druck_schritt(rahmen, y0, 1.2);
-    l.text(8 * u, y1, druck_format("Mannschaftstabellen %s", druck_disziplin_name(daten).c_str()));
+    l.text(8 * u, y1, formatiert("Mannschaftstabellen %s", druck_disziplin_name(daten).c_str()));
     l.schriftgroesse_setzen(10);
     return y1 + 2 * v;
   };
@@ -56,17 +56,17 @@ void druck_mannschaftstabellen(Leinwand& l, const TavWinDaten& daten, const Druc
     const MannschaftSummen s = mannschaft_summen(mannschaft);
     const float schnitt = s.ringe > 0 ? s.schnitt : 0.0f;
     l.text(links + 10 * u, y, nach_utf8(mannschaftsname(mannschaft.mannschaft_nr, verzeichnis)));
-    l.text(links + 30 * u, y, druck_format("%3d", s.pluspunkte));
+    l.text(links + 30 * u, y, formatiert("%3d", s.pluspunkte));
     l.text(links + 32 * u + u / 2, y, ":");
-    l.text(links + 33 * u, y, druck_format("%3d", s.minuspunkte));
-    l.text(links + 38 * u, y, druck_format("%6d", s.ringe));
-    l.text(links + 44 * u, y, druck_format("%8.1f", static_cast<double>(schnitt)));
+    l.text(links + 33 * u, y, formatiert("%3d", s.minuspunkte));
+    l.text(links + 38 * u, y, formatiert("%6d", s.ringe));
+    l.text(links + 44 * u, y, formatiert("%8.1f", static_cast<double>(schnitt)));
   };
 
   // Draws one class in a half starting at the pair top; returns the y below its last row.
   auto klasse_zeichnen = [&](const KlassenTabelle& klasse, int links, int oben) {
     l.fett_setzen(true);
-    l.text(links + 8 * u, oben, druck_format("Klasse %s", klasse.name.c_str()));
+    l.text(links + 8 * u, oben, formatiert("Klasse %s", klasse.name.c_str()));
     l.fett_setzen(false);
     int y = druck_schritt(rahmen, oben, 1.2);
     for (const tav_win_mannschafts_erg* mannschaft : klasse.zeilen) {

@@ -1,6 +1,5 @@
 #include "print/druck_rahmen.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 
@@ -34,24 +33,7 @@ bool druckdatum_lesen(const std::string& text, Druckdatum& datum) {
 }
 
 std::string druckdatum_text(const Druckdatum& datum) {
-  return druck_format("%02d/%02d/%d", datum.tag, datum.monat, datum.jahr);
-}
-
-std::string druck_format(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list kopie;
-  va_copy(kopie, args);
-  const int laenge = std::vsnprintf(nullptr, 0, format, kopie);
-  va_end(kopie);
-  std::string aus;
-  if (laenge > 0) {
-    aus.resize(static_cast<std::size_t>(laenge) + 1);
-    std::vsnprintf(aus.data(), aus.size(), format, args);
-    aus.resize(static_cast<std::size_t>(laenge));
-  }
-  va_end(args);
-  return aus;
+  return formatiert("%02d/%02d/%d", datum.tag, datum.monat, datum.jahr);
 }
 
 druck_rahmen druck_rahmen_beginnen(Leinwand& leinwand, const TavWinDaten& daten, int a, int b,
@@ -92,7 +74,7 @@ int druck_titelzeile(const druck_rahmen& rahmen, int x, const char* format) {
     rahmen.leinwand->text(x, y0, "Rundenwettkampf-Ergebnisse");
   } else {
     rahmen.leinwand->text(
-        x, y0, druck_format(format, bezeichnung.c_str(), druck_saison(daten).c_str()));
+        x, y0, formatiert(format, bezeichnung.c_str(), druck_saison(daten).c_str()));
   }
   return y0;
 }
@@ -119,9 +101,9 @@ void druck_fusszeile(const druck_rahmen& rahmen) {
   const std::string mail = feld_utf8(leiter.mail);
   if (!mail.empty()) {
     l.text(rahmen.links, y_c,
-           druck_format("Wettkampfleiter: %s, Fax: %s, Mail: %s", name.c_str(), fax.c_str(), mail.c_str()));
+           formatiert("Wettkampfleiter: %s, Fax: %s, Mail: %s", name.c_str(), fax.c_str(), mail.c_str()));
   } else {
-    l.text(rahmen.links, y_c, druck_format("Wettkampfleiter: %s, Fax: %s", name.c_str(), fax.c_str()));
+    l.text(rahmen.links, y_c, formatiert("Wettkampfleiter: %s, Fax: %s", name.c_str(), fax.c_str()));
   }
 
   const int y_r = druck_schritt(rahmen, y_c, 0.8);

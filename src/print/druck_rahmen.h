@@ -6,6 +6,7 @@
 
 #include "data/tav_win_daten.h"
 #include "print/leinwand.h"
+#include "views/formatiert.h"
 
 // The printing date: local date when the printout starts, or fixed by the caller.
 struct Druckdatum {
@@ -65,5 +66,3 @@ int druck_fuss_oben(const druck_rahmen& rahmen);
 // floor(y + f*v) with a double-precision factor.
 int druck_schritt(const druck_rahmen& rahmen, int y, double faktor);
 
-// printf into a std::string (the arguments' texts are UTF-8 already).
-std::string druck_format(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -4,6 +4,7 @@
 #include "print/druck_texte.h"
 #include "views/auswahl_texte.h"
 #include "views/disziplin.h"
+#include "views/vereinszellen.h"
 #include "views/verzeichnis.h"
 
 namespace {
@@ -16,38 +17,6 @@ const char* const filterzeilen[6] = {
     "Mannschafts-Klassen",
     "Mannschaftsschützen mit Mannschaftswechsel",
 };
-
-// Whether a team shooter moved from one team to another between two
-// consecutive rounds; a reserve round breaks the chain.
-bool mannschaftswechsel(const tav_win_schuetz_erg& ergebnis, int d) {
-  int vorige = 0;
-  for (int runde = 0; runde < 10; ++runde) {
-    const int team = ergebnis.mannschaft[d][runde] % 10;
-    const bool reserve = ergebnis.reserve[d][runde] >= 1;
-    if (vorige > 0 && team >= 1 && !reserve && team != vorige) return true;
-    vorige = reserve ? 0 : team;
-  }
-  return false;
-}
-
-std::string zelle(const tav_win_schuetz_erg& ergebnis, int d, int runde, int filter, bool wechsel) {
-  const int ringe = ergebnis.ringe[d][runde];
-  const bool reserve = ergebnis.reserve[d][runde] >= 1;
-  const int team = ergebnis.mannschaft[d][runde] % 10;
-  switch (filter) {
-    case 0: if (ringe >= 1) return druck_format("%3d", ringe); break;
-    case 1: if (ringe >= 1 && !reserve) return druck_format("%3d", ringe); break;
-    case 2: if (ringe >= 1 && reserve) return druck_format("%3d", ringe); break;
-    case 3: if (team >= 1) return druck_format("%2d", team); break;
-    case 4: {
-      std::string klasse = feld_utf8(ergebnis.klassen_name[d][runde]);
-      if (!klasse.empty()) return klasse;
-      break;
-    }
-    case 5: if (wechsel && team >= 1 && !reserve) return druck_format("%2d", team); break;
-  }
-  return ".";
-}
 
 }  // namespace
 
@@ -72,7 +41,7 @@ void druck_vereinsergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckd
       l.text(9 * u, y1, feld_utf8(verein->vereins_name));
     }
     const int y2 = druck_schritt(rahmen, y1, 1.5);
-    l.text(9 * u, y2, druck_format("Einzelergebnisse  %s", druck_disziplin_name(daten).c_str()));
+    l.text(9 * u, y2, formatiert("Einzelergebnisse  %s", druck_disziplin_name(daten).c_str()));
     l.schriftgroesse_setzen(10);
     int y = y2 + 3 * v;
     l.linie(9 * u, y, rahmen.rechts, y);
@@ -93,13 +62,15 @@ void druck_vereinsergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckd
         if (ergebnis.schuetzen_nr != schuetze.schuetzen_nr) continue;
         // A row that would reach below the footer rule goes to a further page.
         if (y + v > fuss && y > erste_zeile) y = druck_seitenwechsel(rahmen, kopf);
-        l.text(9 * u, y, druck_format("%6d", schuetze.schuetzen_nr));
+        l.text(9 * u, y, formatiert("%6d", schuetze.schuetzen_nr));
         l.text(17 * u, y, feld_utf8(schuetze.name));
         l.text(38 * u, y, jahrgangsklasse_text(daten.kopfdaten, schuetze.jahrgangsklasse));
-        const bool wechsel = f == 5 && mannschaftswechsel(ergebnis, d);
+        const bool wechsel = f == sicht_mannschaftswechsel && mannschaftswechsel(ergebnis, d);
         int x = 53 * u;
         for (int runde = 0; runde < 10; ++runde) {
-          l.text(x, y, zelle(ergebnis, d, runde, f, wechsel));
+          // Filter 5 shows only the rounds of a shooter who changed teams.
+          const bool zeigen = f != sicht_mannschaftswechsel || wechsel;
+          l.text(x, y, zeigen ? vereinszelle(ergebnis, d, runde, f).value_or(".") : std::string("."));
           // 4.5 in single precision; the truncation accumulates from cell to cell.
           x = static_cast<int>(static_cast<float>(x) + 4.5f * static_cast<float>(u));
         }

@@ -129,46 +129,46 @@ std::string neu_hinweis(const NeuMarken& m) {
   return "neu seit " + (m.seit.empty() ? std::string("dem zuvor angezeigten Stand") : m.seit);
 }
 
-bool zeile_neu(const NeuMarken& m, int slot, int tab, int kampf, int zeilenmarke, const std::vector<std::string>& z) {
+bool zeile_neu(const NeuMarken& m, int slot, Tab tab, int kampf, int zeilenmarke, const std::vector<std::string>& z) {
   switch (tab) {
-    case 0:
+    case Tab::mannschaftstabellen:
       return zeilenmarke == 0 && mannschaft_neu(m, slot, 0, zelle(z, 1));
-    case 1:
+    case Tab::mannschaftsergebnisse:
       return zeilenmarke == 0 && (mannschaft_neu(m, slot, kampf, zelle(z, 1)) ||
                                   (kampf > 0 && mannschaft_neu(m, slot, kampf, zelle(z, 4))));
-    case 2:
+    case Tab::mannschaftsaufstellungen:
       // Line-ups show one round only; a match header names the two teams.
       if (kampf <= 0) return false;
       if (zeilenmarke == 1) return mannschaft_neu(m, slot, kampf, zelle(z, 1)) || mannschaft_neu(m, slot, kampf, zelle(z, 5));
       return schuetze_neu(m, slot, kampf, zelle(z, 0)) || schuetze_neu(m, slot, kampf, zelle(z, 4));
-    case 3:
+    case Tab::einzelergebnisse:
       return schuetze_neu(m, slot, kampf, zelle(z, 1));
-    case 4:
+    case Tab::vereine:
       return schuetze_neu(m, slot, 0, zelle(z, 0));
     default:
       return false;
   }
 }
 
-Zeilenziel zeilenziel(int tab, int kampf, int spalte, int zeilenmarke, const std::vector<std::string>& z) {
+Zeilenziel zeilenziel(Tab tab, int kampf, int spalte, int zeilenmarke, const std::vector<std::string>& z) {
   Zeilenziel ziel;
   switch (tab) {
-    case 0:
+    case Tab::mannschaftstabellen:
       if (zeilenmarke == 0) ziel.mannschaft_name = getrimmt(zelle(z, 1));
       break;
-    case 1:
+    case Tab::mannschaftsergebnisse:
       if (zeilenmarke == 0) ziel.mannschaft_name = getrimmt(zelle(z, kampf > 0 && spalte >= 3 ? 4 : 1));
       break;
-    case 2:
+    case Tab::mannschaftsaufstellungen:
       if (zeilenmarke == 1)
         ziel.mannschaft_name = getrimmt(zelle(z, spalte >= 3 ? 5 : 1));
       else
         ziel.schuetzen_nr = nummer(zelle(z, spalte >= 3 ? 4 : 0));
       break;
-    case 3:
+    case Tab::einzelergebnisse:
       ziel.schuetzen_nr = nummer(zelle(z, 1));
       break;
-    case 4:
+    case Tab::vereine:
       ziel.schuetzen_nr = nummer(zelle(z, 0));
       break;
     default:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "verlauf/liga_vergleich.h"
+#include "views/tab.h"
 
 struct NeuMarken {
   struct Mannschaft {
@@ -42,10 +43,10 @@ NeuMarken neu_marken_aus(const LigaVergleich& vergleich, const std::string& liga
 // The tooltip of a marked row: "neu seit 15.12.2026 20:14".
 std::string neu_hinweis(const NeuMarken& marken);
 
-// Whether a row of the tab with page index `tab` (0 to 4) shows something new
+// Whether a row of `tab` shows something new
 // of discipline `slot`. `kampf` is the round the tab shows (1 to 10), 0 for
 // the whole season; zellen and zeilenmarke are the row as the builder gave it.
-bool zeile_neu(const NeuMarken& marken, int slot, int tab, int kampf, int zeilenmarke,
+bool zeile_neu(const NeuMarken& marken, int slot, Tab tab, int kampf, int zeilenmarke,
                const std::vector<std::string>& zellen);
 
 // What a double-click on a row opens: a shooter's or a team's course.
@@ -53,7 +54,7 @@ struct Zeilenziel {
   int32_t schuetzen_nr = 0;     // > 0: a shooter
   std::string mannschaft_name;  // not empty: a team, by its name as shown (UTF-8, trimmed)
 };
-Zeilenziel zeilenziel(int tab, int kampf, int spalte, int zeilenmarke, const std::vector<std::string>& zellen);
+Zeilenziel zeilenziel(Tab tab, int kampf, int spalte, int zeilenmarke, const std::vector<std::string>& zellen);
 
 // "Tavint.neu" in the start directory, beside the state file.
 std::string neu_marken_pfad();

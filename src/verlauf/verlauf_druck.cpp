@@ -75,7 +75,7 @@ void diagramm_zeichnen(Leinwand& l, const druck_rahmen& rahmen, const Diagramm& 
   for (double w = g.achse.von; w <= g.achse.bis + g.achse.schritt / 2; w += g.achse.schritt) {
     const int y = g.y(w);
     l.linie(g.links - u / 2, y, g.links, y);
-    l.text(g.links - 6 * u, y - rahmen.v / 4, druck_format(format, w));
+    l.text(g.links - 6 * u, y - rahmen.v / 4, formatiert(format, w));
   }
   for (int r = 0; r < g.runden; ++r) {
     l.linie(g.x(r), g.unten, g.x(r), g.unten + u / 2);
@@ -121,7 +121,7 @@ void verlauf_drucken(Leinwand& l, const TavWinDaten& daten, const Druckdatum& da
   const int u = rahmen.u;
   const int zeile = rahmen.v;
   l.druck_beginnen();
-  std::string unterzeile = druck_format("Nr. %d", v.schuetzen_nr);
+  std::string unterzeile = formatiert("Nr. %d", v.schuetzen_nr);
   if (!v.verein.empty()) unterzeile += ", " + v.verein;
   unterzeile += ", " + v.disziplin;
   const int oben = kopf(l, rahmen, "Verlauf " + v.name, unterzeile);
@@ -160,8 +160,8 @@ void verlauf_drucken(Leinwand& l, const TavWinDaten& daten, const Druckdatum& da
   y += zeile / 3;
   for (const SchuetzenRunde& r : v.runden) {
     tabellenzeile(l, y, spalten,
-                  {std::to_string(r.kampf), r.ringe > 0 ? druck_format("%5d", r.ringe) : std::string(),
-                   r.kaempfe > 0 ? druck_format("%8.2f", static_cast<double>(r.schnitt)) : std::string(),
+                  {std::to_string(r.kampf), r.ringe > 0 ? formatiert("%5d", r.ringe) : std::string(),
+                   r.kaempfe > 0 ? formatiert("%8.2f", static_cast<double>(r.schnitt)) : std::string(),
                    r.platz ? std::to_string(*r.platz) : std::string(),
                    r.mannschaft + (r.reserve ? " (Reserve)" : ""), r.klasse});
     y += zeile;
@@ -203,9 +203,9 @@ void verlauf_drucken(Leinwand& l, const TavWinDaten& daten, const Druckdatum& da
   for (const MannschaftsRunde& r : v.runden) {
     const bool geschossen = r.ringe > 0;
     tabellenzeile(l, y, spalten,
-                  {std::to_string(r.kampf), r.platz ? druck_format("%d.", *r.platz) : std::string(),
-                   geschossen ? druck_format("%d : %d", r.plus, r.minus) : std::string(),
-                   geschossen ? druck_format("%d", r.ringe) : std::string()});
+                  {std::to_string(r.kampf), r.platz ? formatiert("%d.", *r.platz) : std::string(),
+                   geschossen ? formatiert("%d : %d", r.plus, r.minus) : std::string(),
+                   geschossen ? formatiert("%d", r.ringe) : std::string()});
     y += zeile;
   }
   druck_fusszeile(rahmen);

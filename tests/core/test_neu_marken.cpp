@@ -25,30 +25,32 @@ NeuMarken beispiel() {
 TEST(NeuMarken, RowsOfEachTab) {
   const NeuMarken m = beispiel();
   struct Fall {
-    int slot, tab, kampf, marke;
+    int slot;
+    Tab tab;
+    int kampf, marke;
     std::vector<std::string> zellen;
     bool neu;
   };
   const Fall faelle[] = {
-      {0, 0, 0, 0, {"A", "SV Tell Altenbach I   ", "  6 :   2"}, true},
-      {2, 0, 0, 0, {"A", "SV Tell Altenbach I   ", "  6 :   2"}, false},  // another discipline
-      {0, 0, 0, 1, {""}, false},                                              // separator
-      {0, 1, 5, 0, {"A", "SG Mühlheim 1862 I   ", "1474", "-----", "SV Tell Altenbach I   ", "1497"}, true},
-      {0, 1, 4, 0, {"A", "SG Mühlheim 1862 I   ", "1474", "-----", "SV Tell Altenbach I   ", "1497"}, false},
-      {0, 1, 0, 0, {"3", "SV Tell Altenbach I   ", "A"}, true},
-      {0, 2, 5, 1, {"", "SV Tell Altenbach I   ", "", "", "", "SG Mühlheim 1862 I   "}, true},
-      {0, 2, 5, 0, {"101001", "Vogel, Sabine", "  367", "", "102001", "Seidel, Paul", "  355"}, true},
-      {0, 2, 5, 0, {"102001", "Seidel, Paul", "  355", "", "101001", "Vogel, Sabine", "  367"}, true},
-      {0, 2, 5, 0, {"", "", " 1474", "", "", "", " 1497"}, false},  // sums
-      {0, 2, 0, 0, {"101001", "Vogel, Sabine", "  367"}, false},
-      {0, 3, 5, 0, {"", "101001", "Vogel, Sabine"}, true},
-      {0, 3, 0, 0, {"1", "101001", "Vogel, Sabine"}, true},
-      {0, 3, 4, 0, {"1", "101001", "Vogel, Sabine"}, false},
-      {2, 3, 3, 0, {"1", "104002", "Haas, Volker"}, true},
-      {0, 4, 0, 0, {"101001", "Vogel, Sabine", "Damenklasse"}, true},
-      {0, 4, 0, 0, {"101002", "Krüger, Markus", "Schützenklasse"}, false},
-      {0, 4, 0, 0, {"x101001"}, false},
-      {0, 7, 0, 0, {"101001"}, false},
+      {0, Tab::mannschaftstabellen, 0, 0, {"A", "SV Tell Altenbach I   ", "  6 :   2"}, true},
+      {2, Tab::mannschaftstabellen, 0, 0, {"A", "SV Tell Altenbach I   ", "  6 :   2"}, false},  // another discipline
+      {0, Tab::mannschaftstabellen, 0, 1, {""}, false},                                              // separator
+      {0, Tab::mannschaftsergebnisse, 5, 0, {"A", "SG Mühlheim 1862 I   ", "1474", "-----", "SV Tell Altenbach I   ", "1497"}, true},
+      {0, Tab::mannschaftsergebnisse, 4, 0, {"A", "SG Mühlheim 1862 I   ", "1474", "-----", "SV Tell Altenbach I   ", "1497"}, false},
+      {0, Tab::mannschaftsergebnisse, 0, 0, {"3", "SV Tell Altenbach I   ", "A"}, true},
+      {0, Tab::mannschaftsaufstellungen, 5, 1, {"", "SV Tell Altenbach I   ", "", "", "", "SG Mühlheim 1862 I   "}, true},
+      {0, Tab::mannschaftsaufstellungen, 5, 0, {"101001", "Vogel, Sabine", "  367", "", "102001", "Seidel, Paul", "  355"}, true},
+      {0, Tab::mannschaftsaufstellungen, 5, 0, {"102001", "Seidel, Paul", "  355", "", "101001", "Vogel, Sabine", "  367"}, true},
+      {0, Tab::mannschaftsaufstellungen, 5, 0, {"", "", " 1474", "", "", "", " 1497"}, false},  // sums
+      {0, Tab::mannschaftsaufstellungen, 0, 0, {"101001", "Vogel, Sabine", "  367"}, false},
+      {0, Tab::einzelergebnisse, 5, 0, {"", "101001", "Vogel, Sabine"}, true},
+      {0, Tab::einzelergebnisse, 0, 0, {"1", "101001", "Vogel, Sabine"}, true},
+      {0, Tab::einzelergebnisse, 4, 0, {"1", "101001", "Vogel, Sabine"}, false},
+      {2, Tab::einzelergebnisse, 3, 0, {"1", "104002", "Haas, Volker"}, true},
+      {0, Tab::vereine, 0, 0, {"101001", "Vogel, Sabine", "Damenklasse"}, true},
+      {0, Tab::vereine, 0, 0, {"101002", "Krüger, Markus", "Schützenklasse"}, false},
+      {0, Tab::vereine, 0, 0, {"x101001"}, false},
+      {0, static_cast<Tab>(7), 0, 0, {"101001"}, false},
   };
   for (std::size_t i = 0; i < std::size(faelle); ++i) {
     const Fall& f = faelle[i];
@@ -58,22 +60,23 @@ TEST(NeuMarken, RowsOfEachTab) {
 
 TEST(NeuMarken, DoubleClickTargets) {
   struct Fall {
-    int tab, kampf, spalte, marke;
+    Tab tab;
+    int kampf, spalte, marke;
     std::vector<std::string> zellen;
     int32_t schuetze;
     std::string mannschaft;
   };
   const Fall faelle[] = {
-      {0, 0, 1, 0, {"A", "SV Tell Altenbach I   "}, 0, "SV Tell Altenbach I"},
-      {0, 0, 1, 1, {""}, 0, ""},
-      {1, 5, 4, 0, {"A", "SG Mühlheim 1862 I   ", "1474", "-----", "SV Tell Altenbach I   "}, 0, "SV Tell Altenbach I"},
-      {1, 5, 1, 0, {"A", "SG Mühlheim 1862 I   ", "1474", "-----", "SV Tell Altenbach I   "}, 0, "SG Mühlheim 1862 I"},
-      {2, 5, 5, 0, {"101001", "Vogel", "  367", "", "102001", "Seidel", "  355"}, 102001, ""},
-      {2, 5, 0, 0, {"101001", "Vogel", "  367", "", "102001", "Seidel", "  355"}, 101001, ""},
-      {2, 5, 5, 1, {"", "SV Tell Altenbach I   ", "", "", "", "SG Mühlheim 1862 I   "}, 0, "SG Mühlheim 1862 I"},
-      {3, 0, 0, 0, {"1", "101001", "Vogel"}, 101001, ""},
-      {4, 0, 5, 0, {"101001", "Vogel"}, 101001, ""},
-      {4, 0, 0, 0, {""}, 0, ""},
+      {Tab::mannschaftstabellen, 0, 1, 0, {"A", "SV Tell Altenbach I   "}, 0, "SV Tell Altenbach I"},
+      {Tab::mannschaftstabellen, 0, 1, 1, {""}, 0, ""},
+      {Tab::mannschaftsergebnisse, 5, 4, 0, {"A", "SG Mühlheim 1862 I   ", "1474", "-----", "SV Tell Altenbach I   "}, 0, "SV Tell Altenbach I"},
+      {Tab::mannschaftsergebnisse, 5, 1, 0, {"A", "SG Mühlheim 1862 I   ", "1474", "-----", "SV Tell Altenbach I   "}, 0, "SG Mühlheim 1862 I"},
+      {Tab::mannschaftsaufstellungen, 5, 5, 0, {"101001", "Vogel", "  367", "", "102001", "Seidel", "  355"}, 102001, ""},
+      {Tab::mannschaftsaufstellungen, 5, 0, 0, {"101001", "Vogel", "  367", "", "102001", "Seidel", "  355"}, 101001, ""},
+      {Tab::mannschaftsaufstellungen, 5, 5, 1, {"", "SV Tell Altenbach I   ", "", "", "", "SG Mühlheim 1862 I   "}, 0, "SG Mühlheim 1862 I"},
+      {Tab::einzelergebnisse, 0, 0, 0, {"1", "101001", "Vogel"}, 101001, ""},
+      {Tab::vereine, 0, 5, 0, {"101001", "Vogel"}, 101001, ""},
+      {Tab::vereine, 0, 0, 0, {""}, 0, ""},
   };
   for (std::size_t i = 0; i < std::size(faelle); ++i) {
     const Fall& f = faelle[i];
