@@ -65,23 +65,12 @@ int verlauf(const Argumente& a) {
     fehler_melden("Genau eine Ausgabe angeben: --svg AUS.svg oder --ops");
     return rwk_falscher_aufruf;
   }
-  Druckdatum datum = druckdatum_heute();
-  if (a.datum_gegeben->count() != 0 && !druckdatum_lesen(a.datum, datum)) {
-    fehler_melden("Kein Datum der Form TT.MM.JJJJ: " + a.datum);
-    return rwk_falscher_aufruf;
-  }
-  int breite = 4800;
-  int hoehe = 6600;
-  if (a.seite_gegeben->count() != 0) {
-    if (svg) {
-      fehler_melden("Die Option --seite gilt nur mit --ops; die SVG-Datei ist A4");
-      return rwk_falscher_aufruf;
-    }
-    if (!seite_lesen(a.seite, breite, hoehe)) {
-      fehler_melden("Keine Seitengröße der Form BxH: " + a.seite);
-      return rwk_falscher_aufruf;
-    }
-  }
+  const std::optional<Seitenwahl> wahl = seitenwahl_lesen(a.datum_gegeben->count() != 0 ? &a.datum : nullptr,
+                                                         a.seite_gegeben->count() != 0 ? &a.seite : nullptr, svg, "SVG");
+  if (!wahl) return rwk_falscher_aufruf;
+  const Druckdatum datum = wahl->datum;
+  const int breite = wahl->breite;
+  const int hoehe = wahl->hoehe;
 
   SpeicherElemente elemente;
   const int geladen = ansicht_herstellen(a.ansicht.datei, optionen, elemente, fehler);

@@ -1,5 +1,7 @@
 #include "cli/seiten_ausgabe.h"
 
+#include "cli/befehl.h"
+
 bool seite_lesen(const std::string& text, int& breite, int& hoehe) {
   const auto x = text.find('x');
   if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 6 || text.size() - x - 1 > 6) return false;
@@ -8,6 +10,27 @@ bool seite_lesen(const std::string& text, int& breite, int& hoehe) {
   breite = std::stoi(text.substr(0, x));
   hoehe = std::stoi(text.substr(x + 1));
   return breite > 0 && hoehe > 0;
+}
+
+std::optional<Seitenwahl> seitenwahl_lesen(const std::string* datum, const std::string* seite, bool datei,
+                                           const char* dateiart) {
+  Seitenwahl wahl;
+  wahl.datum = druckdatum_heute();
+  if (datum != nullptr && !druckdatum_lesen(*datum, wahl.datum)) {
+    fehler_melden("Kein Datum der Form TT.MM.JJJJ: " + *datum);
+    return std::nullopt;
+  }
+  if (seite != nullptr) {
+    if (datei) {
+      fehler_melden(std::string("Die Option --seite gilt nur mit --ops; die ") + dateiart + "-Datei ist A4");
+      return std::nullopt;
+    }
+    if (!seite_lesen(*seite, wahl.breite, wahl.hoehe)) {
+      fehler_melden("Keine Seitengröße der Form BxH: " + *seite);
+      return std::nullopt;
+    }
+  }
+  return wahl;
 }
 
 std::unique_ptr<QGuiApplication> gui_anwendung() {

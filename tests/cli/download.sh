@@ -3,15 +3,12 @@
 # with and without --out, refused files, failed connections, waiting cases.
 set -uo pipefail
 source "$(dirname "$0")/gemeinsam/pruefen.bash"
-server_pid=
-trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/gemeinsam/testserver.bash"
 enthaelt() { grep -qF -- "$2" "$1"; }
 
 "$rwk" pack "$quelle/tests/fixtures/download/liga.json" "$tmp/liga.lgd" || { echo "FEHLER: pack" >&2; exit 1; }
 "$rwk" info "$tmp/liga.lgd" >"$tmp/info_erwartet" || exit 1
 
-python=python3
-[ -x /usr/bin/python3 ] && python=/usr/bin/python3
 cat >"$tmp/routen.json" <<JSON
 {
   "/download/tav_d1.lgd": {"datei": "$tmp/liga.lgd", "bloecke": 3, "pause": 0.05},
@@ -25,12 +22,7 @@ cat >"$tmp/routen.json" <<JSON
   "/verzeichnis/": {"text": "<html>Index</html>"}
 }
 JSON
-"$python" "$quelle/tests/server/http_testserver.py" "$tmp/routen.json" "$tmp/protokoll" >"$tmp/port" &
-server_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/port" ] && break; sleep 0.05; done
-port=$(head -n1 "$tmp/port")
-[ -n "$port" ] || { echo "FEHLER: Testserver startet nicht" >&2; exit 1; }
-host=127.0.0.1:$port
+testserver_starten "$tmp/routen.json"
 
 mkdir "$tmp/arbeit"
 cd "$tmp/arbeit" || exit 1

@@ -6,13 +6,10 @@
 # leaves the temporary files' folders as they were.
 set -uo pipefail
 source "$(dirname "$0")/gemeinsam/pruefen.bash"
-server_pid=
-trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/gemeinsam/testserver.bash"
 enthaelt() { grep -qF -- "$2" "$1"; }
 
 "$rwk" pack "$quelle/tests/fixtures/download/liga.json" "$tmp/liga.lgd" || { echo "FEHLER: pack" >&2; exit 1; }
-python=python3
-[ -x /usr/bin/python3 ] && python=/usr/bin/python3
 cat >"$tmp/routen.json" <<JSON
 {
   "/stumm/tav_d1.lgd": {"datei": "$tmp/liga.lgd", "stumm": 3600, "nur_get": true},
@@ -23,12 +20,7 @@ cat >"$tmp/routen.json" <<JSON
   "/download/tav_d1.lgd": {"datei": "$tmp/liga.lgd"}
 }
 JSON
-"$python" "$quelle/tests/server/http_testserver.py" "$tmp/routen.json" "$tmp/protokoll" >"$tmp/port" &
-server_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/port" ] && break; sleep 0.05; done
-port=$(head -n1 "$tmp/port")
-[ -n "$port" ] || { echo "FEHLER: Testserver startet nicht" >&2; exit 1; }
-host=127.0.0.1:$port
+testserver_starten "$tmp/routen.json"
 
 mkdir "$tmp/arbeit" "$tmp/temp" "$tmp/aus"
 cd "$tmp/arbeit" || exit 1
