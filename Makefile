@@ -7,7 +7,7 @@ CMAKE_FLAGS += -DRWK_WERROR=ON
 endif
 FUZZ_SECONDS ?= 40
 
-.PHONY: all deps configure programs build run install test test-main test-asan test-fuzz bench screenshots clean
+.PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz bench screenshots clean
 
 all: build
 
@@ -39,17 +39,20 @@ test: test-main test-asan test-fuzz
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
-# The core's tests again, built with AddressSanitizer and UBSan.
-test-asan: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRWK_ONLY_CORE=ON -DRWK_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
-	cmake --build build-asan -j$(JOBS) --target test_core
-	cd build-asan && ctest --output-on-failure -j$(JOBS)
+# One clang build of the core serves both: its tests run under AddressSanitizer
+# and UBSan, and the same objects feed the libFuzzer targets.
+SAN_BUILD ?= build-san
+san-build: deps
+	CXX=clang++ CC=clang cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRWK_ONLY_CORE=ON -DRWK_FUZZ=ON >/dev/null
+	cmake --build $(SAN_BUILD) -j$(JOBS)
+
+# The core's tests again, with AddressSanitizer and UBSan.
+test-asan: san-build
+	cd $(SAN_BUILD) && ctest --output-on-failure -j$(JOBS)
 
 # Each reader's fuzz target runs for a short time on its seed corpus.
-test-fuzz: deps
-	CXX=clang++ CC=clang cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRWK_ONLY_CORE=ON -DRWK_FUZZ=ON >/dev/null
-	cmake --build build-fuzz -j$(JOBS)
-	bash scripts/run-fuzz.sh build-fuzz $(FUZZ_SECONDS)
+test-fuzz: san-build
+	bash scripts/run-fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	./$(BUILD)/bin/rwk_bench
@@ -58,4 +61,4 @@ screenshots: build
 	bash scripts/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) $(SAN_BUILD)
