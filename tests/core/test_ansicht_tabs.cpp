@@ -23,7 +23,7 @@ struct Fenster {
 
 }  // namespace
 
-TEST(Tabellen, ClassesInRankingOrderWithSeparators) {
+TEST(TabInhalte, TabellenClassesInRankingOrderWithSeparators) {
   Fenster f("views/liga.json");
   EXPECT_EQ(zeilen_text(f.e.ListView1),
             (Zeilen{"0|A|SG Mühlbach I   |  4 :   2|1114|3|   371.3",
@@ -38,7 +38,7 @@ TEST(Tabellen, ClassesInRankingOrderWithSeparators) {
   EXPECT_FALSE(f.e.ListView1.gesperrt());
 }
 
-TEST(Tabellen, ShadingCountsSeparatorRows) {
+TEST(TabInhalte, TabellenShadingCountsSeparatorRows) {
   struct Fall {
     int index, marke;
     bool eigener;
@@ -61,7 +61,7 @@ TEST(Tabellen, ShadingCountsSeparatorRows) {
   EXPECT_EQ(kopf.gruen, 240);
 }
 
-TEST(Ergebnisse, RoundViewThreePairingsPerClass) {
+TEST(TabInhalte, ErgebnisseRoundViewThreePairingsPerClass) {
   Fenster f("views/liga.json");
   ASSERT_EQ(f.e.ComboBoxKampNrM.item_index(), 4);  // akt_kampf 3
   EXPECT_EQ(zeilen_text(f.e.ListView2),
@@ -74,7 +74,7 @@ TEST(Ergebnisse, RoundViewThreePairingsPerClass) {
             "Klasse:80|Heimmannschaft:160|Ringe:50|-----:30|Gastmannschaft:160|Ringe:90");
 }
 
-TEST(Ergebnisse, RankingByAverageRemembersRoundZero) {
+TEST(TabInhalte, ErgebnisseRankingByAverageRemembersRoundZero) {
   Fenster f("views/liga.json");
   for (int auswahl : {0, -1}) {  // the entry, or nothing selected
     tav_win_daten.kopfdaten.akt_kampf[0] = 5;
@@ -91,7 +91,7 @@ TEST(Ergebnisse, RankingByAverageRemembersRoundZero) {
   EXPECT_EQ(f.e.ListView1.zeilen.size(), 8u);
 }
 
-TEST(Ergebnisse, EqualAveragesShareTheRank) {
+TEST(TabInhalte, ErgebnisseEqualAveragesShareTheRank) {
   ASSERT_TRUE(store_laden(R"({"kopfdaten": {"disziplin_name": ["LG"]},
       "vereins_liste": [{"vereins_nr": 1, "vereins_name": "SV A"}],
       "mannschafts_erg_liste": [[{"mannschaft_nr": 11, "ringe": [371, 371, 372, 371]},
@@ -106,7 +106,7 @@ TEST(Ergebnisse, EqualAveragesShareTheRank) {
                                               "0|3|SV A III ||  369.50|2|739"}));
 }
 
-TEST(Aufstellungen, MatchBlocks) {
+TEST(TabInhalte, AufstellungenMatchBlocks) {
   Fenster f("views/aufstellungen.json");
   EXPECT_EQ(zeilen_text(f.e.ListView5),
             (Zeilen{
@@ -134,7 +134,7 @@ TEST(Aufstellungen, MatchBlocks) {
   EXPECT_EQ(tav_win_daten.kopfdaten.akt_klasse[0], 0);
 }
 
-TEST(Aufstellungen, ShortHomeLineUpAndMissingHomeRecord) {
+TEST(TabInhalte, AufstellungenShortHomeLineUpAndMissingHomeRecord) {
   Fenster f("views/aufstellungen.json");
   f.e.ComboBoxKnrMa.index = 1;
   knr_ma_geaendert(f.e.elemente(), tav_win_daten);
@@ -153,7 +153,7 @@ TEST(Aufstellungen, ShortHomeLineUpAndMissingHomeRecord) {
                     "0|||||||"}));
 }
 
-TEST(Aufstellungen, SelectionsOutsideTheListsGiveAnEmptyList) {
+TEST(TabInhalte, AufstellungenSelectionsOutsideTheListsGiveAnEmptyList) {
   Fenster f("views/aufstellungen.json");
   struct Fall {
     int runde, klasse;
@@ -168,7 +168,7 @@ TEST(Aufstellungen, SelectionsOutsideTheListsGiveAnEmptyList) {
   }
 }
 
-TEST(Einzelergebnisse, RoundViewRanksAndColumns) {
+TEST(TabInhalte, EinzelergebnisseRoundViewRanksAndColumns) {
   Fenster f("views/einzel.json");
   ASSERT_EQ(f.e.ComboBoxKampNrE.item_index(), 1);
   EXPECT_EQ(zeilen_text(f.e.ListView3),
@@ -182,7 +182,7 @@ TEST(Einzelergebnisse, RoundViewRanksAndColumns) {
   EXPECT_EQ(einzelergebnisse_aufbauen(tav_win_daten, auswahl_lesen(f.e.elemente())).druck_zeilen_gesamt, 4);
 }
 
-TEST(Einzelergebnisse, RankingByAverage) {
+TEST(TabInhalte, EinzelergebnisseRankingByAverage) {
   Fenster f("views/einzel.json");
   f.e.ComboBoxKampNrE.index = 0;
   kampf_nr_e_geaendert(f.e.elemente(), tav_win_daten);
@@ -210,7 +210,7 @@ TEST(Einzelergebnisse, RankingByAverage) {
   EXPECT_EQ(einzelergebnisse_aufbauen(tav_win_daten, auswahl_lesen(f.e.elemente())).druck_zeilen_gesamt, 0);
 }
 
-TEST(Vereine, SixViews) {
+TEST(TabInhalte, VereineSixViews) {
   Fenster f("views/vereine.json");
   ASSERT_EQ(f.e.ComboBoxVereine.text(), "   12   SV Tell");
   const std::string k = "0|12001|Meier, Anna|Damen|";
@@ -242,7 +242,7 @@ TEST(Vereine, SixViews) {
   EXPECT_EQ(f.e.ListView4.spalten.size(), 13u);
 }
 
-TEST(Vereine, ClubChoiceIsRememberedAndNoneShowsNobody) {
+TEST(TabInhalte, VereineClubChoiceIsRememberedAndNoneShowsNobody) {
   Fenster f("views/vereine.json");
   f.e.ComboBoxVereine.index = 1;
   vereine_geaendert(f.e.elemente(), tav_win_daten);
@@ -254,7 +254,7 @@ TEST(Vereine, ClubChoiceIsRememberedAndNoneShowsNobody) {
   EXPECT_TRUE(f.e.ListView4.zeilen.empty());
 }
 
-TEST(Vereine, ClubNumberFromTheEntry) {
+TEST(TabInhalte, VereineClubNumberFromTheEntry) {
   struct Fall {
     std::string text;
     long long nr;
@@ -264,7 +264,7 @@ TEST(Vereine, ClubNumberFromTheEntry) {
   EXPECT_GT(vereins_nr_aus_eintrag("99999999999999999999999"), 32767);  // names no club, without overflow
 }
 
-TEST(Vereine, AnIndexBeyondTheRememberedFieldIsNotWrappedIntoAnotherClub) {
+TEST(TabInhalte, VereineAnIndexBeyondTheRememberedFieldIsNotWrappedIntoAnotherClub) {
   TavWinDaten store;
   store.kopfdaten.disziplin_name[0][0] = 'L';
   for (int16_t nr = 1; nr <= 200; ++nr) {

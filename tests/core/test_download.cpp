@@ -158,7 +158,7 @@ TEST_F(Download, UnknownLengthFillsTheBarAndCountsKilobytes) {
   EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::geladen);
 }
 
-TEST(Fortschritt, PercentageOrKilobytes) {
+TEST_F(Download, FortschrittPercentageOrKilobytes) {
   struct Fall {
     std::int64_t empfangen, laenge;
     const char* text;
@@ -321,12 +321,12 @@ TEST_F(Download, LongStartDirectoryIsNeverCut) {
   EXPECT_FALSE(fs::exists(tief / "tempdat.rid"));
 }
 
-TEST(TempDatei, JoinedWithOneSlash) {
+TEST_F(Download, TempDateiJoinedWithOneSlash) {
   EXPECT_EQ(temp_datei_pfad("/home/anna"), "/home/anna/tempdat.rid");
   EXPECT_EQ(temp_datei_pfad("/"), "/tempdat.rid");
 }
 
-TEST(DokumentName, RuleOfTheHeaderCheck) {
+TEST_F(Download, DokumentNameRuleOfTheHeaderCheck) {
   struct Fall {
     const char* adresse;
     const char* name;
@@ -344,7 +344,7 @@ TEST(DokumentName, RuleOfTheHeaderCheck) {
   for (const auto& f : faelle) EXPECT_EQ(dokument_name(f.adresse), f.name) << f.adresse;
 }
 
-TEST(DokumentName, ExpectedNameIsTheLastSegmentOfTheAddress) {
+TEST_F(Download, DokumentNameExpectedNameIsTheLastSegmentOfTheAddress) {
   EXPECT_EQ(letzter_teil("host/download/tav_d1.lgd"), "tav_d1.lgd");
   EXPECT_EQ(letzter_teil("host/download/"), "");
   EXPECT_EQ(letzter_teil("host/d/tav_d1.lgd?stand=3"), "tav_d1.lgd?stand=3");

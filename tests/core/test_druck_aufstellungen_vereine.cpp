@@ -22,7 +22,7 @@ std::vector<int> zeilen_y(const Aufzeichnung& a, int x) {
 
 }  // namespace
 
-TEST(DruckAufstellungen, PairingBlock) {
+TEST(DruckAufstellungenVereine, AufstellungenPairingBlock) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   Aufzeichnung a(4800, 6600);
   druck_mannschaftsaufstellungen(a, tav_win_daten, datum, 2, 0);
@@ -63,7 +63,7 @@ constexpr const char* drei_paarungen = R"({"kopfdaten": {"disziplin_name": ["LG"
     "gegner_liste": [[{"begegnung": [[], [[11, 21], [12, 22], [13, 23]]]}], [], []]})";
 }
 
-TEST(DruckAufstellungen, ThreePairingsThreeLinesApartAndEmptyPlaces) {
+TEST(DruckAufstellungenVereine, AufstellungenThreePairingsThreeLinesApartAndEmptyPlaces) {
   ASSERT_TRUE(store_laden(drei_paarungen));
   Aufzeichnung a(4800, 6600);
   druck_mannschaftsaufstellungen(a, tav_win_daten, datum, 1, 0);
@@ -79,7 +79,7 @@ TEST(DruckAufstellungen, ThreePairingsThreeLinesApartAndEmptyPlaces) {
   EXPECT_TRUE(nichts_ueber_dem_fuss(a));
 }
 
-TEST(DruckAufstellungen, NoMatchingClassPrintsHeadAndFooterOnly) {
+TEST(DruckAufstellungenVereine, AufstellungenNoMatchingClassPrintsHeadAndFooterOnly) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   for (int klasse : {7, -1}) {
     Aufzeichnung a(4800, 6600);
@@ -95,7 +95,7 @@ TEST(DruckAufstellungen, NoMatchingClassPrintsHeadAndFooterOnly) {
   EXPECT_TRUE(text_op(a, "Klasse A").text.empty());
 }
 
-TEST(DruckAufstellungen, DuplicateClassNumbersContinueOnAFurtherPage) {
+TEST(DruckAufstellungenVereine, AufstellungenDuplicateClassNumbersContinueOnAFurtherPage) {
   ASSERT_TRUE(store_laden(drei_paarungen));
   auto zweite = tav_win_daten.msch_klassen_liste[0][0];
   feld_setzen(zweite.klassen_name, "A2");
@@ -112,7 +112,7 @@ TEST(DruckAufstellungen, DuplicateClassNumbersContinueOnAFurtherPage) {
   EXPECT_EQ(koepfe, 2);
 }
 
-TEST(DruckVereine, CellsAtAccumulatedPositions) {
+TEST(DruckAufstellungenVereine, VereineCellsAtAccumulatedPositions) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   Aufzeichnung a(4700, 6600);  // u = 47
   druck_vereinsergebnisse(a, tav_win_daten, datum, "   12   SV Tell", 0);
@@ -123,7 +123,7 @@ TEST(DruckVereine, CellsAtAccumulatedPositions) {
   EXPECT_EQ(xs, std::vector<int>({2491, 2702, 2913, 3124, 3335, 3546, 3757, 3968, 4179, 4390}));
 }
 
-TEST(DruckVereine, HeadAndFilters) {
+TEST(DruckAufstellungenVereine, VereineHeadAndFilters) {
   ASSERT_TRUE(store_laden(R"({"kopfdaten": {"disziplin_name": ["LG", "", ""], "jahrgangsklasse_name": ["Herren"]},
       "vereins_liste": [{"vereins_nr": 12, "vereins_name": "SV Tell"}],
       "schuetzen_liste": [{"schuetzen_nr": 12001, "name": "Meier"}, {"schuetzen_nr": 112001, "name": "Fremd"},
@@ -174,7 +174,7 @@ TEST(DruckVereine, HeadAndFilters) {
   }
 }
 
-TEST(DruckVereine, UnknownClubAndManyShooters) {
+TEST(DruckAufstellungenVereine, VereineUnknownClubAndManyShooters) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   {
     Aufzeichnung a(4800, 6600);
@@ -209,7 +209,7 @@ TEST(DruckVereine, UnknownClubAndManyShooters) {
 // The club selector writes signed numbers ("%5d"); the printout and the
 // printer dialog's title must read club -5 back as -5, as the tab does, not
 // as club 0 with the shooters below 1000.
-TEST(DruckVereine, AClubWithANegativeNumberPrintsItsOwnShooters) {
+TEST(DruckAufstellungenVereine, VereineAClubWithANegativeNumberPrintsItsOwnShooters) {
   ASSERT_TRUE(store_laden(R"({"kopfdaten": {"disziplin_name": ["LG", "", ""]},
       "vereins_liste": [{"vereins_nr": 0, "vereins_name": "Null"}, {"vereins_nr": -5, "vereins_name": "Minus"}],
       "schuetzen_liste": [{"schuetzen_nr": 7, "name": "Nullmann"}, {"schuetzen_nr": -5001, "name": "Minusmann"}],

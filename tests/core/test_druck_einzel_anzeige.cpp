@@ -97,7 +97,7 @@ class Dialog : public DruckbereichDialog {
 
 }  // namespace
 
-TEST(DruckEinzel, PagesOf55RowsNumberedAsBlatt) {
+TEST(DruckEinzelAnzeige, EinzelPagesOf55RowsNumberedAsBlatt) {
   std::vector<std::pair<int16_t, int16_t>> ringe;
   for (int i = 0; i < 120; ++i) ringe.push_back({static_cast<int16_t>(400 - i), 0});
   schuetzen_anlegen(ringe);
@@ -129,14 +129,14 @@ TEST(DruckEinzel, PagesOf55RowsNumberedAsBlatt) {
   EXPECT_EQ(daten, 3);
 }
 
-TEST(DruckEinzel, OnePageHasNoPageNumber) {
+TEST(DruckEinzelAnzeige, EinzelOnePageHasNoPageNumber) {
   schuetzen_anlegen({{390, 0}, {380, 0}});
   const Aufzeichnung a = einzel(1, 0, "1", "2");
   EXPECT_EQ(a.seiten(), 1);
   for (const auto& op : texte(a)) EXPECT_EQ(op.text.find("Blatt"), std::string::npos);
 }
 
-TEST(DruckEinzel, RankBlanksAndFirstRowOfARange) {
+TEST(DruckEinzelAnzeige, EinzelRankBlanksAndFirstRowOfARange) {
   schuetzen_anlegen({{392, 0}, {392, 0}, {390, 0}, {390, 0}});
   const int rang_x = 16 * 48;
   EXPECT_EQ(raenge(einzel(1, 0, "1", "4"), 1, rang_x), std::vector<std::string>({"     1", "", "     3", ""}));
@@ -148,7 +148,7 @@ TEST(DruckEinzel, RankBlanksAndFirstRowOfARange) {
   EXPECT_EQ(text_op(a, "392").x1, 78 * 48);
 }
 
-TEST(DruckEinzel, RankedFormAllRoundsAndAverage) {
+TEST(DruckEinzelAnzeige, EinzelRankedFormAllRoundsAndAverage) {
   schuetzen_anlegen({{380, 370}, {375, 375}, {300, 0}});
   tav_win_daten.schuetz_erg_liste[0].ringe[0][3] = 372;  // rounds 1, 2 and 4
   const Aufzeichnung a = einzel(0, 2, "1", "99");
@@ -169,7 +169,7 @@ TEST(DruckEinzel, RankedFormAllRoundsAndAverage) {
   EXPECT_EQ(xs, std::vector<int>({288, 528, 1440, 2304, 2520, 2736, 2952, 3168, 3384, 3600, 3816, 4032, 4248, 4560}));
 }
 
-TEST(DruckEinzel, RangeBoundsAndErrors) {
+TEST(DruckEinzelAnzeige, EinzelRangeBoundsAndErrors) {
   schuetzen_anlegen({{390, 0}, {380, 0}, {370, 0}});
   int seiten = -1;
   std::string fehler;
@@ -195,7 +195,7 @@ TEST(DruckEinzel, RangeBoundsAndErrors) {
   EXPECT_EQ(fehler, "'zwei' ist keine gültige ganze Zahl.");
 }
 
-TEST(Druckbereich, PageCount) {
+TEST(DruckEinzelAnzeige, DruckbereichPageCount) {
   struct Fall {
     long long von, bis;
     int seiten;
@@ -205,7 +205,7 @@ TEST(Druckbereich, PageCount) {
     EXPECT_EQ(druck_seitenzahl(f.von, f.bis), f.seiten) << f.von << ".." << f.bis;
 }
 
-TEST(Druckbereich, ExitHandlersCorrectTheRange) {
+TEST(DruckEinzelAnzeige, DruckbereichExitHandlersCorrectTheRange) {
   struct Fall {
     bool erstes;  // Edit1Exit, else Edit2Exit
     std::string von, bis;
@@ -235,7 +235,7 @@ TEST(Druckbereich, ExitHandlersCorrectTheRange) {
   }
 }
 
-TEST(Druckbereich, ExitHandlerStopsAtATextThatIsNoNumber) {
+TEST(DruckEinzelAnzeige, DruckbereichExitHandlerStopsAtATextThatIsNoNumber) {
   int seiten = 7;
   std::string von = "", bis = "5";
   EXPECT_EQ(edit1_verlassen(von, bis, 10, seiten), "'' ist keine gültige ganze Zahl.");
@@ -252,7 +252,7 @@ TEST(Druckbereich, ExitHandlerStopsAtATextThatIsNoNumber) {
   EXPECT_EQ(seiten, 7);
 }
 
-TEST(DruckAnzeige, DispatchesByTabAndOpensTheRangeDialog) {
+TEST(DruckEinzelAnzeige, AnzeigeDispatchesByTabAndOpensTheRangeDialog) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   Auswahl kampf_m(3), knr(2), mkl(0), kampf_e(0), jkl(0), anz(0), vereine(0, "   13   SG Mühlbach"), filter(0);
   Bedienelemente e;
@@ -309,7 +309,7 @@ TEST(DruckAnzeige, DispatchesByTabAndOpensTheRangeDialog) {
   for (const Tab tab : alle_tabs) EXPECT_EQ(tab_aus_index(tab_index(tab)), tab);
 }
 
-TEST(DruckAnzeige, PrinterDialogTitle) {
+TEST(DruckEinzelAnzeige, AnzeigePrinterDialogTitle) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   Auswahl vereine(0, "   12   SV Tell   ");
   Bedienelemente e;

@@ -115,7 +115,7 @@ TEST(DruckRahmen, DateOption) {
   }
 }
 
-TEST(Aufzeichnung, OpsForm) {
+TEST(DruckRahmen, AufzeichnungOpsForm) {
   Aufzeichnung a(100, 200);
   a.schriftgroesse_setzen(10);
   a.druck_beginnen();

@@ -39,7 +39,7 @@ int anzahl_seiten_texte(const Aufzeichnung& a, const std::string& text) {
 
 }  // namespace
 
-TEST(DruckTabellen, RowsOfTheLeftAndRightHalf) {
+TEST(DruckTabellenErgebnisse, TabellenRowsOfTheLeftAndRightHalf) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   Aufzeichnung a(4800, 6600);
   druck_mannschaftstabellen(a, tav_win_daten, datum);
@@ -66,7 +66,7 @@ TEST(DruckTabellen, RowsOfTheLeftAndRightHalf) {
   EXPECT_EQ(std::vector<int>({l[2].x1, l[2].y1, l[2].x2, l[2].y2}), std::vector<int>({2544, 474, 2544, 1320}));
 }
 
-TEST(DruckTabellen, MissingRecordsLeaveNoGapAndNoRingsAverageZero) {
+TEST(DruckTabellenErgebnisse, TabellenMissingRecordsLeaveNoGapAndNoRingsAverageZero) {
   ASSERT_TRUE(store_laden(kopf));
   klasse_anhaengen(1, "A", {501, 5, 502, 503});
   mannschaft_anhaengen(5, 1, {300}, 9);  // a non-team id ranked first
@@ -79,7 +79,7 @@ TEST(DruckTabellen, MissingRecordsLeaveNoGapAndNoRingsAverageZero) {
   EXPECT_TRUE(zeile(a, 1, 847).empty());
 }
 
-TEST(DruckTabellen, PairWhoseLeftClassHasNoTeam) {
+TEST(DruckTabellenErgebnisse, TabellenPairWhoseLeftClassHasNoTeam) {
   ASSERT_TRUE(store_laden(kopf));
   klasse_anhaengen(1, "X", {});
   klasse_anhaengen(2, "Y", {501});
@@ -105,7 +105,7 @@ TEST(DruckTabellen, PairWhoseLeftClassHasNoTeam) {
   EXPECT_TRUE(text_op(a, "Klasse Z1").text.empty());
 }
 
-TEST(DruckTabellen, ManyClassesContinueOnAFurtherPage) {
+TEST(DruckTabellenErgebnisse, TabellenManyClassesContinueOnAFurtherPage) {
   ASSERT_TRUE(store_laden(kopf));
   for (int k = 0; k < 20; ++k) {
     std::vector<int16_t> teams;
@@ -139,7 +139,7 @@ TEST(DruckTabellen, ManyClassesContinueOnAFurtherPage) {
   EXPECT_EQ(teiler, 2);
 }
 
-TEST(DruckErgebnisse, RankedFormRanksAndBlanks) {
+TEST(DruckTabellenErgebnisse, ErgebnisseRankedFormRanksAndBlanks) {
   ASSERT_TRUE(store_laden(R"({"kopfdaten": {"bezeichnung": "Kreisliga", "disziplin_name": ["LG", "", ""]},
       "vereins_liste": [{"vereins_nr": 50, "vereins_name": "SV Nord"}],
       "msch_klassen_liste": [[{"klassen_nr": 1, "klassen_name": "A"}], [], []],
@@ -162,7 +162,7 @@ TEST(DruckErgebnisse, RankedFormRanksAndBlanks) {
   EXPECT_EQ(linien(a).size(), 4u);
 }
 
-TEST(DruckErgebnisse, SecondColumnAndFurtherPage) {
+TEST(DruckTabellenErgebnisse, ErgebnisseSecondColumnAndFurtherPage) {
   for (int teams : {60, 120}) {
     ASSERT_TRUE(store_laden(kopf));
     for (int t = 0; t < teams; ++t) mannschaft_anhaengen(static_cast<int16_t>(1001 + t * 10), 1, {static_cast<int16_t>(400 - t)});
@@ -194,7 +194,7 @@ TEST(DruckErgebnisse, SecondColumnAndFurtherPage) {
   }
 }
 
-TEST(DruckErgebnisse, RoundFormPairings) {
+TEST(DruckTabellenErgebnisse, ErgebnisseRoundFormPairings) {
   ASSERT_TRUE(fixture_laden("druck/liga.json"));
   Aufzeichnung a(4800, 6600);
   druck_mannschaftsergebnisse(a, tav_win_daten, datum, 3);
@@ -213,7 +213,7 @@ TEST(DruckErgebnisse, RoundFormPairings) {
   EXPECT_EQ(text_op(a, "Klasse B").y1, 726 + 101 + 50 + 50);
 }
 
-TEST(DruckErgebnisse, RoundFormManyClassesContinue) {
+TEST(DruckTabellenErgebnisse, ErgebnisseRoundFormManyClassesContinue) {
   ASSERT_TRUE(store_laden(kopf));
   for (int k = 0; k < 20; ++k) {
     klasse_anhaengen(static_cast<uint16_t>(k + 1), "K" + std::to_string(k + 1), {});

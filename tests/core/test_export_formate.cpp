@@ -80,7 +80,7 @@ TEST(ExportFormate, TsvWieRwkShow) {
   EXPECT_EQ(als_tsv(t), "#\tKlasse\tMann\\tschaft\n0\tA\tSV A\\\\B\\r\\n  \n1\t\t\n");
 }
 
-TEST(ExportNamen, OrdnerAusDisziplinnamen) {
+TEST(ExportFormate, NamenOrdnerAusDisziplinnamen) {
   const struct {
     const char* name;
     int slot;
@@ -97,7 +97,7 @@ TEST(ExportNamen, OrdnerAusDisziplinnamen) {
   for (const auto& f : faelle) EXPECT_EQ(ordnername(f.name, f.slot), f.ordner) << f.name;
 }
 
-TEST(ExportNamen, NurEinfacheDateinamen) {
+TEST(ExportFormate, NamenNurEinfacheDateinamen) {
   for (const char* gut : {"ergebnisse_tabelle.html", "mit Leerzeichen & Co.html", "tav_d1.lgd", "ä.html"})
     EXPECT_TRUE(ist_einfacher_dateiname(gut)) << gut;
   for (const char* schlecht : {"", "../x.html", "a/b.html", "a\\b.html", ".htaccess", "..", "a\nb", "c:x"})
@@ -105,7 +105,7 @@ TEST(ExportNamen, NurEinfacheDateinamen) {
   EXPECT_FALSE(ist_einfacher_dateiname(std::string(256, 'a')));
 }
 
-TEST(ExportNamen, Blattnamen) {
+TEST(ExportFormate, NamenBlattnamen) {
   EXPECT_EQ(blattname("Luftgewehr Mannschaften Schnitt"), "Luftgewehr Mannschaften Schnitt");
   EXPECT_EQ(blattname("Luftgewehr Aufgelegt Einzel Schnitt"), "Luftgewehr Aufgelegt Einzel Sch");
   EXPECT_EQ(blattname("A/B [1]: *?"), "A_B _1__ __");

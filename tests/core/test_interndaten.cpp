@@ -219,7 +219,7 @@ TEST(Interndaten, TruncatedFileKeepsEverythingCompleteInIt) {
   EXPECT_EQ(e.grund(), "Datei endet vorzeitig bei Eintrag 11");
 }
 
-TEST(Programmstart, FirstStartInAnEmptyDirectoryThenClose) {
+TEST(Interndaten, ProgrammstartFirstStartInAnEmptyDirectoryThenClose) {
   TempVerzeichnis temp;
   TavWinDaten s;
   {
@@ -248,7 +248,7 @@ TEST(Programmstart, FirstStartInAnEmptyDirectoryThenClose) {
   EXPECT_TRUE(neu == s);
 }
 
-TEST(Programmstart, ForeignStateFileIsIgnoredAndOverwrittenAtClose) {
+TEST(Interndaten, ProgrammstartForeignStateFileIsIgnoredAndOverwrittenAtClose) {
   TempVerzeichnis temp;
   datei_schreiben(temp.datei("Tavint.rid"), "LTAVDATEN V1002Interndaten und mehr");
   TavWinDaten s;
@@ -263,7 +263,7 @@ TEST(Programmstart, ForeignStateFileIsIgnoredAndOverwrittenAtClose) {
   EXPECT_TRUE(interndaten_lesen(temp.datei("Tavint.rid"), gelesen));
 }
 
-TEST(Programmstart, LongStartDirectoryIsNeverCut) {
+TEST(Interndaten, ProgrammstartLongStartDirectoryIsNeverCut) {
   TempVerzeichnis temp;
   std::string tief = temp.pfad();
   while (tief.size() < 600) {
@@ -280,7 +280,7 @@ TEST(Programmstart, LongStartDirectoryIsNeverCut) {
   EXPECT_TRUE(std::filesystem::exists(tief + "/Tavint.rid"));
 }
 
-TEST(Programmstart, DamagedStateFileIsReadAsFarAsCompleteAndKeptAsBak) {
+TEST(Interndaten, ProgrammstartDamagedStateFileIsReadAsFarAsCompleteAndKeptAsBak) {
   const TavWinDaten voll = volle_liga();
   const std::string datei = ausgegeben(voll);
   const std::size_t einstellungen = datei.size() - 34852;
@@ -319,7 +319,7 @@ TEST(Programmstart, DamagedStateFileIsReadAsFarAsCompleteAndKeptAsBak) {
   }
 }
 
-TEST(Programmstart, BackupOnlyOfWhatCouldNotBeReadWhole) {
+TEST(Interndaten, ProgrammstartBackupOnlyOfWhatCouldNotBeReadWhole) {
   const std::string gut = ausgegeben(volle_liga());
   struct Fall {
     const char* name;
@@ -351,7 +351,7 @@ TEST(Programmstart, BackupOnlyOfWhatCouldNotBeReadWhole) {
   }
 }
 
-TEST(Programmstart, StateFileThatIsAPipeIsIgnoredWithoutHanging) {
+TEST(Interndaten, ProgrammstartStateFileThatIsAPipeIsIgnoredWithoutHanging) {
   TempVerzeichnis temp;
   ASSERT_EQ(::mkfifo(temp.datei("Tavint.rid").c_str(), 0644), 0);
   ::alarm(20);  // a regression that blocks ends the run instead of hanging it
@@ -371,7 +371,7 @@ TEST(Programmstart, StateFileThatIsAPipeIsIgnoredWithoutHanging) {
   EXPECT_EQ(temp.anzahl_dateien(), 1u);
 }
 
-TEST(Programmstart, SecondInstanceInTheSameFolderDoesNotWriteTheStateFile) {
+TEST(Interndaten, ProgrammstartSecondInstanceInTheSameFolderDoesNotWriteTheStateFile) {
   TempVerzeichnis temp;
   TavWinDaten erste = volle_liga();
   ASSERT_TRUE(interndaten_schreiben(temp.datei("Tavint.rid"), erste));

@@ -31,7 +31,7 @@ std::vector<int32_t> austausch_schnell(const std::vector<int64_t>& schluessel) {
 
 }  // namespace
 
-TEST(Austauschordnung, EqualKeysEndInTheExchangeOrder) {
+TEST(Rangliste, AustauschordnungEqualKeysEndInTheExchangeOrder) {
   struct Fall {
     std::vector<int64_t> schluessel;
     std::vector<int32_t> erwartet;
@@ -50,7 +50,7 @@ TEST(Austauschordnung, EqualKeysEndInTheExchangeOrder) {
   }
 }
 
-TEST(Austauschordnung, MatchesTheLiteralExchangeOnManyTies) {
+TEST(Rangliste, AustauschordnungMatchesTheLiteralExchangeOnManyTies) {
   std::mt19937 zufall(4711);
   for (int lauf = 0; lauf < 400; ++lauf) {
     const int m = static_cast<int>(zufall() % 60);
@@ -61,7 +61,7 @@ TEST(Austauschordnung, MatchesTheLiteralExchangeOnManyTies) {
   }
 }
 
-TEST(SchnittSchluessel, TruncatedHundredthsInExtendedPrecision) {
+TEST(Rangliste, SchnittSchluesselTruncatedHundredthsInExtendedPrecision) {
   struct Fall {
     int64_t ringe;
     int32_t kaempfe;
@@ -74,7 +74,7 @@ TEST(SchnittSchluessel, TruncatedHundredthsInExtendedPrecision) {
   for (const Fall& f : faelle) EXPECT_EQ(schnitt_schluessel(f.ringe, f.kaempfe), f.schluessel) << f.ringe << "/" << f.kaempfe;
 }
 
-TEST(Mannschaftsname, SuffixAndTrimmedClubName) {
+TEST(Rangliste, MannschaftsnameSuffixAndTrimmedClubName) {
   ASSERT_TRUE(store_laden(R"({"vereins_liste": [
       {"vereins_nr": 1, "vereins_name": "SV Tell"},
       {"vereins_nr": 2, "vereins_name": "SG Mühlbach   "},
@@ -100,7 +100,7 @@ TEST(Mannschaftsname, SuffixAndTrimmedClubName) {
   for (const Fall& f : faelle) EXPECT_EQ(nach_utf8(mannschaftsname(f.nr, aktuelles_verzeichnis())), f.name) << f.nr;
 }
 
-TEST(Summen, TeamAndShooterTotals) {
+TEST(Rangliste, SummenTeamAndShooterTotals) {
   ASSERT_TRUE(store_laden(R"({"kopfdaten": {"akt_disziplin": 1},
       "mannschafts_erg_liste": [[], [
         {"mannschaft_nr": 11, "ringe": [370, 0, 365], "pluspunkte": [2, 0, 2], "minuspunkte": [0, 2, 0]},
@@ -121,7 +121,7 @@ TEST(Summen, TeamAndShooterTotals) {
   EXPECT_EQ(s.schnitt, 380.0f);
 }
 
-TEST(Klassentabelle, PointsThenRingsThenSlotOrder) {
+TEST(Rangliste, KlassentabellePointsThenRingsThenSlotOrder) {
   // 12:4 with 735 rings, 12:4 with 740, 14:2, a slot without a team record,
   // and another 12:4 with 740 in a later slot.
   ASSERT_TRUE(store_laden(R"({
@@ -137,7 +137,7 @@ TEST(Klassentabelle, PointsThenRingsThenSlotOrder) {
   EXPECT_TRUE(klassentabelle_ordnen(2, aktuelles_verzeichnis()).empty());
 }
 
-TEST(MannschaftenNachSchnitt, OnlyTeamsWithARoundInExchangeOrder) {
+TEST(Rangliste, MannschaftenNachSchnittOnlyTeamsWithARoundInExchangeOrder) {
   ASSERT_TRUE(store_laden(R"({"mannschafts_erg_liste": [[
       {"mannschaft_nr": 11, "ringe": [740, 745]},
       {"mannschaft_nr": 12},
@@ -148,7 +148,7 @@ TEST(MannschaftenNachSchnitt, OnlyTeamsWithARoundInExchangeOrder) {
   EXPECT_EQ(mannschaften_nach_schnitt_ordnen(aktuelles_verzeichnis()), (std::vector<int32_t>{3, 2, 0, 4}));
 }
 
-TEST(Einzelrangliste, SelectionsFilterAndOrder) {
+TEST(Rangliste, EinzelranglisteSelectionsFilterAndOrder) {
   ASSERT_TRUE(fixture_laden("views/einzel.json"));
   struct Fall {
     int runde, jahrgang, mindest;
@@ -172,14 +172,14 @@ TEST(Einzelrangliste, SelectionsFilterAndOrder) {
         << f.runde << " " << f.jahrgang << " " << f.mindest;
 }
 
-TEST(Einzelrangliste, NoDisciplineRanksNobody) {
+TEST(Rangliste, EinzelranglisteNoDisciplineRanksNobody) {
   ASSERT_TRUE(fixture_laden("views/einzel.json"));
   tav_win_daten.kopfdaten.akt_disziplin = 3;
   EXPECT_TRUE(einzelrangliste_ordnen(1, 0, 0, aktuelles_verzeichnis()).empty());
   EXPECT_TRUE(mannschaften_nach_schnitt_ordnen(aktuelles_verzeichnis()).empty());
 }
 
-TEST(Einzelrangliste, RanksMoreThanAThousandResults) {
+TEST(Rangliste, EinzelranglisteRanksMoreThanAThousandResults) {
   TavWinDaten store;
   for (int i = 1; i <= 2500; ++i) {
     auto erg = leerer_satz<tav_win_schuetz_erg>();

@@ -3,7 +3,7 @@
 #include "data/tav_win_daten.h"
 #include "data/text_feld.h"
 
-TEST(Store, ListKeepsAppendOrderAndCopies) {
+TEST(Datenspeicher, ListeListKeepsAppendOrderAndCopies) {
   tav_liste<tav_win_vereins_daten> liste;
   auto satz = leerer_satz<tav_win_vereins_daten>();
   for (int16_t nr : {5, 3, 5}) {
@@ -19,7 +19,7 @@ TEST(Store, ListKeepsAppendOrderAndCopies) {
   EXPECT_EQ(liste.size(), 0u);
 }
 
-TEST(TextFeld, FullFieldIsReadWithoutTerminator) {
+TEST(Datenspeicher, TextFeldFullFieldIsReadWithoutTerminator) {
   tav_win_vereins_daten verein = leerer_satz<tav_win_vereins_daten>();
   feld_setzen(verein.vereins_name, "Schuetzengilde Ober-Niedert 1888");
   verein.reserviert[0] = 'X';  // must not be read as part of the name
@@ -27,13 +27,13 @@ TEST(TextFeld, FullFieldIsReadWithoutTerminator) {
   EXPECT_EQ(feld_text(verein.vereins_name).size(), 26u);
 }
 
-TEST(TextFeld, AllBytesRoundTripThroughUtf8) {
+TEST(Datenspeicher, TextFeldAllBytesRoundTripThroughUtf8) {
   std::string alle;
   for (int b = 1; b < 256; ++b) alle += static_cast<char>(b);
   EXPECT_EQ(nach_cp1252(nach_utf8(alle)), alle);
 }
 
-TEST(TextFeld, KnownCharacters) {
+TEST(Datenspeicher, TextFeldKnownCharacters) {
   struct Fall {
     std::string cp1252;
     std::string utf8;

@@ -62,7 +62,7 @@ TavWinDaten beispiel() {
 
 }  // namespace
 
-TEST(StoreJson, DumpThenReadGivesTheSameStore) {
+TEST(DatenspeicherJson, DumpThenReadGivesTheSameStore) {
   const TavWinDaten original = beispiel();
   const std::string json = store_als_json(original);
   TavWinDaten gelesen;
@@ -73,7 +73,7 @@ TEST(StoreJson, DumpThenReadGivesTheSameStore) {
   EXPECT_NE(json.find("SV Grünfeld 1888 e.V.     "), std::string::npos);
 }
 
-TEST(StoreJson, MissingKeysAndShortArraysStayZero) {
+TEST(DatenspeicherJson, MissingKeysAndShortArraysStayZero) {
   TavWinDaten s;
   std::string fehler;
   ASSERT_TRUE(store_aus_json(R"({"vereins_liste":[{"vereins_nr":3}],
@@ -87,7 +87,7 @@ TEST(StoreJson, MissingKeysAndShortArraysStayZero) {
   EXPECT_EQ(s.mannschafts_erg_liste[2].size(), 0u);
 }
 
-TEST(StoreJson, RefusesBadInputAndKeepsTheTarget) {
+TEST(DatenspeicherJson, RefusesBadInputAndKeepsTheTarget) {
   struct Fall {
     const char* json;
     const char* meldung;
@@ -116,7 +116,7 @@ TEST(StoreJson, RefusesBadInputAndKeepsTheTarget) {
   }
 }
 
-TEST(StoreJson, UmlautsCountAsOneByteInTheField) {
+TEST(DatenspeicherJson, UmlautsCountAsOneByteInTheField) {
   TavWinDaten s;
   std::string fehler;
   // 26 characters with umlauts fit the 26-byte name field in cp1252.
@@ -151,7 +151,7 @@ class Stueckpuffer : public std::streambuf {
 
 }  // namespace
 
-TEST(StoreJson, DumpIsWrittenAsItGoes) {
+TEST(DatenspeicherJson, DumpIsWrittenAsItGoes) {
   TavWinDaten s = beispiel();
   for (int i = 0; i < 3000; ++i) {
     auto erg = leerer_satz<tav_win_schuetz_erg>();
@@ -178,7 +178,7 @@ TEST(StoreJson, DumpIsWrittenAsItGoes) {
   EXPECT_LT(groesstes, 128u * 1024);
 }
 
-TEST(StoreJson, AFailedStreamIsReported) {
+TEST(DatenspeicherJson, AFailedStreamIsReported) {
   Stueckpuffer voll(true);
   std::ostream strom(&voll);
   EXPECT_FALSE(store_als_json_schreiben(beispiel(), strom));

@@ -18,7 +18,7 @@ std::string schnitt_text(float schnitt) { return formatiert("%8.2f", static_cast
 
 }  // namespace
 
-TEST(SchuetzenVerlauf, EveryShooterMatchesTheIndividualTabRoundByRound) {
+TEST(Verlauf, SchuetzeEveryShooterMatchesTheIndividualTabRoundByRound) {
   const TavWinDaten liga = demo_liga();
   for (const int d : {0, 2}) {
     SCOPED_TRACE(d);
@@ -67,7 +67,7 @@ TEST(SchuetzenVerlauf, EveryShooterMatchesTheIndividualTabRoundByRound) {
   }
 }
 
-TEST(SchuetzenVerlauf, TeamAndClassOfEachRound) {
+TEST(Verlauf, SchuetzeTeamAndClassOfEachRound) {
   const TavWinDaten liga = demo_liga();
   const SchuetzenVerlauf v = schuetzen_verlauf(liga, 0, 101001);
   ASSERT_TRUE(v.gefunden);
@@ -84,7 +84,7 @@ TEST(SchuetzenVerlauf, TeamAndClassOfEachRound) {
   EXPECT_FLOAT_EQ(v.runden[2].schnitt, v.runden[1].schnitt);
 }
 
-TEST(SchuetzenVerlauf, UnknownShooterOrDiscipline) {
+TEST(Verlauf, SchuetzeUnknownShooterOrDiscipline) {
   const TavWinDaten liga = demo_liga();
   EXPECT_FALSE(schuetzen_verlauf(liga, 0, 999999).gefunden);
   EXPECT_FALSE(schuetzen_verlauf(liga, 5, 101001).gefunden);
@@ -93,7 +93,7 @@ TEST(SchuetzenVerlauf, UnknownShooterOrDiscipline) {
   EXPECT_EQ(letzte_runde(liga, 1), 0);
 }
 
-TEST(MannschaftsVerlauf, PlacesAreTheClassTableAfterEachRound) {
+TEST(Verlauf, MannschaftPlacesAreTheClassTableAfterEachRound) {
   const TavWinDaten liga = demo_liga();
   for (const auto& m : liga.mannschafts_erg_liste[0]) {
     const MannschaftsVerlauf v = mannschafts_verlauf(liga, 0, m.mannschaft_nr);
@@ -133,7 +133,7 @@ TEST(MannschaftsVerlauf, PlacesAreTheClassTableAfterEachRound) {
 
 // The courses of all teams at once are the course of each team, also where
 // an id repeats (the first record counts) or a team's class is not listed.
-TEST(MannschaftsVerlauf, AllTeamsAtOnceEqualEachTeam) {
+TEST(Verlauf, MannschaftAllTeamsAtOnceEqualEachTeam) {
   TavWinDaten liga = demo_liga();
   auto doppelt = liga.mannschafts_erg_liste[0][0];
   doppelt.ringe[0] = 1;
@@ -170,7 +170,7 @@ TEST(MannschaftsVerlauf, AllTeamsAtOnceEqualEachTeam) {
   EXPECT_TRUE(mannschafts_verlaeufe(liga, -1).empty());
 }
 
-TEST(VerlaufDruck, ShooterPageHasChartAndTable) {
+TEST(Verlauf, DruckShooterPageHasChartAndTable) {
   tav_win_daten = demo_liga();
   const SchuetzenVerlauf v = schuetzen_verlauf(tav_win_daten, 0, 101001);
   Aufzeichnung a(4800, 6600);
@@ -208,7 +208,7 @@ TEST(VerlaufDruck, ShooterPageHasChartAndTable) {
       }
 }
 
-TEST(VerlaufDruck, TeamPageHasTheFirstPlaceOnTop) {
+TEST(Verlauf, DruckTeamPageHasTheFirstPlaceOnTop) {
   tav_win_daten = demo_liga();
   const MannschaftsVerlauf v = mannschafts_verlauf(tav_win_daten, 0, 1011);
   Aufzeichnung a(4800, 6600);

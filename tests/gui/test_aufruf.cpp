@@ -44,7 +44,10 @@ void ereignisse_abarbeiten() {
 
 }  // namespace
 
-TEST(Aufruf, LiestDateiOptionenUndFehler) {
+// Every test of this file starts as the GUI tests do (see gui_hilfe.h).
+class Programmaufruf : public GuiTest {};
+
+TEST_F(Programmaufruf, LiestDateiOptionenUndFehler) {
   struct Fall {
     QStringList argumente;
     Aufruf::Art art;
@@ -72,7 +75,7 @@ TEST(Aufruf, LiestDateiOptionenUndFehler) {
   EXPECT_TRUE(aufruf_hilfe().startsWith("Aufruf: rwk-ergebnisse [OPTIONEN] [DATEI]\n"));
 }
 
-TEST_F(GuiTest, DieUebergebeneDemoLigaStehtImTitelUndInDenTabellen) {
+TEST_F(Programmaufruf, DieUebergebeneDemoLigaStehtImTitelUndInDenTabellen) {
   programmstart();
   Fenster f;
   f.Form1.show();
@@ -89,7 +92,7 @@ TEST_F(GuiTest, DieUebergebeneDemoLigaStehtImTitelUndInDenTabellen) {
   EXPECT_TRUE(liste_enthaelt(f.Form1, "ListView1", "Schützengilde Eichwald I"));
 }
 
-TEST_F(GuiTest, EineFremdeDateiAufDerBefehlszeileGibtDieMeldungUndLaesstDenBestandLeer) {
+TEST_F(Programmaufruf, EineFremdeDateiAufDerBefehlszeileGibtDieMeldungUndLaesstDenBestandLeer) {
   QFile fremd(pfad("fremd.lgd"));
   ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
   fremd.write("kein Rundenwettkampf, nur Text");
@@ -114,7 +117,7 @@ TEST_F(GuiTest, EineFremdeDateiAufDerBefehlszeileGibtDieMeldungUndLaesstDenBesta
   EXPECT_FALSE(drucken_frei(f.Form1));
 }
 
-TEST_F(GuiTest, EineAufDasFensterGezogeneDateiWirdGeoeffnet) {
+TEST_F(Programmaufruf, EineAufDasFensterGezogeneDateiWirdGeoeffnet) {
   programmstart();
   Fenster f;
   f.Form1.show();
@@ -139,7 +142,7 @@ TEST_F(GuiTest, EineAufDasFensterGezogeneDateiWirdGeoeffnet) {
   EXPECT_TRUE(liste_enthaelt(f.Form1, "ListView1", "SV Tell Altenbach I"));
 }
 
-TEST_F(GuiTest, ListenAuswahllistenUndFelderHabenNamenUndDieMenuesDieUeblichenKuerzel) {
+TEST_F(Programmaufruf, ListenAuswahllistenUndFelderHabenNamenUndDieMenuesDieUeblichenKuerzel) {
   programmstart();
   Fenster f;
   int geprueft = 0;

@@ -26,7 +26,10 @@ void einstellungen_zeigen(Fenster& f) {
 }
 }  // namespace
 
-TEST_F(GuiTest, EinstellungenSpeichernNurMitOkOderEnter) {
+// Every test of this file starts as the GUI tests do (see gui_hilfe.h).
+class Dialoge : public GuiTest {};
+
+TEST_F(Dialoge, EinstellungenSpeichernNurMitOkOderEnter) {
   programmstart();
   const std::string alt = gespeicherte_adresse();
   ASSERT_FALSE(alt.empty());  // the default address
@@ -77,7 +80,7 @@ TEST_F(GuiTest, EinstellungenSpeichernNurMitOkOderEnter) {
   }
 }
 
-TEST_F(GuiTest, EinstellungenBegrenzenDieAdresseAuf1023Zeichen) {
+TEST_F(Dialoge, EinstellungenBegrenzenDieAdresseAuf1023Zeichen) {
   programmstart();
   Fenster f;
   f.Form1.show();
@@ -99,7 +102,7 @@ TEST_F(GuiTest, EinstellungenBegrenzenDieAdresseAuf1023Zeichen) {
   EXPECT_EQ(url[1023], '\0');
 }
 
-TEST_F(GuiTest, InfoZeigtDenHilfetextOhneUmbruchUndBehaeltEingaben) {
+TEST_F(Dialoge, InfoZeigtDenHilfetextOhneUmbruchUndBehaeltEingaben) {
   programmstart();
   Fenster f;
   f.Form1.show();
@@ -139,7 +142,7 @@ TEST_F(GuiTest, InfoZeigtDenHilfetextOhneUmbruchUndBehaeltEingaben) {
 
 // The seam answers the program's boxes: a queued answer closes the next box
 // before it is shown, whether or not the boxes are recorded.
-TEST_F(GuiTest, MeldungenNehmenDieEingereihteAntwortOhneAnzeige) {
+TEST_F(Dialoge, MeldungenNehmenDieEingereihteAntwortOhneAnzeige) {
   meldungen_aufzeichnen(nullptr);
   meldung_naechste_antwort(QMessageBox::Ok);
   meldung_naechste_antwort(QMessageBox::Ok);

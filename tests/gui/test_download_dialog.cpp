@@ -46,11 +46,13 @@ void adresse_setzen(const std::string& adresse) {
 }
 
 // The dialog alone. While it runs, a timer confirms message boxes and, once
-// the dialog is on the screen, runs what the test wants done there.
-class DownloadDialog : public ::testing::Test {
+// the dialog is on the screen, runs what the test wants done there. It starts
+// in a fresh directory as every GUI test does, so F2 in the main window can be
+// tried here too.
+class DownloadDialog : public GuiTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(ordner_.isValid());
+    GuiTest::SetUp();
     ASSERT_TRUE(server_.laeuft());
     startverzeichnis = ordner_.path().toStdString();
     tav_win_daten = TavWinDaten{};
@@ -65,7 +67,7 @@ class DownloadDialog : public ::testing::Test {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       QWidget* modal = QApplication::activeModalWidget();
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        meldungen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        waechter_.meldungen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
         QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
       } else if (modal == &box_ && box_.isVisible() && beim_anzeigen_) {
         auto tun = std::move(beim_anzeigen_);
@@ -79,13 +81,11 @@ class DownloadDialog : public ::testing::Test {
   fs::path temp_pfad() const { return fs::path(startverzeichnis) / "tempdat.rid"; }
   std::string bezeichnung() const { return feld_utf8(tav_win_daten.kopfdaten.bezeichnung); }
 
-  QTemporaryDir ordner_;
   Testserver server_;
   std::string liga_;
   TDownloadBox box_;
   QTimer timer_;
   std::function<void()> beim_anzeigen_;
-  std::vector<Meldung> meldungen_;
 };
 
 TEST_F(DownloadDialog, LayoutAndNoWayOutButCancel) {
@@ -115,7 +115,7 @@ TEST_F(DownloadDialog, LayoutAndNoWayOutButCancel) {
   EXPECT_TRUE(noch_offen);
   EXPECT_EQ(box_.download_ergebnis, DownloadErgebnis::abgebrochen);
   EXPECT_EQ(server_.anfragen("HEAD"), 10);
-  EXPECT_TRUE(meldungen_.empty());
+  EXPECT_TRUE(waechter_.meldungen.empty());
 }
 
 TEST_F(DownloadDialog, LoadsTheFileAndClosesByItself) {
@@ -128,26 +128,26 @@ TEST_F(DownloadDialog, LoadsTheFileAndClosesByItself) {
   EXPECT_EQ(box_.Label1->text(), "0%");
   EXPECT_EQ(box_.ProgressBar1->value(), 0);
   EXPECT_EQ(box_.ProgressBar1->maximum(), static_cast<int>(fs::file_size(liga_)));
-  EXPECT_TRUE(meldungen_.empty());
+  EXPECT_TRUE(waechter_.meldungen.empty());
 }
 
 TEST_F(DownloadDialog, ConnectionFailureShowsTheMessageAndCloses) {
   adresse_setzen("127.0.0.1:1/download/tav_d1.lgd");
   box_.exec();  // returns: the queued close is not lost
-  ASSERT_EQ(meldungen_.size(), 1u);
-  EXPECT_EQ(meldungen_[0].titel, "Fehler");
-  EXPECT_EQ(meldungen_[0].text, verbindungsmeldung);
-  EXPECT_EQ(meldungen_[0].icon, QMessageBox::Critical);
-  EXPECT_EQ(meldungen_[0].knoepfe, QMessageBox::Ok);
+  ASSERT_EQ(waechter_.meldungen.size(), 1u);
+  EXPECT_EQ(waechter_.meldungen[0].titel, "Fehler");
+  EXPECT_EQ(waechter_.meldungen[0].text, verbindungsmeldung);
+  EXPECT_EQ(waechter_.meldungen[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(waechter_.meldungen[0].knoepfe, QMessageBox::Ok);
   EXPECT_EQ(box_.download_ergebnis, DownloadErgebnis::abgebrochen);
   EXPECT_EQ(bezeichnung(), "Vorher");
 
   // The next showing starts afresh and succeeds.
-  meldungen_.clear();
+  waechter_.meldungen.clear();
   adresse_setzen(server_.adresse("/download/tav_d1.lgd"));
   box_.exec();
   EXPECT_EQ(box_.download_ergebnis, DownloadErgebnis::geladen);
-  EXPECT_TRUE(meldungen_.empty());
+  EXPECT_TRUE(waechter_.meldungen.empty());
 }
 
 TEST_F(DownloadDialog, CancelMidTransfer) {
@@ -162,11 +162,11 @@ TEST_F(DownloadDialog, CancelMidTransfer) {
   EXPECT_EQ(box_.ProgressBar1->value(), 0);
   EXPECT_EQ(bezeichnung(), "Vorher");
   EXPECT_FALSE(fs::exists(temp_pfad()));  // a cancelled download leaves nothing behind
-  EXPECT_TRUE(meldungen_.empty());
+  EXPECT_TRUE(waechter_.meldungen.empty());
 }
 
 // F2 in the main window: the dialog, then the window's message and refresh.
-TEST_F(GuiTest, F2LaedtVomServerUndZeigtDieLiga) {
+TEST_F(DownloadDialog, F2LaedtVomServerUndZeigtDieLiga) {
   programmstart();
   Testserver server;
   ASSERT_TRUE(server.laeuft());
@@ -210,7 +210,7 @@ TEST_F(GuiTest, F2LaedtVomServerUndZeigtDieLiga) {
 // An address typed with a character cp1252 cannot hold: the settings store it
 // percent-encoded, the field shows that form, and F2 fetches the file the
 // server has under that name.
-TEST_F(GuiTest, AdresseMitZeichenAusserhalbCp1252WirdKodiertUndGeladen) {
+TEST_F(DownloadDialog, AdresseMitZeichenAusserhalbCp1252WirdKodiertUndGeladen) {
   programmstart();
   Testserver server;
   ASSERT_TRUE(server.laeuft());

@@ -77,7 +77,10 @@ struct PdfDrucker {
 
 }  // namespace
 
-TEST_F(GuiTest, DruckenInEinePdfDatei) {
+// Every test of this file starts as the GUI tests do (see gui_hilfe.h).
+class Drucken : public GuiTest {};
+
+TEST_F(Drucken, DruckenInEinePdfDatei) {
   druckliga_starten();
   Fenster f;
   f.Form1.show();
@@ -139,7 +142,7 @@ TEST_F(GuiTest, DruckenInEinePdfDatei) {
   EXPECT_EQ(waechter_.meldungen[0].icon, QMessageBox::Critical);
 }
 
-TEST_F(GuiTest, DruckerdialogUndFehlendeAusgabedatei) {
+TEST_F(Drucken, DruckerdialogUndFehlendeAusgabedatei) {
   druckliga_starten();
   Fenster f;
   f.Form1.show();
@@ -167,7 +170,7 @@ TEST_F(GuiTest, DruckerdialogUndFehlendeAusgabedatei) {
   EXPECT_EQ(waechter_.meldungen[0].text, "Die Datei " + pfad("fehlt/aus.pdf") + " kann nicht geschrieben werden.");
 }
 
-TEST_F(GuiTest, DruckbereichKorrigiertBeimVerlassenDerFelder) {
+TEST_F(Drucken, DruckbereichKorrigiertBeimVerlassenDerFelder) {
   TForm3 dialog;
   EXPECT_EQ(dialog.size(), QSize(341, 226));
   EXPECT_EQ(dialog.findChild<QLineEdit*>("Edit1")->maxLength(), 4);
@@ -206,7 +209,7 @@ TEST_F(GuiTest, DruckbereichKorrigiertBeimVerlassenDerFelder) {
 // The real printer dialog, printing to a PDF file: no page range can be
 // chosen, the copy count makes copies, the file carries the dialog's title
 // and is named after the tab in the folder of the last print.
-TEST_F(GuiTest, DruckerdialogKopienTitelUndDateiname) {
+TEST_F(Drucken, DruckerdialogKopienTitelUndDateiname) {
   druckliga_starten();
   Fenster f;
   f.Form1.show();

@@ -31,7 +31,10 @@ std::function<void(QWidget*)> dialog_ausfuellen(const QString& ordner, bool xlsx
   };
 }
 
-TEST_F(GuiTest, ExportierenSchreibtDieWebseitenUndBietetIndexAn) {
+// Every test of this file starts as the GUI tests do (see gui_hilfe.h).
+class Exportieren : public GuiTest {};
+
+TEST_F(Exportieren, ExportierenSchreibtDieWebseitenUndBietetIndexAn) {
   programmstart();
   tav_win_daten = liga();
   Fenster f;

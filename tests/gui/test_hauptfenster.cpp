@@ -87,7 +87,10 @@ void zustandsdatei_anlegen(const TavWinDaten& store) {
 }
 }  // namespace
 
-TEST_F(GuiTest, ErsterStartOhneZustandsdatei) {
+// Every test of this file starts as the GUI tests do (see gui_hilfe.h).
+class Hauptfenster : public GuiTest {};
+
+TEST_F(Hauptfenster, ErsterStartOhneZustandsdatei) {
   programmstart();
   ASSERT_FALSE(interndaten_geladen);
   {
@@ -110,7 +113,7 @@ TEST_F(GuiTest, ErsterStartOhneZustandsdatei) {
   EXPECT_EQ(QFileInfo(pfad("Tavint.rid")).size(), 38504);
 }
 
-TEST_F(GuiTest, StartMitZustandsdateiSchreibtSieInsStartverzeichnisZurueck) {
+TEST_F(Hauptfenster, StartMitZustandsdateiSchreibtSieInsStartverzeichnisZurueck) {
   zustandsdatei_anlegen(liga());
   programmstart();
   ASSERT_TRUE(interndaten_geladen);
@@ -137,7 +140,7 @@ TEST_F(GuiTest, StartMitZustandsdateiSchreibtSieInsStartverzeichnisZurueck) {
   EXPECT_EQ(feld_text(gelesen.kopfdaten.bezeichnung), "Bezirksliga");
 }
 
-TEST_F(GuiTest, OeffnenLaedtGuteDateiUndLehntFremdeAb) {
+TEST_F(Hauptfenster, OeffnenLaedtGuteDateiUndLehntFremdeAb) {
   programmstart();
   const QString gut = lgd_schreiben("liga.lgd", liga());
   const QString fremd = pfad("fremd.lgd");
@@ -196,7 +199,7 @@ TEST_F(GuiTest, OeffnenLaedtGuteDateiUndLehntFremdeAb) {
     EXPECT_EQ(zeilen(*liste(f.Form1, listen[i])->model()), vorher[i]) << listen[i];
 }
 
-TEST_F(GuiTest, SpeichernUnterBietetDenLetztenNamenAnUndFragtVorDemUeberschreiben) {
+TEST_F(Hauptfenster, SpeichernUnterBietetDenLetztenNamenAnUndFragtVorDemUeberschreiben) {
   programmstart();
   tav_win_daten = liga();
   Fenster f;
@@ -242,7 +245,7 @@ TEST_F(GuiTest, SpeichernUnterBietetDenLetztenNamenAnUndFragtVorDemUeberschreibe
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(GuiTest, DisziplinWechselnBautMenueUndAnsichtNeu) {
+TEST_F(Hauptfenster, DisziplinWechselnBautMenueUndAnsichtNeu) {
   zustandsdatei_anlegen(liga());
   programmstart();
   Fenster f;
@@ -282,7 +285,7 @@ TEST_F(GuiTest, DisziplinWechselnBautMenueUndAnsichtNeu) {
   }
 }
 
-TEST_F(GuiTest, JedeAuswahllisteBautNurIhrenTabNeu) {
+TEST_F(Hauptfenster, JedeAuswahllisteBautNurIhrenTabNeu) {
   zustandsdatei_anlegen(liga());
   programmstart();
   Fenster f;
@@ -321,7 +324,7 @@ TEST_F(GuiTest, JedeAuswahllisteBautNurIhrenTabNeu) {
   }
 }
 
-TEST_F(GuiTest, ZeilenSindAbwechselndGrauUndTrennzeilenBehaltenDenListenhintergrund) {
+TEST_F(Hauptfenster, ZeilenSindAbwechselndGrauUndTrennzeilenBehaltenDenListenhintergrund) {
   zustandsdatei_anlegen(liga());
   programmstart();
   Fenster f;
@@ -360,7 +363,7 @@ TEST_F(GuiTest, ZeilenSindAbwechselndGrauUndTrennzeilenBehaltenDenListenhintergr
   EXPECT_TRUE(aufstellung->index(0, 1).data(Qt::FontRole).value<QFont>().bold());
 }
 
-TEST_F(GuiTest, StatuszeileZeigtHinweiseUndTagline) {
+TEST_F(Hauptfenster, StatuszeileZeigtHinweiseUndTagline) {
   zustandsdatei_anlegen(liga());
   programmstart();
   Fenster f;
@@ -404,7 +407,7 @@ TEST_F(GuiTest, StatuszeileZeigtHinweiseUndTagline) {
   EXPECT_EQ(waehrenddessen, tagline_text);
 }
 
-TEST_F(GuiTest, DownloadMitF2MeldetJedesErgebnis) {
+TEST_F(Hauptfenster, DownloadMitF2MeldetJedesErgebnis) {
   programmstart();
   const TavWinDaten leer = tav_win_daten;
   struct Fall {
@@ -454,7 +457,7 @@ TEST_F(GuiTest, DownloadMitF2MeldetJedesErgebnis) {
   }
 }
 
-TEST_F(GuiTest, TextePassenInIhreFelder) {
+TEST_F(Hauptfenster, TextePassenInIhreFelder) {
   zustandsdatei_anlegen(liga());
   programmstart();
   Fenster f;
@@ -485,7 +488,7 @@ TEST_F(GuiTest, TextePassenInIhreFelder) {
   }
 }
 
-TEST_F(GuiTest, DruckenDrucktDieAngezeigteSeite) {
+TEST_F(Hauptfenster, DruckenDrucktDieAngezeigteSeite) {
   zustandsdatei_anlegen(liga());
   programmstart();
   Fenster f;
@@ -510,7 +513,7 @@ TEST_F(GuiTest, DruckenDrucktDieAngezeigteSeite) {
   EXPECT_TRUE(waechter_.meldungen.empty());
 }
 
-TEST_F(GuiTest, DownloadOhneVerbindungLaesstDieDatenStehen) {
+TEST_F(Hauptfenster, DownloadOhneVerbindungLaesstDieDatenStehen) {
   programmstart();
   // A port on this machine where nothing listens: the connection is refused at once.
   feld_setzen(tav_win_daten.einstellungen.download_url, "http://127.0.0.1:9/liga.lgd");
@@ -527,7 +530,7 @@ TEST_F(GuiTest, DownloadOhneVerbindungLaesstDieDatenStehen) {
   EXPECT_EQ(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
 }
 
-TEST_F(GuiTest, BeschaedigteZustandsdateiWirdGelesenUndAlsBakAufbewahrt) {
+TEST_F(Hauptfenster, BeschaedigteZustandsdateiWirdGelesenUndAlsBakAufbewahrt) {
   SpeicherAusgabe voll;
   TavWinDaten l = liga();
   ASSERT_TRUE(interndaten_ausgeben(voll, l));
@@ -558,7 +561,7 @@ TEST_F(GuiTest, BeschaedigteZustandsdateiWirdGelesenUndAlsBakAufbewahrt) {
   EXPECT_EQ(feld_text(gelesen.einstellungen.download_url), feld_text(l.einstellungen.download_url));
 }
 
-TEST_F(GuiTest, ZweitesFensterImSelbenOrdnerSchreibtKeineZustandsdatei) {
+TEST_F(Hauptfenster, ZweitesFensterImSelbenOrdnerSchreibtKeineZustandsdatei) {
   zustandsdatei_anlegen(liga());
   QFile datei(pfad("Tavint.rid"));
   ASSERT_TRUE(datei.open(QIODevice::ReadOnly));

@@ -51,7 +51,7 @@ std::vector<int> markierte_zeilen(ListenModell& m) {
   return zeilen;
 }
 
-class NeuTest : public GuiTest {
+class NeuVerlauf : public GuiTest {
  protected:
   void oeffnen(TForm1& f, const QString& datei) {
     waechter_.antworten([datei](QWidget* w) {
@@ -86,7 +86,7 @@ class NeuTest : public GuiTest {
 
 }  // namespace
 
-TEST_F(NeuTest, SpaetereDateiMarkiertGenauDieNeuenZeilenJedesTabs) {
+TEST_F(NeuVerlauf, SpaetereDateiMarkiertGenauDieNeuenZeilenJedesTabs) {
   programmstart();
   const QString alt = lgd_schreiben("alt.lgd", alt_);
   const QString neu = lgd_schreiben("neu.lgd", neu_);
@@ -200,7 +200,7 @@ TEST_F(NeuTest, SpaetereDateiMarkiertGenauDieNeuenZeilenJedesTabs) {
   EXPECT_TRUE(markierte_zeilen(modell(f.Form1, "ListView1")).empty());
 }
 
-TEST_F(NeuTest, WasIstNeuZeigtDenBerichtUndStehtVorBeenden) {
+TEST_F(NeuVerlauf, WasIstNeuZeigtDenBerichtUndStehtVorBeenden) {
   programmstart();
   Fenster f;
   f.Form1.show();
@@ -230,7 +230,7 @@ TEST_F(NeuTest, WasIstNeuZeigtDenBerichtUndStehtVorBeenden) {
   EXPECT_TRUE(kopf.startsWith("Neu seit ")) << kopf.toStdString();
 }
 
-TEST_F(NeuTest, KaputteMarkendateiStartetOhneMarken) {
+TEST_F(NeuVerlauf, KaputteMarkendateiStartetOhneMarken) {
   programmstart();
   {
     QFile kaputt(QString::fromStdString(neu_marken_pfad()));
@@ -255,7 +255,7 @@ TEST_F(NeuTest, KaputteMarkendateiStartetOhneMarken) {
   EXPECT_TRUE(waechter_.meldungen.empty());
 }
 
-TEST_F(NeuTest, DoppelklickOeffnetDenVerlaufMitPdf) {
+TEST_F(NeuVerlauf, DoppelklickOeffnetDenVerlaufMitPdf) {
   programmstart();
   Fenster f;
   f.Form1.show();

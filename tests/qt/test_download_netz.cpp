@@ -199,7 +199,7 @@ TEST_F(DownloadNetz, HttpsAddressIsFetchedOverTls) {
   EXPECT_EQ(server_->anfragen("HEAD"), 0);
 }
 
-TEST(QtHttpClientUrl, SchemeAndPort) {
+TEST_F(DownloadNetz, QtHttpClientAdresseSchemeAndPort) {
   EXPECT_EQ(QtHttpClient::url_fuer("host/download/tav_d1.lgd"), QUrl("http://host/download/tav_d1.lgd"));
   EXPECT_EQ(QtHttpClient::url_fuer("host/x").port(80), 80);
   EXPECT_EQ(QtHttpClient::url_fuer("HTTPS://host/x").scheme(), "https");

@@ -30,7 +30,7 @@ void liga_laden() {
 
 }  // namespace
 
-TEST(DruckSchrift, TimesNewRomanIsMetricCompatible) {
+TEST(DruckPdf, SchriftTimesNewRomanIsMetricCompatible) {
   gui_anwendung();
   QFont schrift = druckschrift("Times New Roman");
   schrift.setPointSize(13);
