@@ -1,5 +1,7 @@
 #include "export/tabellen_formate.h"
 
+#include "print/xml_text.h"
+
 #include <cstdio>
 
 namespace {
@@ -159,32 +161,8 @@ void als_json_anhaengen(std::string& aus, const Tabelle& t) {
 std::string html_maskiert(std::string_view text) {
   std::string aus;
   aus.reserve(text.size());
-  html_maskiert_anhaengen(aus, text);
+  xml_text_anhaengen(aus, text);
   return aus;
-}
-
-void html_maskiert_anhaengen(std::string& aus, std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        aus += "&amp;";
-        break;
-      case '<':
-        aus += "&lt;";
-        break;
-      case '>':
-        aus += "&gt;";
-        break;
-      case '"':
-        aus += "&quot;";
-        break;
-      case '\'':
-        aus += "&#39;";
-        break;
-      default:
-        aus += c;
-    }
-  }
 }
 
 std::string als_html(const Tabelle& t) {
@@ -197,7 +175,7 @@ void als_html_anhaengen(std::string& aus, const Tabelle& t) {
   aus += "<table>\n<thead>\n<tr>";
   for (const auto& spalte : t.spalten) {
     aus += "<th>";
-    html_maskiert_anhaengen(aus, getrimmt(spalte));
+    xml_text_anhaengen(aus, getrimmt(spalte));
     aus += "</th>";
   }
   aus += "</tr>\n</thead>\n<tbody>\n";
@@ -205,7 +183,7 @@ void als_html_anhaengen(std::string& aus, const Tabelle& t) {
     aus += zeile.marke == 1 ? "<tr class=\"marke\">" : "<tr>";
     for (const auto& zelle : zeile.zellen) {
       aus += "<td>";
-      html_maskiert_anhaengen(aus, getrimmt(zelle));
+      xml_text_anhaengen(aus, getrimmt(zelle));
       aus += "</td>";
     }
     aus += "</tr>\n";

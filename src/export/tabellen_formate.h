@@ -21,7 +21,7 @@ std::string als_json(const Tabelle& t);
 // One <table> with <thead> and <tbody>; a marked row carries class="marke".
 std::string als_html(const Tabelle& t);
 
-// Text made safe inside HTML elements and attribute values.
+// Text made safe inside HTML elements and attribute values (see print/xml_text.h).
 std::string html_maskiert(std::string_view text);
 
 // Text as a JSON string literal, quotes included.
@@ -31,7 +31,6 @@ std::string json_text(std::string_view text);
 // string rather than from many temporary ones.
 void als_json_anhaengen(std::string& aus, const Tabelle& t);
 void als_html_anhaengen(std::string& aus, const Tabelle& t);
-void html_maskiert_anhaengen(std::string& aus, std::string_view text);
 void json_text_anhaengen(std::string& aus, std::string_view text);
 
 // Whether a trimmed cell is a decimal number: -?[0-9]+\.[0-9]+

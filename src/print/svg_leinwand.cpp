@@ -1,30 +1,9 @@
 #include "print/svg_leinwand.h"
+#include "print/xml_text.h"
 
 #include <algorithm>
 
 namespace {
-
-void xml_anhaengen(std::string& aus, const std::string& text) {
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        aus += "&amp;";
-        break;
-      case '<':
-        aus += "&lt;";
-        break;
-      case '>':
-        aus += "&gt;";
-        break;
-      case '"':
-        aus += "&quot;";
-        break;
-      default:
-        // Control characters are not allowed in XML 1.0; they print as nothing anyway.
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') aus += c;
-    }
-  }
-}
 
 // Generic families after the layouts' fonts, so any browser finds one of the kind.
 std::string schriftfamilie(const std::string& name) {
@@ -56,7 +35,7 @@ void SvgLeinwand::text(int x, int y, const std::string& text) {
   inhalt_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(grundlinie) + "\" font-size=\"" +
              std::to_string(pixel) + "\" font-family=\"" + schriftfamilie(schriftart_) + "\"" +
              (fett_ ? " font-weight=\"bold\"" : "") + ">";
-  xml_anhaengen(inhalt_, text);
+  xml_text_anhaengen(inhalt_, text);
   inhalt_ += "</text>\n";
 }
 
@@ -92,7 +71,7 @@ std::string SvgLeinwand::svg(const std::string& titel) const {
                     std::to_string(breite_) + " " + std::to_string(hoehe) + "\" width=\"" +
                     std::to_string(breite_ * 254 / (dpi_ * 10)) + "mm\" height=\"" +
                     std::to_string(hoehe * 254 / (dpi_ * 10)) + "mm\">\n<title>";
-  xml_anhaengen(aus, titel);
+  xml_text_anhaengen(aus, titel);
   aus += "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
   aus += inhalt_;
   aus += pfad_;
