@@ -54,8 +54,10 @@ test-asan: san-build
 test-fuzz: san-build
 	bash scripts/run-fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
 
+# The Google benchmarks of the core, then whole commands timed against their floors.
 bench: build
 	./$(BUILD)/bin/rwk_bench
+	python3 bench/befehle_messen.py $(BUILD)/bin
 
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD)

@@ -13,6 +13,7 @@
 #include "data/byte_schreiber.h"
 #include "data/ergebnisdatei.h"
 #include "data/ergebnisdatei_schreiben.h"
+#include "data/einstellungen.h"
 #include "data/interndaten.h"
 #include "data/store_json.h"
 #include "liga_generator.h"
@@ -149,10 +150,13 @@ BENCHMARK(BM_JsonLesen)->Unit(benchmark::kMillisecond);
 
 // `rwk_bench --liga-schreiben DATEI [SCHUETZEN [RUNDEN]]` writes a generated
 // league as a results file (for measuring `rwk` on it), with RUNDEN given only
-// its first rounds shot (the same league earlier in the season); otherwise the
-// benchmarks run.
+// its first rounds shot (the same league earlier in the season);
+// `--interndaten-schreiben` writes it as a state file (for measuring the
+// desktop program's start); otherwise the benchmarks run.
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::string(argv[1]) == "--liga-schreiben") {
+  const bool ergebnisdatei = argc >= 3 && std::string(argv[1]) == "--liga-schreiben";
+  const bool interndaten = argc >= 3 && std::string(argv[1]) == "--interndaten-schreiben";
+  if (ergebnisdatei || interndaten) {
     auto s = std::make_unique<TavWinDaten>();
     LigaGroesse g;
     if (argc >= 4) g.schuetzen = std::stoi(argv[3]);
@@ -170,7 +174,10 @@ int main(int argc, char** argv) {
         for (int d = 0; d < 3; ++d)
           for (int r = runden; r < 10; ++r) e.ringe[d][r] = 0;
     }
-    if (ergebnisdatei_schreiben(argv[2], *s) != 1) {
+    if (interndaten) einstellungen_vorbelegen(*s);
+    const bool geschrieben =
+        interndaten ? interndaten_schreiben(argv[2], *s) : ergebnisdatei_schreiben(argv[2], *s) == 1;
+    if (!geschrieben) {
       std::fprintf(stderr, "Fehler beim Schreiben der Datei\n");
       return 1;
     }
