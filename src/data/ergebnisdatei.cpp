@@ -118,6 +118,7 @@ class Leser {
   bool klassen_lesen(tav_liste<tav_win_msch_klassen_daten>& liste) {
     int16_t anzahl = 0;
     if (!ein_.i16(anzahl)) return false;
+    if (anzahl > 0) liste.reservieren(static_cast<std::size_t>(anzahl));
     for (int i = 0; i < anzahl; ++i) {
       auto klasse = leerer_satz<tav_win_msch_klassen_daten>();
       uint8_t nr = 0;
@@ -136,6 +137,7 @@ class Leser {
   bool mannschaften_lesen(tav_liste<tav_win_mannschafts_erg>& liste) {
     int16_t anzahl = 0;
     if (!ein_.i16(anzahl)) return false;
+    if (anzahl > 0) liste.reservieren(static_cast<std::size_t>(anzahl));
     for (int i = 0; i < anzahl; ++i) {
       auto m = leerer_satz<tav_win_mannschafts_erg>();
       uint8_t klasse = 0;
@@ -164,6 +166,7 @@ class Leser {
   bool begegnungen_lesen(tav_liste<tav_win_gegner_daten>& liste) {
     int16_t anzahl = 0;
     if (!ein_.i16(anzahl)) return false;
+    if (anzahl > 0) liste.reservieren(static_cast<std::size_t>(anzahl));
     for (int i = 0; i < anzahl; ++i) {
       auto g = leerer_satz<tav_win_gegner_daten>();
       for (auto& runde : g.begegnung)

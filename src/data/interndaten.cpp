@@ -18,6 +18,7 @@ template <typename T>
 bool liste_lesen(ByteLeser& ein, tav_liste<T>& liste) {
   int16_t anzahl = 0;
   if (!ein.i16(anzahl)) return false;
+  if (anzahl > 0) liste.reservieren(liste.size() + static_cast<std::size_t>(anzahl));
   for (int i = 0; i < anzahl; ++i) {
     T satz;
     if (!ein.bytes(&satz, sizeof satz)) return false;

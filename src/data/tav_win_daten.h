@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/grossblock.h"
+
 #pragma pack(push, 1)
 
 // Contact texts of one discipline's competition leader.
@@ -189,7 +191,7 @@ class tav_liste {
   }
 
  private:
-  std::vector<T> eintraege_;
+  std::vector<T, GrossblockAllokator<T>> eintraege_;
 };
 
 // The whole store. Value-initialised it is empty: blocks zero, lists empty.
