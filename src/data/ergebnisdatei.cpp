@@ -81,6 +81,7 @@ class Leser {
     eintrag_ = 13;
     int16_t anzahl = 0;
     if (!ein_.i16(anzahl)) return false;
+    if (anzahl > 0) neu.vereins_liste.reservieren(static_cast<std::size_t>(anzahl));
     for (int i = 0; i < anzahl; ++i) {
       auto verein = leerer_satz<tav_win_vereins_daten>();
       int16_t nr = 0;
