@@ -11,12 +11,9 @@ void baue_16bit(std::vector<int32_t>& tabelle, const Liste& liste, Schluessel sc
 }
 
 template <typename Liste>
-void baue_32bit(std::unordered_map<int32_t, int32_t>& tabelle, const Liste& liste) {
-  tabelle.reserve(liste.size());
-  for (std::size_t p = 0; p < liste.size(); ++p) {
-    const int32_t nr = liste[p].schuetzen_nr;  // a copy: the packed field may sit unaligned
-    tabelle.try_emplace(nr, static_cast<int32_t>(p));
-  }
+void baue_32bit(NummernIndex& index, const Liste& liste) {
+  // A copy of the number: the packed field may sit unaligned.
+  index.bauen(liste.size(), [&liste](std::size_t p) { return int32_t{liste[p].schuetzen_nr}; });
 }
 
 int32_t suche_16bit(const std::vector<int32_t>& tabelle, long long schluessel, long long untergrenze) {
@@ -54,24 +51,18 @@ const tav_win_msch_klassen_daten* Verzeichnis::klasse(long long klassen_nr) cons
 
 const tav_win_schuetzen_daten* Verzeichnis::schuetze(long long schuetzen_nr) const {
   const auto& liste = daten_.schuetzen_liste;
-  if (!schuetzen_gebaut_) {
-    baue_32bit(schuetzen_, liste);
-    schuetzen_gebaut_ = true;
-  }
+  if (!schuetzen_.gebaut()) baue_32bit(schuetzen_, liste);
   if (schuetzen_nr < INT32_MIN || schuetzen_nr > INT32_MAX) return nullptr;
-  const auto it = schuetzen_.find(static_cast<int32_t>(schuetzen_nr));
-  return it == schuetzen_.end() ? nullptr : &liste[static_cast<std::size_t>(it->second)];
+  const int32_t p = schuetzen_.suchen(static_cast<int32_t>(schuetzen_nr));
+  return p < 0 ? nullptr : &liste[static_cast<std::size_t>(p)];
 }
 
 const tav_win_schuetz_erg* Verzeichnis::schuetz_erg(long long schuetzen_nr) const {
   const auto& liste = daten_.schuetz_erg_liste;
-  if (!schuetz_erg_gebaut_) {
-    baue_32bit(schuetz_erg_, liste);
-    schuetz_erg_gebaut_ = true;
-  }
+  if (!schuetz_erg_.gebaut()) baue_32bit(schuetz_erg_, liste);
   if (schuetzen_nr < INT32_MIN || schuetzen_nr > INT32_MAX) return nullptr;
-  const auto it = schuetz_erg_.find(static_cast<int32_t>(schuetzen_nr));
-  return it == schuetz_erg_.end() ? nullptr : &liste[static_cast<std::size_t>(it->second)];
+  const int32_t p = schuetz_erg_.suchen(static_cast<int32_t>(schuetzen_nr));
+  return p < 0 ? nullptr : &liste[static_cast<std::size_t>(p)];
 }
 
 const std::vector<Verzeichnis::Vereinsschuetze>& Verzeichnis::vereinsschuetzen(long long vereins_nr) const {

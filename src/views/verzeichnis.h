@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/tav_win_daten.h"
+#include "views/nummern_index.h"
 
 class Verzeichnis {
  public:
@@ -38,9 +39,9 @@ class Verzeichnis {
   int d_;
   // Positions by 16-bit key (offset by 32768 for signed keys), -1 for none.
   mutable std::vector<int32_t> vereine_, mannschaften_, klassen_;
-  mutable std::unordered_map<int32_t, int32_t> schuetzen_, schuetz_erg_;
+  mutable NummernIndex schuetzen_, schuetz_erg_;
   mutable std::unordered_map<long long, std::vector<Vereinsschuetze>> vereinsschuetzen_;
-  mutable bool schuetzen_gebaut_ = false, schuetz_erg_gebaut_ = false, vereinsschuetzen_gebaut_ = false;
+  mutable bool vereinsschuetzen_gebaut_ = false;
 };
 
 // The club index of Verzeichnis::vereinsschuetzen by club number: of every
