@@ -42,10 +42,11 @@ bool bereich_pruefen(const std::string& option, long long wert, long long von, l
   return false;
 }
 
-// Picks an entry as the user would and runs the list's change handler.
-void waehlen(Auswahlliste& liste, int index, void (*geaendert)(Bedienelemente&, TavWinDaten&), Bedienelemente& b) {
+// Picks an entry as the user would and runs the list's change handler, which
+// rebuilds the tab, here without its rows.
+void waehlen(Auswahlliste& liste, int index, Tab tab, Bedienelemente& b) {
   liste.item_index_setzen(index);
-  geaendert(b, tav_win_daten);
+  tab_anzeigen(b, tav_win_daten, tab, Aufbau::ohne_zeilen);
 }
 
 }  // namespace
@@ -70,6 +71,28 @@ SpeicherListe& ansicht_liste(Tab ansicht, SpeicherElemente& e) {
       break;
   }
   return e.ListView1;
+}
+
+std::vector<std::string> ansicht_spalten(Tab ansicht, SpeicherElemente& elemente) {
+  std::vector<std::string> spalten;
+  for (const auto& spalte : ansicht_liste(ansicht, elemente).spalten) spalten.push_back(spalte.titel);
+  return spalten;
+}
+
+void ansicht_zeilen(Tab ansicht, SpeicherElemente& elemente, const std::function<void(const Tabelle::Zeile&)>& ziel) {
+  const std::size_t spalten = ansicht_liste(ansicht, elemente).spalten.size();
+  Tabelle::Zeile zeile;
+  zeile.zellen.resize(spalten);
+  tab_ausgeben(ansicht, tav_win_daten, auswahl_lesen(elemente.elemente()), [&](const TabZeile& gebaut) {
+    zeile.marke = gebaut.zeilenmarke;
+    for (std::size_t s = 0; s < spalten; ++s) {
+      if (s < gebaut.texte.size())
+        zeile.zellen[s] = gebaut.texte[s];
+      else
+        zeile.zellen[s].clear();
+    }
+    ziel(zeile);
+  });
 }
 
 void ansicht_argumente_einrichten(CLI::App& befehl, AnsichtArgumente& a) {
@@ -167,7 +190,7 @@ int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& o, Speic
   }
   Bedienelemente& b = e.elemente();
   spalten_einrichten(b);
-  ansicht_aktualisieren(b, tav_win_daten);
+  ansicht_aktualisieren(b, tav_win_daten, Aufbau::ohne_zeilen);
 
   if (o.disziplin) {
     bool vorhanden = false;
@@ -176,15 +199,15 @@ int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& o, Speic
       fehler = "Die Disziplin " + std::to_string(*o.disziplin) + " hat keinen Namen und keinen Menüpunkt";
       return rwk_falscher_aufruf;
     }
-    disziplin_waehlen(b, tav_win_daten, *o.disziplin);
+    disziplin_waehlen(b, tav_win_daten, *o.disziplin, Aufbau::ohne_zeilen);
   }
 
   switch (o.ansicht) {
     case Tab::mannschaftstabellen:
       break;
     case Tab::mannschaftsergebnisse:
-      if (o.kampf) waehlen(e.ComboBoxKampNrM, *o.kampf, kampf_nr_m_geaendert, b);
-      if (o.schnitt) waehlen(e.ComboBoxKampNrM, 0, kampf_nr_m_geaendert, b);
+      if (o.kampf) waehlen(e.ComboBoxKampNrM, *o.kampf, Tab::mannschaftsergebnisse, b);
+      if (o.schnitt) waehlen(e.ComboBoxKampNrM, 0, Tab::mannschaftsergebnisse, b);
       break;
     case Tab::mannschaftsaufstellungen:
       if (o.klasse && *o.klasse > e.ComboBoxMkl.anzahl()) {
@@ -192,8 +215,8 @@ int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& o, Speic
                  std::to_string(e.ComboBoxMkl.anzahl()) + " Mannschaftsklassen)";
         return rwk_falscher_aufruf;
       }
-      if (o.kampf) waehlen(e.ComboBoxKnrMa, *o.kampf - 1, knr_ma_geaendert, b);
-      if (o.klasse) waehlen(e.ComboBoxMkl, *o.klasse - 1, mkl_geaendert, b);
+      if (o.kampf) waehlen(e.ComboBoxKnrMa, *o.kampf - 1, Tab::mannschaftsaufstellungen, b);
+      if (o.klasse) waehlen(e.ComboBoxMkl, *o.klasse - 1, Tab::mannschaftsaufstellungen, b);
       break;
     case Tab::einzelergebnisse:
       if (o.jahrgangsklasse && *o.jahrgangsklasse >= e.ComboBoxJKL.anzahl()) {
@@ -201,10 +224,10 @@ int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& o, Speic
                  std::to_string(e.ComboBoxJKL.anzahl() - 1) + " Jahrgangsklassen)";
         return rwk_falscher_aufruf;
       }
-      if (o.kampf) waehlen(e.ComboBoxKampNrE, *o.kampf, kampf_nr_e_geaendert, b);
-      if (o.schnitt) waehlen(e.ComboBoxKampNrE, 0, kampf_nr_e_geaendert, b);
-      if (o.jahrgangsklasse) waehlen(e.ComboBoxJKL, *o.jahrgangsklasse, jkl_geaendert, b);
-      if (o.mindest) waehlen(e.ComboBoxAnzErg, *o.mindest - 1, anz_erg_geaendert, b);
+      if (o.kampf) waehlen(e.ComboBoxKampNrE, *o.kampf, Tab::einzelergebnisse, b);
+      if (o.schnitt) waehlen(e.ComboBoxKampNrE, 0, Tab::einzelergebnisse, b);
+      if (o.jahrgangsklasse) waehlen(e.ComboBoxJKL, *o.jahrgangsklasse, Tab::einzelergebnisse, b);
+      if (o.mindest) waehlen(e.ComboBoxAnzErg, *o.mindest - 1, Tab::einzelergebnisse, b);
       break;
     case Tab::vereine:
       if (o.verein) {
@@ -215,9 +238,9 @@ int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& o, Speic
           fehler = "Kein Verein mit der Nummer " + std::to_string(*o.verein);
           return rwk_falscher_aufruf;
         }
-        waehlen(e.ComboBoxVereine, index, vereine_geaendert, b);
+        waehlen(e.ComboBoxVereine, index, Tab::vereine, b);
       }
-      if (o.filter) waehlen(e.ComboBoxVrEa, *o.filter, vr_ea_geaendert, b);
+      if (o.filter) waehlen(e.ComboBoxVrEa, *o.filter, Tab::vereine, b);
       break;
   }
   return rwk_ok;

@@ -3,8 +3,11 @@
 // user on them: after the file is opened and its full refresh has run,
 // --disziplin picks a "Disziplin" menu item (a second full refresh), every
 // other option picks an entry in one of the tab's selection lists and runs
-// that list's change handler.
+// that list's change handler. All of it runs without building rows, which
+// only the last build of the asked tab would show; `rwk show` then builds
+// that tab once.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +16,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bedienung/speicher_elemente.h"
+#include "export/tabelle.h"
 #include "views/tab.h"
 
 struct AnsichtOptionen {
@@ -45,13 +49,22 @@ void ansicht_argumente_einrichten(CLI::App& befehl, AnsichtArgumente& argumente)
 bool ansicht_optionen_lesen(const AnsichtArgumente& argumente, AnsichtOptionen& optionen, std::string& fehler);
 
 // Loads the file ("-" for standard input) into the global store as every command does, sets up the
-// lists' columns, runs the full refresh and applies the options. Returns an
-// exit code of `rwk` (see cli/befehl.h) and on failure a German message.
+// lists' columns, runs the full refresh and applies the options, all without
+// rows. Returns an exit code of `rwk` (see cli/befehl.h) and on failure a
+// German message.
 int ansicht_herstellen(const std::string& datei, const AnsichtOptionen& optionen, SpeicherElemente& elemente,
                        std::string& fehler);
 
 // The list the view shows.
 SpeicherListe& ansicht_liste(Tab ansicht, SpeicherElemente& elemente);
+
+// The view's column captions as its list shows them after ansicht_herstellen.
+std::vector<std::string> ansicht_spalten(Tab ansicht, SpeicherElemente& elemente);
+
+// Builds the view once from the selections ansicht_herstellen left and hands
+// each row to `ziel` as its list would show it (a cell for every column,
+// empty where the row has none); no row is kept.
+void ansicht_zeilen(Tab ansicht, SpeicherElemente& elemente, const std::function<void(const Tabelle::Zeile&)>& ziel);
 
 // "tabellen", "ergebnisse", "aufstellungen", "einzel", "vereine".
 const char* ansicht_name(Tab ansicht);

@@ -7,9 +7,34 @@
 #include "cli/ansicht_optionen.h"
 #include "cli/befehl.h"
 #include "export/tabellen_formate.h"
-#include "export/zeilenquelle.h"
 
 namespace {
+
+// Output is handed to the stream in pieces of this size, so a view of 32,000
+// rows never stands in memory as a whole.
+constexpr std::size_t kStueck = 64 * 1024;
+
+// TSV, the default, is written row by row as the tab is built.
+void tsv_ausgeben(Tab ansicht, SpeicherElemente& elemente) {
+  std::string aus;
+  aus.reserve(kStueck + 4096);
+  tsv_kopf_anhaengen(aus, ansicht_spalten(ansicht, elemente));
+  ansicht_zeilen(ansicht, elemente, [&aus](const Tabelle::Zeile& zeile) {
+    tsv_zeile_anhaengen(aus, zeile);
+    if (aus.size() >= kStueck) {
+      std::cout.write(aus.data(), static_cast<std::streamsize>(aus.size()));
+      aus.clear();
+    }
+  });
+  std::cout.write(aus.data(), static_cast<std::streamsize>(aus.size()));
+}
+
+Tabelle ansicht_tabelle(Tab ansicht, SpeicherElemente& elemente) {
+  Tabelle t;
+  t.spalten = ansicht_spalten(ansicht, elemente);
+  ansicht_zeilen(ansicht, elemente, [&t](const Tabelle::Zeile& zeile) { t.zeilen.push_back(zeile); });
+  return t;
+}
 
 // `--format`: the forms of the rows, TSV the default.
 const std::map<std::string, std::string (*)(const Tabelle&)> formate = {
@@ -46,7 +71,10 @@ Ausfuehrung show_einrichten(CLI::App& befehl) {
       fehler_melden(fehler);
       return ergebnis;
     }
-    std::cout << format->second(tabelle_aus_liste(ansicht_liste(optionen.ansicht, elemente)));
+    if (format->first == "tsv")
+      tsv_ausgeben(optionen.ansicht, elemente);
+    else
+      std::cout << format->second(ansicht_tabelle(optionen.ansicht, elemente));
     return rwk_ok;
   };
 }

@@ -13,9 +13,7 @@ bool ziffern(std::string_view text) {
   return true;
 }
 
-std::string tsv_maskiert(std::string_view text) {
-  std::string aus;
-  aus.reserve(text.size());
+void tsv_maskiert_anhaengen(std::string& aus, std::string_view text) {
   for (const char c : text) {
     switch (c) {
       case '\\':
@@ -34,7 +32,6 @@ std::string tsv_maskiert(std::string_view text) {
         aus += c;
     }
   }
-  return aus;
 }
 
 void csv_feld(std::string& aus, std::string_view zelle) {
@@ -73,15 +70,28 @@ bool ist_dezimalzahl(std::string_view zelle) {
   return punkt != std::string_view::npos && ziffern(zelle.substr(0, punkt)) && ziffern(zelle.substr(punkt + 1));
 }
 
-std::string als_tsv(const Tabelle& t) {
-  std::string aus = "#";
-  for (const auto& spalte : t.spalten) aus += "\t" + tsv_maskiert(spalte);
-  aus += "\n";
-  for (const auto& zeile : t.zeilen) {
-    aus += std::to_string(zeile.marke);
-    for (const auto& zelle : zeile.zellen) aus += "\t" + tsv_maskiert(zelle);
-    aus += "\n";
+void tsv_kopf_anhaengen(std::string& aus, const std::vector<std::string>& spalten) {
+  aus += '#';
+  for (const auto& spalte : spalten) {
+    aus += '\t';
+    tsv_maskiert_anhaengen(aus, spalte);
   }
+  aus += '\n';
+}
+
+void tsv_zeile_anhaengen(std::string& aus, const Tabelle::Zeile& zeile) {
+  aus += std::to_string(zeile.marke);
+  for (const auto& zelle : zeile.zellen) {
+    aus += '\t';
+    tsv_maskiert_anhaengen(aus, zelle);
+  }
+  aus += '\n';
+}
+
+std::string als_tsv(const Tabelle& t) {
+  std::string aus;
+  tsv_kopf_anhaengen(aus, t.spalten);
+  for (const auto& zeile : t.zeilen) tsv_zeile_anhaengen(aus, zeile);
   return aus;
 }
 

@@ -11,6 +11,11 @@
 // backslash, TAB, LF and CR escaped.
 std::string als_tsv(const Tabelle& t);
 
+// The caption line and one row line of als_tsv, appended to `aus`: for writing
+// rows as they are built.
+void tsv_kopf_anhaengen(std::string& aus, const std::vector<std::string>& spalten);
+void tsv_zeile_anhaengen(std::string& aus, const Tabelle::Zeile& zeile);
+
 // For German spreadsheets: byte order mark, `;`, CR LF, a decimal comma in
 // decimal numbers, quoting as RFC 4180 only where a field needs it.
 std::string als_csv(const Tabelle& t, bool mit_bom = true);

@@ -92,8 +92,8 @@ TabAuswahl auswahl_lesen(const Bedienelemente& b) {
   return auswahl;
 }
 
-void tab_anzeigen(Bedienelemente& b, TavWinDaten& daten, Tab tab) {
-  const TabInhalt inhalt = tab_aufbauen(tab, daten, auswahl_lesen(b));
+void tab_anzeigen(Bedienelemente& b, TavWinDaten& daten, Tab tab, Aufbau aufbau) {
+  const TabInhalt inhalt = tab_aufbauen(tab, daten, auswahl_lesen(b), aufbau);
   auto& kopf = daten.kopfdaten;
   const int d = aktuelle_disziplin(daten);
   merken(kopf.akt_kampf, d, inhalt.akt_kampf);
@@ -106,7 +106,7 @@ void tab_anzeigen(Bedienelemente& b, TavWinDaten& daten, Tab tab) {
   }
 }
 
-void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten) {
+void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Aufbau aufbau) {
   const auto& kopf = daten.kopfdaten;
   const int d = aktuelle_disziplin(daten);
   if (b.Caption != nullptr) {
@@ -122,7 +122,7 @@ void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten) {
   }
   auswahllisten_fuellen(b, daten);
   kontaktzeile_setzen(b, daten);
-  for (const Tab tab : alle_tabs) tab_anzeigen(b, daten, tab);
+  for (const Tab tab : alle_tabs) tab_anzeigen(b, daten, tab, aufbau);
 }
 
 void auswahllisten_fuellen(Bedienelemente& b, const TavWinDaten& daten) {
@@ -202,9 +202,9 @@ void kontaktzeile_setzen(Bedienelemente& b, const TavWinDaten& daten) {
   b.StaticText3->text_setzen(nach_utf8(zeile));
 }
 
-void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot) {
+void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot, Aufbau aufbau) {
   daten.kopfdaten.akt_disziplin = static_cast<int8_t>(slot);
-  ansicht_aktualisieren(b, daten);
+  ansicht_aktualisieren(b, daten, aufbau);
 }
 
 void kampf_nr_m_geaendert(Bedienelemente& b, TavWinDaten& daten) { tab_anzeigen(b, daten, Tab::mannschaftsergebnisse); }

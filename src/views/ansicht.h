@@ -16,8 +16,9 @@
 void spalten_einrichten(Bedienelemente& b);
 
 // The full refresh: caption, "Disziplin" menu and selection lists, contact
-// line, then the five tabs in tab order.
-void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten);
+// line, then the five tabs in tab order. Without rows the lists are left
+// empty and everything else happens as with them.
+void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Aufbau aufbau = Aufbau::mit_zeilen);
 
 void auswahllisten_fuellen(Bedienelemente& b, const TavWinDaten& daten);
 void kontaktzeile_setzen(Bedienelemente& b, const TavWinDaten& daten);
@@ -26,12 +27,13 @@ void kontaktzeile_setzen(Bedienelemente& b, const TavWinDaten& daten);
 TabAuswahl auswahl_lesen(const Bedienelemente& b);
 
 // Rebuilds one tab: builds it from the controls' selections, shows it in its
-// list and stores what it remembers in the header block.
-void tab_anzeigen(Bedienelemente& b, TavWinDaten& daten, Tab tab);
+// list (empty when built without rows) and stores what it remembers in the
+// header block.
+void tab_anzeigen(Bedienelemente& b, TavWinDaten& daten, Tab tab, Aufbau aufbau = Aufbau::mit_zeilen);
 
 // A "Disziplin" menu item was chosen (DiszClick): show the discipline of the
 // slot the item carries and refresh everything.
-void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot);
+void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot, Aufbau aufbau = Aufbau::mit_zeilen);
 
 // The change handlers of the eight selection lists; each rebuilds its tab.
 void kampf_nr_m_geaendert(Bedienelemente& b, TavWinDaten& daten);  // ComboBoxKampNrMChange

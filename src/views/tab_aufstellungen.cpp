@@ -54,11 +54,11 @@ void begegnung_block(TabInhalt& tab, int16_t heim, int16_t gast, int runde, cons
 
 }  // namespace
 
-TabInhalt aufstellungen_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl) {
-  return aufstellungen_aufbauen(Verzeichnis(daten, aktuelle_disziplin(daten)), auswahl);
+TabInhalt aufstellungen_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl, Aufbau aufbau) {
+  return aufstellungen_aufbauen(Verzeichnis(daten, aktuelle_disziplin(daten)), auswahl, aufbau);
 }
 
-TabInhalt aufstellungen_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl) {
+TabInhalt aufstellungen_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl, Aufbau aufbau) {
   const TavWinDaten& daten = verzeichnis.daten();
   TabInhalt tab;
   const int runde = auswahl.knr_ma;
@@ -68,7 +68,7 @@ TabInhalt aufstellungen_aufbauen(const Verzeichnis& verzeichnis, const TabAuswah
     tab.akt_kampf = als_gemerkte_auswahl(runde);
     tab.akt_klasse = als_gemerkte_auswahl(klasse);
   }
-  if (d < 0 || runde < 0 || runde > 9 || klasse < 0) return tab;
+  if (d < 0 || runde < 0 || runde > 9 || klasse < 0 || aufbau == Aufbau::ohne_zeilen) return tab;
 
   // Class numbers count from 1 in list order: the class and its pairing
   // record are both the one chosen in the list.

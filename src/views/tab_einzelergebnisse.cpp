@@ -5,55 +5,80 @@
 #include "views/rangliste.h"
 #include "views/tabs.h"
 
-TabInhalt einzelergebnisse_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl) {
-  return einzelergebnisse_aufbauen(Verzeichnis(daten, aktuelle_disziplin(daten)), auswahl);
+namespace {
+
+// The captions and the minimum list's visibility follow the round selection alone.
+TabInhalt einzel_rahmen(const TabAuswahl& auswahl) {
+  TabInhalt tab;
+  const bool nach_schnitt = auswahl.kampf_nr_e == 0;
+  if (nach_schnitt)
+    tab.spalten = {{5, "  Schnitt", 70}, {6, " Kämpfe", 60}};
+  else
+    tab.spalten = {{5, "Ringe", 40}, {6, "", 90}};
+  tab.mindestanzahl_sichtbar = nach_schnitt;
+  return tab;
 }
 
-TabInhalt einzelergebnisse_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl) {
+}  // namespace
+
+TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl, const ZeilenZiel& ziel) {
   const TavWinDaten& daten = verzeichnis.daten();
-  TabInhalt tab;
+  TabInhalt tab = einzel_rahmen(auswahl);
   const int s = auswahl.kampf_nr_e;
   const int d = aktuelle_disziplin(daten);
   const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(s, auswahl.jkl, auswahl.anz_erg, verzeichnis);
   tab.druck_zeilen_gesamt = static_cast<int32_t>(reihenfolge.size());
 
   const bool nach_schnitt = s == 0;
-  if (nach_schnitt)
-    tab.spalten = {{5, "  Schnitt", 70}, {6, " Kämpfe", 60}};
-  else
-    tab.spalten = {{5, "Ringe", 40}, {6, "", 90}};
-  tab.mindestanzahl_sichtbar = nach_schnitt;
-
   int ringe_vorher = 0;
   float schnitt_vorher = 0.0f;
   const auto& ergebnisse = daten.schuetz_erg_liste;
+  // One row, refilled for every shooter: nothing of the list is kept here.
+  TabZeile zeile;
   for (std::size_t platz = 0; platz < reihenfolge.size(); ++platz) {
     const tav_win_schuetz_erg& erg = ergebnisse[static_cast<std::size_t>(reihenfolge[platz])];
     const tav_win_schuetzen_daten* schuetze = verzeichnis.schuetze(erg.schuetzen_nr);
     if (schuetze == nullptr) {
-      tab.zeilen.push_back({{""}, zeile_normal});
+      zeile.texte.assign(1, std::string());
+      ziel(zeile);
       continue;
     }
     const tav_win_vereins_daten* verein = verzeichnis.verein(erg.schuetzen_nr / 1000);
-    std::vector<std::string> zeile;
-    zeile.reserve(7);
-    zeile = {"", formatiert("%ld", static_cast<long>(erg.schuetzen_nr)), feld_utf8(schuetze->name),
-                                   verein != nullptr ? feld_utf8(verein->vereins_name) : std::string(),
-                                   jahrgangsklasse_text(daten.kopfdaten, schuetze->jahrgangsklasse)};
+    auto& texte = zeile.texte;
+    texte.resize(7);
+    texte[0].clear();
+    texte[1] = std::to_string(static_cast<long>(erg.schuetzen_nr));
+    texte[2] = feld_utf8(schuetze->name);
+    texte[3] = verein != nullptr ? feld_utf8(verein->vereins_name) : std::string();
+    texte[4] = jahrgangsklasse_text(daten.kopfdaten, schuetze->jahrgangsklasse);
     if (nach_schnitt) {
       const SchuetzeSummen summen = schuetze_summen(erg, d);
       const float schnitt = static_cast<float>(summen.ringe) / static_cast<float>(summen.kaempfe);
-      if (schnitt != schnitt_vorher) zeile[0] = std::to_string(platz + 1);
-      zeile.push_back(formatiert("%8.2f", static_cast<double>(schnitt)));
-      zeile.push_back(formatiert("%8d", summen.kaempfe));
+      if (schnitt != schnitt_vorher) texte[0] = std::to_string(platz + 1);
+      texte[5] = formatiert("%8.2f", static_cast<double>(schnitt));
+      texte[6] = formatiert("%8d", summen.kaempfe);
       schnitt_vorher = schnitt;
     } else {
       const int ringe = erg.ringe[d][s - 1];
-      if (ringe != ringe_vorher) zeile[0] = std::to_string(platz + 1);
-      zeile.push_back(formatiert("%5d", ringe));
+      if (ringe != ringe_vorher) texte[0] = std::to_string(platz + 1);
+      texte[5] = formatiert("%5d", ringe);
+      texte.resize(6);
       ringe_vorher = ringe;
     }
-    tab.zeilen.push_back({zeile, zeile_normal});
+    ziel(zeile);
   }
+  return tab;
+}
+
+TabInhalt einzelergebnisse_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl, Aufbau aufbau) {
+  return einzelergebnisse_aufbauen(Verzeichnis(daten, aktuelle_disziplin(daten)), auswahl, aufbau);
+}
+
+TabInhalt einzelergebnisse_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl, Aufbau aufbau) {
+  if (aufbau == Aufbau::ohne_zeilen) return einzel_rahmen(auswahl);
+  std::vector<TabZeile> zeilen;
+  TabInhalt tab =
+      einzelergebnisse_ausgeben(verzeichnis, auswahl, [&zeilen](TabZeile& zeile) { zeilen.push_back(std::move(zeile)); });
+  tab.zeilen = std::move(zeilen);
   return tab;
 }

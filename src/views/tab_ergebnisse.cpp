@@ -10,8 +10,6 @@ using namespace tab_hilfen;
 namespace {
 
 void nach_schnitt(TabInhalt& tab, const Verzeichnis& verzeichnis) {
-  tab.spalten = {{0, "Rang", 40},     {1, "Mannschaft", 200}, {2, "Klasse", 80},
-                 {3, "  Schnitt", 80}, {4, "Kämpfe", 80},      {5, "Ringe", 90}};
   const int d = verzeichnis.disziplin();
   if (d < 0) return;
 
@@ -38,8 +36,6 @@ std::string ringe_text(const tav_win_mannschafts_erg* mannschaft, int runde) {
 }
 
 void runde_zeigen(TabInhalt& tab, int runde, const Verzeichnis& verzeichnis) {
-  tab.spalten = {{0, "Klasse", 80},         {1, "Heimmannschaft", 160}, {2, "Ringe", 50},
-                 {3, "-----", 30},          {4, "Gastmannschaft", 160}, {5, "Ringe", 90}};
   const int d = verzeichnis.disziplin();
   if (d < 0 || runde > 9) return;
 
@@ -63,12 +59,19 @@ void runde_zeigen(TabInhalt& tab, int runde, const Verzeichnis& verzeichnis) {
 
 }  // namespace
 
-TabInhalt ergebnisse_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl) {
+TabInhalt ergebnisse_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl, Aufbau aufbau) {
   TabInhalt tab;
   const int s = auswahl.kampf_nr_m;
   const int d = aktuelle_disziplin(daten);
   // Choosing the ranking by average (or nothing) remembers round index 0.
   if (d >= 0) tab.akt_kampf = als_gemerkte_auswahl(s - 1 < 0 ? 0 : s - 1);
+  if (s - 1 < 0)
+    tab.spalten = {{0, "Rang", 40},     {1, "Mannschaft", 200}, {2, "Klasse", 80},
+                   {3, "  Schnitt", 80}, {4, "Kämpfe", 80},      {5, "Ringe", 90}};
+  else
+    tab.spalten = {{0, "Klasse", 80},         {1, "Heimmannschaft", 160}, {2, "Ringe", 50},
+                   {3, "-----", 30},          {4, "Gastmannschaft", 160}, {5, "Ringe", 90}};
+  if (aufbau == Aufbau::ohne_zeilen) return tab;
 
   const Verzeichnis verzeichnis(daten, d);
   if (s - 1 < 0)

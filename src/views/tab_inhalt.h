@@ -5,6 +5,7 @@
 // shows the result and stores the remembered selections.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,17 @@ struct TabAuswahl {
   int vr_ea = -1;            // ComboBoxVrEa: view of the club's rounds
 };
 
+// Whether a build makes the rows, or only what the tab sets and remembers
+// besides them (captions, remembered selections, the minimum list's
+// visibility): `rwk show` and `rwk print` apply every option that way and
+// build the one tab they need at the end.
+enum class Aufbau { mit_zeilen, ohne_zeilen };
+
+// Takes each row as it is built, for a caller that writes rows out instead of
+// keeping them. The row is the builder's and valid only during the call; a
+// caller that keeps rows may move its texts out.
+using ZeilenZiel = std::function<void(TabZeile&)>;
+
 struct TabInhalt {
   std::vector<TabSpalte> spalten;  // captions this build sets; others stay as laid out
   std::vector<TabZeile> zeilen;
@@ -43,8 +55,9 @@ struct TabInhalt {
   // Selections the tab remembers for the discipline shown; none without one.
   std::optional<int8_t> akt_kampf, akt_klasse, akt_verein;
 
-  // Individual results: the rows ranked (the print range's bound), and
-  // whether the minimum list and its label show (ranking by average).
+  // Individual results: the rows ranked (the print range's bound; 0 when
+  // built without rows), and whether the minimum list and its label show
+  // (ranking by average).
   int32_t druck_zeilen_gesamt = 0;
   std::optional<bool> mindestanzahl_sichtbar;
 };

@@ -4,10 +4,10 @@
 #include "views/rangliste.h"
 #include "views/tabs.h"
 
-TabInhalt tabellen_aufbauen(const TavWinDaten& daten) {
+TabInhalt tabellen_aufbauen(const TavWinDaten& daten, Aufbau aufbau) {
   TabInhalt tab;
   const int d = aktuelle_disziplin(daten);
-  if (d < 0) return tab;
+  if (d < 0 || aufbau == Aufbau::ohne_zeilen) return tab;
 
   const Verzeichnis verzeichnis(daten, d);
   for (const auto& klasse : daten.msch_klassen_liste[d]) {

@@ -46,13 +46,16 @@ TabInhalt vereinszeilen(const TavWinDaten& daten, const TabAuswahl& auswahl,
 
 }  // namespace
 
-TabInhalt vereine_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl) {
+TabInhalt vereine_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl, Aufbau aufbau) {
+  // Without rows the club's shooters are not needed: the rest follows from the selections.
+  if (aufbau == Aufbau::ohne_zeilen) return vereinszeilen(daten, auswahl, {});
   const long long vereins_nr = vereins_nr_aus_eintrag(auswahl.vereins_text);
   auto verein = vereinsschuetzen_sammeln(daten, vereins_nr);
   return vereinszeilen(daten, auswahl, verein[vereins_nr]);
 }
 
-TabInhalt vereine_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl) {
+TabInhalt vereine_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl, Aufbau aufbau) {
+  if (aufbau == Aufbau::ohne_zeilen) return vereinszeilen(verzeichnis.daten(), auswahl, {});
   return vereinszeilen(verzeichnis.daten(), auswahl,
                        verzeichnis.vereinsschuetzen(vereins_nr_aus_eintrag(auswahl.vereins_text)));
 }
