@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "data/text_feld.h"
 #include "views/auswahl_texte.h"
 #include "views/disziplin.h"
@@ -33,7 +35,16 @@ TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAus
   int ringe_vorher = 0;
   float schnitt_vorher = 0.0f;
   const auto& ergebnisse = daten.schuetz_erg_liste;
-  // One row, refilled for every shooter: nothing of the list is kept here.
+  // The age classes' texts, converted once per build rather than per row.
+  std::vector<std::string> klassen_texte(std::size(daten.kopfdaten.jahrgangsklasse_name) + 1);
+  for (std::size_t k = 0; k + 1 < klassen_texte.size(); ++k)
+    klassen_texte[k] = jahrgangsklasse_text(daten.kopfdaten, static_cast<int>(k));
+  const auto klassen_text = [&klassen_texte](int k) -> const std::string& {
+    return k >= 0 && static_cast<std::size_t>(k) + 1 < klassen_texte.size() ? klassen_texte[static_cast<std::size_t>(k)]
+                                                                            : klassen_texte.back();
+  };
+  // One row, refilled for every shooter: nothing of the list is kept here,
+  // and its texts keep their memory from row to row.
   TabZeile zeile;
   for (std::size_t platz = 0; platz < reihenfolge.size(); ++platz) {
     const tav_win_schuetz_erg& erg = ergebnisse[static_cast<std::size_t>(reihenfolge[platz])];
@@ -50,7 +61,7 @@ TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAus
     texte[1] = std::to_string(static_cast<long>(erg.schuetzen_nr));
     texte[2] = feld_utf8(schuetze->name);
     texte[3] = verein != nullptr ? feld_utf8(verein->vereins_name) : std::string();
-    texte[4] = jahrgangsklasse_text(daten.kopfdaten, schuetze->jahrgangsklasse);
+    texte[4] = klassen_text(schuetze->jahrgangsklasse);
     if (nach_schnitt) {
       const SchuetzeSummen summen = schuetze_summen(erg, d);
       const float schnitt = static_cast<float>(summen.ringe) / static_cast<float>(summen.kaempfe);
