@@ -70,7 +70,6 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
   fenster_aufbauen();
   menue_aufbauen();
   seiten_aufbauen();
-  dateidialoge_aufbauen();
 
   titel_ = std::make_unique<Fenstertitel>(this);
   disziplinmenue_ = std::make_unique<DisziplinmenueQt>(Disziplin1, [this](QAction* a) { DiszClick(a); });
@@ -322,8 +321,11 @@ void TForm1::seiten_aufbauen() {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-// The save dialog lives with the window, so that it offers the name chosen last.
-void TForm1::dateidialoge_aufbauen() {
+// The save dialog lives with the window, so that it offers the name chosen
+// last. It is made when first needed: making one starts a thread that lists
+// the current folder, which a start should not wait for.
+QFileDialog& TForm1::speicherdialog() {
+  if (SaveDialog1 != nullptr) return *SaveDialog1;
   SaveDialog1 = new QFileDialog(this, "Ergebnisdatei Speichern");
   SaveDialog1->setObjectName("SaveDialog1");
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
@@ -331,6 +333,7 @@ void TForm1::dateidialoge_aufbauen() {
   SaveDialog1->setNameFilter("Ergebnisdaten (*.lgd)");
   SaveDialog1->setDefaultSuffix("lgd");
   SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
+  return *SaveDialog1;
 }
 
 std::optional<Tab> TForm1::aktive_seite() const { return tab_aus_index(PageControl1->currentIndex()); }
@@ -463,9 +466,10 @@ void TForm1::download_auswerten(DownloadErgebnis ergebnis) {
 
 void TForm1::Speichernunter1Click() {
   // The dialog offers the name chosen last; it starts where the user left it.
-  if (!letzter_speichername_.isEmpty()) SaveDialog1->selectFile(letzter_speichername_);
-  if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) return;
-  letzter_speichername_ = SaveDialog1->selectedFiles().front();
+  QFileDialog& dialog = speicherdialog();
+  if (!letzter_speichername_.isEmpty()) dialog.selectFile(letzter_speichername_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  letzter_speichername_ = dialog.selectedFiles().front();
 
   bool geschrieben = false;
   {

@@ -97,7 +97,7 @@ class TForm1 : public QMainWindow {
   void fenster_aufbauen();
   void menue_aufbauen();
   void seiten_aufbauen();
-  void dateidialoge_aufbauen();
+  QFileDialog& speicherdialog();
   void tagline_schreiben();
   void hint_setzen(const QString& hint);
   QString hint_von(QWidget* w) const;
@@ -154,7 +154,7 @@ class TForm1 : public QMainWindow {
   Textfeld* StaticText1 = nullptr;  // "Mindestanzahl Ergebnisse:"
   QStatusBar* StatusBar1 = nullptr;
   QLabel* StatusPanel = nullptr;
-  QFileDialog* SaveDialog1 = nullptr;
+  QFileDialog* SaveDialog1 = nullptr;  // made on first use
 
   std::unique_ptr<Fenstertitel> titel_;
   std::unique_ptr<DisziplinmenueQt> disziplinmenue_;

@@ -1,7 +1,10 @@
 #include "app/zielscheibe.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
+#include <map>
 
 QImage zielscheibe_malen(int kante) {
   QImage bild(kante, kante, QImage::Format_ARGB32_Premultiplied);
@@ -34,9 +37,35 @@ QImage zielscheibe_malen(int kante) {
   return bild;
 }
 
-QIcon zielscheiben_icon() {
-  QIcon icon;
-  for (int kante : {16, 24, 32, 48, 64, 128, 256})
-    icon.addPixmap(QPixmap::fromImage(zielscheibe_malen(kante)));
-  return icon;
-}
+namespace {
+
+// Draws the target in the size a window asks for, when it asks, and keeps it:
+// a start draws only the sizes its windows show.
+class ZielscheibenEngine : public QIconEngine {
+ public:
+  void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode modus, QIcon::State zustand) override {
+    maler->drawPixmap(rechteck, pixmap(rechteck.size(), modus, zustand));
+  }
+  QPixmap pixmap(const QSize& groesse, QIcon::Mode, QIcon::State) override {
+    const int kante = std::max(1, std::min(groesse.width(), groesse.height()));
+    auto it = gemalt_.find(kante);
+    if (it == gemalt_.end()) it = gemalt_.emplace(kante, QPixmap::fromImage(zielscheibe_malen(kante))).first;
+    return it->second;
+  }
+  QSize actualSize(const QSize& groesse, QIcon::Mode, QIcon::State) override {
+    const int kante = std::max(1, std::min(groesse.width(), groesse.height()));
+    return {kante, kante};
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+  }
+  QIconEngine* clone() const override { return new ZielscheibenEngine(*this); }
+  QString key() const override { return QStringLiteral("zielscheibe"); }
+
+ private:
+  std::map<int, QPixmap> gemalt_;
+};
+
+}  // namespace
+
+QIcon zielscheiben_icon() { return QIcon(new ZielscheibenEngine); }

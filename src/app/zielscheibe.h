@@ -8,5 +8,5 @@
 // The target on a transparent square of the given edge in pixels.
 QImage zielscheibe_malen(int kante);
 
-// The window icon in the usual sizes.
+// The window icon, drawn in each size when a window first shows it.
 QIcon zielscheiben_icon();
