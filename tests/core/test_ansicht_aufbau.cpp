@@ -160,7 +160,9 @@ TEST(Aufbau, RefreshWithoutRowsRemembersAndSelectsAsTheFullOne) {
         EXPECT_EQ(spalten_text(ohne.*liste), spalten_text(voll.*liste));
         EXPECT_TRUE((ohne.*liste).zeilen.empty());
       }
-      if (std::string(fixture) == "views/einzel.json") EXPECT_FALSE(voll.ListView3.zeilen.empty());
+      if (std::string(fixture) == "views/einzel.json") {
+        EXPECT_FALSE(voll.ListView3.zeilen.empty());
+      }
       EXPECT_EQ(ohne.StaticText1.sichtbar, voll.StaticText1.sichtbar);
       EXPECT_EQ(ohne.Caption.text, voll.Caption.text);
       EXPECT_EQ(ohne.StaticText3.text, voll.StaticText3.text);

@@ -318,7 +318,9 @@ TEST_F(Hauptfenster, JedeAuswahllisteBautNurIhrenTabNeu) {
     QTest::keyClick(auswahl, vorher + 1 < auswahl->count() ? Qt::Key_Down : Qt::Key_Up);
     ASSERT_NE(auswahl->currentIndex(), vorher);
     for (const char* name : listen) {
-      if (std::string(name) == fall.liste) EXPECT_GE(zaehler.neu_gebaut(name), 1) << name;
+      if (std::string(name) == fall.liste) {
+        EXPECT_GE(zaehler.neu_gebaut(name), 1) << name;
+      }
       else EXPECT_EQ(zaehler.neu_gebaut(name), 0) << name;
     }
   }
