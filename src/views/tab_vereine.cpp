@@ -19,7 +19,10 @@ TabInhalt vereinszeilen(const TavWinDaten& daten, const TabAuswahl& auswahl,
   if (sicht < 0 || sicht > sicht_mannschaftswechsel) sicht = 0;
   if (d < 0) return tab;
 
-  for (const auto& [schuetze, ergebnisse] : schuetzen) {
+  for (const Verzeichnis::Vereinsschuetze& eintrag : schuetzen) {
+    // Plain names, not a structured binding: clang 14 cannot capture one in a lambda.
+    const tav_win_schuetzen_daten* const schuetze = eintrag.schuetze;
+    const std::vector<const tav_win_schuetz_erg*>& ergebnisse = eintrag.ergebnisse;
     const int32_t nr = schuetze->schuetzen_nr;  // packed fields are copied, never bound
     const auto kopf = [&] {
       return std::vector<std::string>{formatiert("%ld", static_cast<long>(nr)), feld_utf8(schuetze->name),
