@@ -9,7 +9,7 @@ ListenModell::ListenModell(Zeilenmalerei malerei, QObject* eltern)
     : QAbstractTableModel(eltern), malerei_(malerei) {}
 
 int ListenModell::rowCount(const QModelIndex& eltern) const {
-  return eltern.isValid() ? 0 : static_cast<int>(zeilen_.size());
+  return eltern.isValid() ? 0 : static_cast<int>(marken_.size());
 }
 
 int ListenModell::columnCount(const QModelIndex& eltern) const {
@@ -20,8 +20,8 @@ QVariant ListenModell::data(const QModelIndex& index, int rolle) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const auto zeile = static_cast<std::size_t>(index.row());
   if (rolle == Qt::DisplayRole) {
-    const QStringList& texte = zeilen_[zeile];
-    const QString text = index.column() < texte.size() ? texte[index.column()] : QString();
+    const std::string_view zelle_utf8 = zelle(zeile, index.column());
+    const QString text = QString::fromUtf8(zelle_utf8.data(), static_cast<qsizetype>(zelle_utf8.size()));
     return neu_[zeile] && index.column() == 0 ? QStringLiteral("● ") + text : text;
   }
   if (rolle == Qt::ToolTipRole) return neu_[zeile] ? QVariant(neu_hinweis_) : QVariant();
@@ -38,6 +38,19 @@ QVariant ListenModell::data(const QModelIndex& index, int rolle) const {
   QFont fett;
   fett.setBold(true);
   return fett;
+}
+
+std::string_view ListenModell::zelle(std::size_t zeile, int spalte) const {
+  const std::size_t k = erste_zelle(zeile) + static_cast<std::size_t>(spalte);
+  if (spalte < 0 || k >= zeilen_ende_[zeile]) return {};
+  const std::size_t von = k == 0 ? 0 : zellen_ende_[k - 1];
+  return std::string_view(texte_).substr(von, zellen_ende_[k] - von);
+}
+
+void ListenModell::zellen_lesen(std::size_t zeile, std::vector<std::string>& aus) const {
+  const std::size_t erste = erste_zelle(zeile);
+  aus.resize(zeilen_ende_[zeile] - erste);
+  for (std::size_t k = 0; k < aus.size(); ++k) aus[k] = zelle(zeile, static_cast<int>(k));
 }
 
 QVariant ListenModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {
@@ -70,48 +83,48 @@ void ListenModell::freigeben() {
 }
 
 void ListenModell::alle_loeschen() {
-  if (sperrtiefe_ > 0) {
-    zeilen_.clear();
-    marken_.clear();
-    neu_.clear();
-    return;
-  }
-  beginResetModel();
-  zeilen_.clear();
+  if (sperrtiefe_ == 0) beginResetModel();
+  // The buffers keep their capacity: the next build of the tab is about as large.
+  texte_.clear();
+  zellen_ende_.clear();
+  zeilen_ende_.clear();
   marken_.clear();
   neu_.clear();
-  endResetModel();
+  if (sperrtiefe_ == 0) endResetModel();
 }
 
-void ListenModell::zeile_anhaengen(QStringList texte, int zeilenmarke) {
+void ListenModell::zeile_anhaengen(const std::vector<std::string>& texte, int zeilenmarke) {
   const int zeile = rowCount();
   if (sperrtiefe_ == 0) beginInsertRows({}, zeile, zeile);
   neu_.push_back(neu_fuer(texte, zeilenmarke));
-  zeilen_.push_back(std::move(texte));
+  for (const std::string& text : texte) {
+    texte_ += text;
+    zellen_ende_.push_back(static_cast<uint32_t>(texte_.size()));
+  }
+  zeilen_ende_.push_back(static_cast<uint32_t>(zellen_ende_.size()));
   marken_.push_back(zeilenmarke);
   if (sperrtiefe_ == 0) endInsertRows();
 }
 
 void ListenModell::neu_pruefer_setzen(NeuPruefer pruefer) { neu_pruefer_ = std::move(pruefer); }
 
-bool ListenModell::neu_fuer(const QStringList& texte, int zeilenmarke) const {
-  if (!neu_pruefer_) return false;
-  std::vector<std::string> zellen;
-  zellen.reserve(static_cast<std::size_t>(texte.size()));
-  for (const QString& t : texte) zellen.push_back(t.toStdString());
-  return neu_pruefer_(zellen, zeilenmarke);
+bool ListenModell::neu_fuer(const std::vector<std::string>& zellen, int zeilenmarke) const {
+  return neu_pruefer_ && neu_pruefer_(zellen, zeilenmarke);
 }
 
 void ListenModell::neu_pruefen(const QString& hinweis) {
   neu_hinweis_ = hinweis;
-  for (std::size_t z = 0; z < zeilen_.size(); ++z) neu_[z] = neu_fuer(zeilen_[z], marken_[z]);
-  if (!zeilen_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  std::vector<std::string> zellen;  // one buffer for every row
+  for (std::size_t z = 0; z < marken_.size(); ++z) {
+    zellen_lesen(z, zellen);
+    neu_[z] = neu_fuer(zellen, marken_[z]);
+  }
+  if (!marken_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 std::vector<std::string> ListenModell::zellen(int zeile) const {
   std::vector<std::string> ergebnis;
-  if (zeile < 0 || zeile >= rowCount()) return ergebnis;
-  for (const QString& t : zeilen_[static_cast<std::size_t>(zeile)]) ergebnis.push_back(t.toStdString());
+  if (zeile >= 0 && zeile < rowCount()) zellen_lesen(static_cast<std::size_t>(zeile), ergebnis);
   return ergebnis;
 }
 
@@ -154,10 +167,7 @@ void Listenansicht::zeichnen_freigeben() {
 void Listenansicht::alle_loeschen() { modell_->alle_loeschen(); }
 
 void Listenansicht::zeile_anhaengen(const std::vector<std::string>& texte, int zeilenmarke) {
-  QStringList zeile;
-  zeile.reserve(static_cast<int>(texte.size()));
-  for (const std::string& t : texte) zeile.append(QString::fromStdString(t));
-  modell_->zeile_anhaengen(std::move(zeile), zeilenmarke);
+  modell_->zeile_anhaengen(texte, zeilenmarke);
 }
 
 void Listenansicht::spalte_setzen(int spalte, const std::string& titel, int breite) {

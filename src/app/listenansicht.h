@@ -1,12 +1,17 @@
 #pragma once
 // The result lists of the main window (ListView1 to ListView5): report-style,
 // read-only lists whose rows the views fill through the `Liste` interface.
+// A list keeps its rows as the builders made them (UTF-8) and makes Qt
+// strings only for the cells the view asks for, those on screen: the
+// individual results have 32,000 rows of 7 cells.
 
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bedienung/bedienelemente.h"
@@ -33,7 +38,7 @@ class ListenModell : public QAbstractTableModel {
   void sperren();
   void freigeben();
   void alle_loeschen();
-  void zeile_anhaengen(QStringList texte, int zeilenmarke);
+  void zeile_anhaengen(const std::vector<std::string>& texte, int zeilenmarke);
 
   int zeilenmarke(int zeile) const { return marken_[static_cast<std::size_t>(zeile)]; }
 
@@ -49,11 +54,19 @@ class ListenModell : public QAbstractTableModel {
   std::vector<std::string> zellen(int zeile) const;
 
  private:
-  bool neu_fuer(const QStringList& texte, int zeilenmarke) const;
+  // Cell k of all rows: bytes [zellen_ende_[k - 1], zellen_ende_[k]) of texte_;
+  // row z: cells [zeilen_ende_[z - 1], zeilen_ende_[z]). Offsets are 32 bits,
+  // which the lists' few MB of text stay far below.
+  std::size_t erste_zelle(std::size_t zeile) const { return zeile == 0 ? 0 : zeilen_ende_[zeile - 1]; }
+  std::string_view zelle(std::size_t zeile, int spalte) const;
+  void zellen_lesen(std::size_t zeile, std::vector<std::string>& aus) const;
+  bool neu_fuer(const std::vector<std::string>& zellen, int zeilenmarke) const;
 
   Zeilenmalerei malerei_;
   QStringList spalten_;
-  std::vector<QStringList> zeilen_;
+  std::string texte_;
+  std::vector<uint32_t> zellen_ende_;
+  std::vector<uint32_t> zeilen_ende_;
   std::vector<int> marken_;
   std::vector<bool> neu_;
   NeuPruefer neu_pruefer_;

@@ -45,12 +45,19 @@ Liste* liste_von(Bedienelemente& b, Tab tab) {
 }
 
 // Paint lock, all rows replaced, the build's captions set; unlocked at the end.
-void zeigen(Liste& liste, const TabInhalt& tab) {
+// The rows go into the list as the builder makes them, so that the largest
+// tab (32,000 individual rows) is never held twice, built and shown.
+TabInhalt zeigen(Liste& liste, Tab tab, const TavWinDaten& daten, const TabAuswahl& auswahl, Aufbau aufbau) {
   liste.zeichnen_sperren();
   liste.alle_loeschen();
-  for (const TabSpalte& spalte : tab.spalten) liste.spalte_setzen(spalte.spalte, spalte.titel, spalte.breite);
-  for (const TabZeile& zeile : tab.zeilen) liste.zeile_anhaengen(zeile.texte, zeile.zeilenmarke);
+  const TabInhalt inhalt =
+      aufbau == Aufbau::mit_zeilen
+          ? tab_ausgeben(tab, daten, auswahl,
+                         [&liste](TabZeile& zeile) { liste.zeile_anhaengen(zeile.texte, zeile.zeilenmarke); })
+          : tab_aufbauen(tab, daten, auswahl, aufbau);
+  for (const TabSpalte& spalte : inhalt.spalten) liste.spalte_setzen(spalte.spalte, spalte.titel, spalte.breite);
   liste.zeichnen_freigeben();
+  return inhalt;
 }
 
 void merken(int8_t (&feld)[3], int d, const std::optional<int8_t>& wert) {
@@ -93,13 +100,14 @@ TabAuswahl auswahl_lesen(const Bedienelemente& b) {
 }
 
 void tab_anzeigen(Bedienelemente& b, TavWinDaten& daten, Tab tab, Aufbau aufbau) {
-  const TabInhalt inhalt = tab_aufbauen(tab, daten, auswahl_lesen(b), aufbau);
+  Liste* liste = liste_von(b, tab);
+  const TabInhalt inhalt = liste != nullptr ? zeigen(*liste, tab, daten, auswahl_lesen(b), aufbau)
+                                            : tab_aufbauen(tab, daten, auswahl_lesen(b), aufbau);
   auto& kopf = daten.kopfdaten;
   const int d = aktuelle_disziplin(daten);
   merken(kopf.akt_kampf, d, inhalt.akt_kampf);
   merken(kopf.akt_klasse, d, inhalt.akt_klasse);
   merken(kopf.akt_verein, d, inhalt.akt_verein);
-  if (Liste* liste = liste_von(b, tab)) zeigen(*liste, inhalt);
   if (inhalt.mindestanzahl_sichtbar) {
     if (b.StaticText1 != nullptr) b.StaticText1->sichtbar_setzen(*inhalt.mindestanzahl_sichtbar);
     if (b.ComboBoxAnzErg != nullptr) b.ComboBoxAnzErg->sichtbar_setzen(*inhalt.mindestanzahl_sichtbar);
