@@ -1,6 +1,7 @@
 // rwk diff OLD NEW [--json]: what changed between two states of a league.
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "cli/befehl.h"
 #include "data/datei_laden.h"
@@ -20,21 +21,40 @@ struct Argumente {
   bool json = false;
 };
 
+struct Stand {
+  Ladeergebnis geladen;
+  LigaStand stand;
+};
+
+// Each file in a store of its own, loaded as "Öffnen" would; the store is
+// dropped once its state is taken.
+Stand stand_laden(const std::string& datei) {
+  Stand s;
+  auto daten = std::make_unique<TavWinDaten>();
+  s.geladen = datei_laden(datei, *daten);
+  if (s.geladen.geladen) s.stand = liga_stand_erfassen(*daten);
+  return s;
+}
+
 int diff(const Argumente& a) {
-  LigaStand staende[2];
+  // The two files share nothing until they are compared: the new one is
+  // read beside the old one.
+  Stand staende[2];
+  std::thread zweiter([&] { staende[1] = stand_laden(a.dateien[1]); });
+  staende[0] = stand_laden(a.dateien[0]);
+  zweiter.join();
   for (int i = 0; i < 2; ++i) {
-    // Each file in a store of its own, loaded as "Öffnen" would.
-    auto daten = std::make_unique<TavWinDaten>();
-    const std::string& datei = a.dateien[i];
-    const Ladeergebnis geladen = datei_laden(datei, *daten);
+    const Ladeergebnis& geladen = staende[i].geladen;
     if (!geladen.geladen) {
-      fehler_melden(geladen.meldung + ": " + datei + ": " + geladen.grund);
+      fehler_melden(geladen.meldung + ": " + a.dateien[i] + ": " + geladen.grund);
       return diff_fehler;
     }
-    staende[i] = liga_stand_erfassen(*daten);
   }
-  const LigaVergleich vergleich = ligen_vergleichen(staende[0], staende[1]);
-  std::cout << (a.json ? vergleich_json(vergleich) : vergleich_text(vergleich));
+  const LigaVergleich vergleich = ligen_vergleichen(staende[0].stand, staende[1].stand);
+  if (a.json)
+    vergleich_json_schreiben(vergleich, std::cout);
+  else
+    vergleich_text_schreiben(vergleich, std::cout);
   return vergleich.gleich() ? diff_gleich : diff_verschieden;
 }
 

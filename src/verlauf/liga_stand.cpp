@@ -6,6 +6,7 @@
 
 #include "data/text_feld.h"
 #include "verlauf/ranglisten_zugang.h"
+#include "views/nummern_index.h"
 
 namespace {
 
@@ -49,14 +50,14 @@ void text_anhaengen(Pruefsumme& blob, const char (&feld)[W]) {
 
 // The position of each shooter's first result record: lookups find the first.
 std::vector<std::size_t> erste_ergebnisse(const TavWinDaten& daten) {
+  const auto& liste = daten.schuetz_erg_liste;
+  NummernIndex index;
+  // By value: the record is packed.
+  index.bauen(liste.size(), [&liste](std::size_t p) { return static_cast<int32_t>(liste[p].schuetzen_nr); });
   std::vector<std::size_t> positionen;
-  positionen.reserve(daten.schuetz_erg_liste.size());
-  std::unordered_set<int32_t> gesehen;
-  gesehen.reserve(daten.schuetz_erg_liste.size());
-  for (std::size_t p = 0; p < daten.schuetz_erg_liste.size(); ++p) {
-    const int32_t nr = daten.schuetz_erg_liste[p].schuetzen_nr;  // by value: the record is packed
-    if (gesehen.insert(nr).second) positionen.push_back(p);
-  }
+  positionen.reserve(liste.size());
+  for (std::size_t p = 0; p < liste.size(); ++p)
+    if (index.suchen(liste[p].schuetzen_nr) == static_cast<int32_t>(p)) positionen.push_back(p);
   return positionen;
 }
 
@@ -97,7 +98,10 @@ DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const std::vector<s
     ks.tabelle = std::move(tabellen[k]);
     stand.klassen.push_back(std::move(ks));
   }
-  for (const auto& p : ranglisten_zugang::einzel_nach_schnitt(daten, d)) {
+  const std::vector<ranglisten_zugang::Platz> schnitt = ranglisten_zugang::einzel_nach_schnitt(daten, d);
+  stand.schnitt_nr.reserve(schnitt.size());
+  stand.schnitt_platz.reserve(schnitt.size());
+  for (const auto& p : schnitt) {
     stand.schnitt_nr.push_back(p.schuetzen_nr);
     stand.schnitt_platz.push_back(p.platz);
   }
@@ -193,6 +197,9 @@ LigaStand liga_stand_erfassen(TavWinDaten& daten) {
   for (int d = 0; d < 3; ++d)
     if (!feld_text(daten.kopfdaten.disziplin_name[d]).empty())
       stand.disziplinen.push_back(disziplin_erfassen(daten, d, erste));
+  stand.schuetzen.reserve(daten.schuetzen_liste.size());
+  stand.schuetzen_namen.reserve(daten.schuetzen_liste.size());
+  stand.schuetzen_jahrgangsklasse.reserve(daten.schuetzen_liste.size());
   for (const auto& s : daten.schuetzen_liste) {
     stand.schuetzen.push_back(static_cast<int32_t>(s.schuetzen_nr));
     stand.schuetzen_namen.push_back(nach_utf8(ohne_blanks(s.name)));

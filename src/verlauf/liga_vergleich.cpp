@@ -4,29 +4,41 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "views/nummern_index.h"
+
 namespace {
 
-// Shooter names as the new state has them, else the old; built on first use,
-// as most comparisons name few shooters.
+// Shooter names as the new state has them, else the old; each copied once
+// into the comparison, on first use, as most comparisons name few shooters.
 class SchuetzenNamen {
  public:
-  SchuetzenNamen(const LigaStand& alt, const LigaStand& neu) : alt_(alt), neu_(neu) {}
-  const std::string& name(int32_t nr) {
+  SchuetzenNamen(const LigaStand& alt, const LigaStand& neu, std::deque<std::string>& gelistet)
+      : alt_(alt), neu_(neu), gelistet_(gelistet) {}
+  std::string_view name(int32_t nr) {
     if (!gebaut_) {
-      for (const LigaStand* stand : {&neu_, &alt_})
-        for (std::size_t i = 0; i < stand->schuetzen.size(); ++i)
-          namen_.emplace(stand->schuetzen[i], &stand->schuetzen_namen[i]);
+      neu_index_.bauen(neu_.schuetzen.size(), [this](std::size_t p) { return neu_.schuetzen[p]; });
+      alt_index_.bauen(alt_.schuetzen.size(), [this](std::size_t p) { return alt_.schuetzen[p]; });
+      neu_kopie_.assign(neu_.schuetzen.size(), nullptr);
+      alt_kopie_.assign(alt_.schuetzen.size(), nullptr);
       gebaut_ = true;
     }
-    static const std::string leer;
-    const auto gefunden = namen_.find(nr);
-    return gefunden != namen_.end() ? *gefunden->second : leer;
+    if (const int32_t p = neu_index_.suchen(nr); p >= 0) return kopie(neu_kopie_, neu_.schuetzen_namen, p);
+    if (const int32_t p = alt_index_.suchen(nr); p >= 0) return kopie(alt_kopie_, alt_.schuetzen_namen, p);
+    return {};
   }
 
  private:
+  std::string_view kopie(std::vector<const std::string*>& kopien, const std::vector<std::string>& namen, int32_t p) {
+    const std::string*& k = kopien[static_cast<std::size_t>(p)];
+    if (k == nullptr) k = &gelistet_.emplace_back(namen[static_cast<std::size_t>(p)]);
+    return *k;
+  }
+
   const LigaStand& alt_;
   const LigaStand& neu_;
-  std::unordered_map<int32_t, const std::string*> namen_;
+  std::deque<std::string>& gelistet_;
+  NummernIndex neu_index_, alt_index_;
+  std::vector<const std::string*> neu_kopie_, alt_kopie_;
   bool gebaut_ = false;
 };
 
@@ -49,25 +61,25 @@ bool gleiche_liga(const LigaStand& alt, const LigaStand& neu) {
 }
 
 template <typename T>
-std::unordered_map<int32_t, const T*> nach_nr(const std::vector<T>& liste) {
-  std::unordered_map<int32_t, const T*> index;
-  index.reserve(liste.size());
-  for (const T& eintrag : liste) index.emplace(eintrag.nr, &eintrag);
+NummernIndex nach_nr(const std::vector<T>& liste) {
+  NummernIndex index;
+  index.bauen(liste.size(), [&liste](std::size_t p) { return liste[p].nr; });
   return index;
 }
 
 // The records of both states in the order of the new one, then those only the old one has.
 template <typename T>
 std::vector<std::pair<const T*, const T*>> paare(const std::vector<T>& alt, const std::vector<T>& neu) {
-  const auto alt_index = nach_nr(alt);
-  const auto neu_index = nach_nr(neu);
+  const NummernIndex alt_index = nach_nr(alt);
+  const NummernIndex neu_index = nach_nr(neu);
   std::vector<std::pair<const T*, const T*>> ergebnis;
+  ergebnis.reserve(neu.size());
   for (const T& n : neu) {
-    const auto a = alt_index.find(n.nr);
-    ergebnis.emplace_back(a != alt_index.end() ? a->second : nullptr, &n);
+    const int32_t a = alt_index.suchen(n.nr);
+    ergebnis.emplace_back(a >= 0 ? &alt[static_cast<std::size_t>(a)] : nullptr, &n);
   }
   for (const T& a : alt)
-    if (neu_index.find(a.nr) == neu_index.end()) ergebnis.emplace_back(&a, nullptr);
+    if (neu_index.suchen(a.nr) < 0) ergebnis.emplace_back(&a, nullptr);
   return ergebnis;
 }
 
@@ -139,25 +151,27 @@ void tabellen_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, 
 
 void schnitt_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, DisziplinVergleich& v,
                          SchuetzenNamen& namen) {
-  std::unordered_map<int32_t, int> platz_alt, platz_neu;
-  if (alt != nullptr) {
-    for (std::size_t i = 0; i < alt->schnitt_nr.size(); ++i) platz_alt.emplace(alt->schnitt_nr[i], alt->schnitt_platz[i]);
-  }
-  for (std::size_t i = 0; i < neu.schnitt_nr.size(); ++i) platz_neu.emplace(neu.schnitt_nr[i], neu.schnitt_platz[i]);
+  static const std::vector<int32_t> keine;
+  const std::vector<int32_t>& alt_nr = alt != nullptr ? alt->schnitt_nr : keine;
+  NummernIndex index_alt, index_neu;
+  index_alt.bauen(alt_nr.size(), [&alt_nr](std::size_t p) { return alt_nr[p]; });
+  index_neu.bauen(neu.schnitt_nr.size(), [&neu](std::size_t p) { return neu.schnitt_nr[p]; });
 
-  const auto eintragen = [&](int32_t nr) {
-    const auto a = platz_alt.find(nr);
-    const auto n = platz_neu.find(nr);
-    const std::optional<int> pa = a != platz_alt.end() ? std::optional<int>(a->second) : std::nullopt;
-    const std::optional<int> pn = n != platz_neu.end() ? std::optional<int>(n->second) : std::nullopt;
+  // A number listed twice counts by its first place.
+  const auto eintragen = [&](int32_t nr, int32_t a, int32_t n) {
+    const std::optional<int> pa = a >= 0 ? std::optional<int>(alt->schnitt_platz[static_cast<std::size_t>(a)]) : std::nullopt;
+    const std::optional<int> pn = n >= 0 ? std::optional<int>(neu.schnitt_platz[static_cast<std::size_t>(n)]) : std::nullopt;
     if (pa != pn) v.einzel_schnitt.push_back({nr, namen.name(nr), pa, pn});
   };
-  std::unordered_set<int32_t> erledigt;
-  for (const int32_t nr : neu.schnitt_nr)
-    if (erledigt.insert(nr).second) eintragen(nr);
-  if (alt != nullptr)
-    for (const int32_t nr : alt->schnitt_nr)
-      if (erledigt.insert(nr).second) eintragen(nr);
+  v.einzel_schnitt.reserve(neu.schnitt_nr.size());
+  for (std::size_t i = 0; i < neu.schnitt_nr.size(); ++i) {
+    const int32_t nr = neu.schnitt_nr[i];
+    if (index_neu.suchen(nr) == static_cast<int32_t>(i)) eintragen(nr, index_alt.suchen(nr), static_cast<int32_t>(i));
+  }
+  for (std::size_t i = 0; i < alt_nr.size(); ++i) {
+    const int32_t nr = alt_nr[i];
+    if (index_alt.suchen(nr) == static_cast<int32_t>(i) && index_neu.suchen(nr) < 0) eintragen(nr, static_cast<int32_t>(i), -1);
+  }
 }
 
 DisziplinVergleich disziplin_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, SchuetzenNamen& namen) {
@@ -178,6 +192,7 @@ DisziplinVergleich disziplin_vergleichen(const DisziplinStand* alt, const Diszip
       if (ea != en) v.mannschaftsergebnisse.push_back({r + 1, (n != nullptr ? n : a)->nr, (n != nullptr ? n : a)->name, ea, en});
     }
   }
+  v.einzelergebnisse.reserve(schuetzen.size());
   for (int r = 0; r < 10; ++r) {
     for (const auto& [a, n] : schuetzen) {
       const auto ea = einzel_ergebnis(a, r);
@@ -201,7 +216,7 @@ LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
   v.liga_neu = liga_text(neu);
   v.gleiche_liga = gleiche_liga(alt, neu);
   if (!v.gleiche_liga) return v;
-  SchuetzenNamen namen(alt, neu);
+  SchuetzenNamen namen(alt, neu, v.schuetzen_namen_gelistet);
 
   for (const auto& dn : neu.disziplinen) {
     const DisziplinStand* da = nullptr;
@@ -222,31 +237,32 @@ LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
     if (!dv.leer()) v.disziplinen.push_back(std::move(dv));
   }
 
-  std::unordered_set<int32_t> alt_ids(alt.schuetzen.begin(), alt.schuetzen.end());
-  std::unordered_set<int32_t> neu_ids(neu.schuetzen.begin(), neu.schuetzen.end());
-  std::unordered_set<int32_t> erledigt;
+  // First positions by number: a number listed twice counts once, by its first record.
+  NummernIndex alt_index, neu_index;
+  alt_index.bauen(alt.schuetzen.size(), [&alt](std::size_t p) { return alt.schuetzen[p]; });
+  neu_index.bauen(neu.schuetzen.size(), [&neu](std::size_t p) { return neu.schuetzen[p]; });
+  const auto erster = [](const NummernIndex& index, int32_t nr, std::size_t i) {
+    return index.suchen(nr) == static_cast<int32_t>(i);
+  };
   for (std::size_t i = 0; i < neu.schuetzen.size(); ++i)
-    if (alt_ids.find(neu.schuetzen[i]) == alt_ids.end() && erledigt.insert(neu.schuetzen[i]).second) {
+    if (alt_index.suchen(neu.schuetzen[i]) < 0 && erster(neu_index, neu.schuetzen[i], i)) {
       v.schuetzen_neu.push_back(neu.schuetzen[i]);
       v.schuetzen_neu_namen.push_back(neu.schuetzen_namen[i]);
     }
-  erledigt.clear();
   for (std::size_t i = 0; i < alt.schuetzen.size(); ++i)
-    if (neu_ids.find(alt.schuetzen[i]) == neu_ids.end() && erledigt.insert(alt.schuetzen[i]).second) {
+    if (neu_index.suchen(alt.schuetzen[i]) < 0 && erster(alt_index, alt.schuetzen[i], i)) {
       v.schuetzen_weg.push_back(alt.schuetzen[i]);
       v.schuetzen_weg_namen.push_back(alt.schuetzen_namen[i]);
     }
 
   // Shooters in both states whose name or age class changed.
-  std::unordered_map<int32_t, std::size_t> alt_pos;
-  for (std::size_t i = 0; i < alt.schuetzen.size(); ++i) alt_pos.emplace(alt.schuetzen[i], i);
   bool schuetzen_geaendert = false;
-  erledigt.clear();
   for (std::size_t i = 0; i < neu.schuetzen.size() && !schuetzen_geaendert; ++i) {
-    const auto a = alt_pos.find(neu.schuetzen[i]);
-    if (a == alt_pos.end() || !erledigt.insert(neu.schuetzen[i]).second) continue;
-    schuetzen_geaendert = alt.schuetzen_namen[a->second] != neu.schuetzen_namen[i] ||
-                          alt.schuetzen_jahrgangsklasse[a->second] != neu.schuetzen_jahrgangsklasse[i];
+    const int32_t a = alt_index.suchen(neu.schuetzen[i]);
+    if (a < 0 || !erster(neu_index, neu.schuetzen[i], i)) continue;
+    const auto p = static_cast<std::size_t>(a);
+    schuetzen_geaendert = alt.schuetzen_namen[p] != neu.schuetzen_namen[i] ||
+                          alt.schuetzen_jahrgangsklasse[p] != neu.schuetzen_jahrgangsklasse[i];
   }
   if (schuetzen_geaendert) v.weiteres.push_back("Schützen");
 

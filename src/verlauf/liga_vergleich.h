@@ -5,8 +5,10 @@
 // Only what changed is listed.
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "verlauf/liga_stand.h"
@@ -18,10 +20,12 @@ struct MannschaftsAenderung {
   std::optional<MannschaftsErgebnis> alt, neu;
 };
 
+// Shooter names point into the comparison's own list of names: a round of a
+// large league changes 100,000 results of the same 32,000 shooters.
 struct EinzelAenderung {
   int kampf = 0;
   int32_t schuetzen_nr = 0;
-  std::string name;
+  std::string_view name;
   std::optional<int> alt, neu;
 };
 
@@ -34,7 +38,7 @@ struct TabellenAenderung {
 
 struct SchnittAenderung {
   int32_t schuetzen_nr = 0;
-  std::string name;
+  std::string_view name;
   std::optional<int> platz_alt, platz_neu;
 };
 
@@ -54,6 +58,13 @@ struct DisziplinVergleich {
 };
 
 struct LigaVergleich {
+  LigaVergleich() = default;
+  // Moved, never copied: the changes point into `schuetzen_namen_gelistet`.
+  LigaVergleich(LigaVergleich&&) = default;
+  LigaVergleich& operator=(LigaVergleich&&) = default;
+  LigaVergleich(const LigaVergleich&) = delete;
+  LigaVergleich& operator=(const LigaVergleich&) = delete;
+
   bool gleiche_liga = true;
   std::string liga_alt, liga_neu;  // designation and seasons, for the message on different leagues
   std::vector<DisziplinVergleich> disziplinen;  // only disciplines with a change
@@ -61,6 +72,8 @@ struct LigaVergleich {
   std::vector<std::string> schuetzen_neu_namen, schuetzen_weg_namen;
   // Groups of what the views show that differ beyond results ("Vereine", ...).
   std::vector<std::string> weiteres;
+  // Each shooter named by a change, once; a deque keeps them in place.
+  std::deque<std::string> schuetzen_namen_gelistet;
 
   bool gleich() const {
     return gleiche_liga && disziplinen.empty() && schuetzen_neu.empty() && schuetzen_weg.empty() && weiteres.empty();

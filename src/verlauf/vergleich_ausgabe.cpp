@@ -1,29 +1,76 @@
 #include "verlauf/vergleich_ausgabe.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
-
-#include "views/formatiert.h"
+#include <sstream>
+#include <string_view>
 
 namespace {
 
-std::string ergebnis_text(const std::optional<MannschaftsErgebnis>& e) {
-  if (!e) return "–";
-  return formatiert("%d Ringe, %d:%d Punkte", e->ringe, e->plus, e->minus);
+// Collects the text and hands it to the stream in large pieces; without a
+// stream it keeps the whole text.
+class Ausgabe {
+ public:
+  explicit Ausgabe(std::ostream* ziel) : ziel_(ziel) {
+    if (ziel_ != nullptr) text_.reserve(stueck + 4096);
+  }
+  ~Ausgabe() { leeren(); }
+  Ausgabe(const Ausgabe&) = delete;
+  Ausgabe& operator=(const Ausgabe&) = delete;
+
+  Ausgabe& operator<<(std::string_view teil) {
+    text_.append(teil);
+    if (ziel_ != nullptr && text_.size() >= stueck) leeren();
+    return *this;
+  }
+  Ausgabe& operator<<(long long zahl) { return rechts(zahl, 0); }
+
+  // A number right-aligned in `breite` characters, as printf's "%Nd".
+  Ausgabe& rechts(long long zahl, std::size_t breite) {
+    char ziffern[24];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
+    const auto laenge = static_cast<std::size_t>(ende - ziffern);
+    if (laenge < breite) text_.append(breite - laenge, ' ');
+    return *this << std::string_view(ziffern, laenge);
+  }
+
+  // Left-aligned in a column of `breite` characters; UTF-8 counts by characters.
+  Ausgabe& spalte(std::string_view text, std::size_t breite) {
+    std::size_t zeichen = 0;
+    for (const char c : text) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    *this << text;
+    if (zeichen < breite) text_.append(breite - zeichen, ' ');
+    return *this;
+  }
+
+  std::string text() && { return std::move(text_); }
+
+ private:
+  static constexpr std::size_t stueck = 1 << 16;
+  void leeren() {
+    if (ziel_ == nullptr || text_.empty()) return;
+    ziel_->write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    text_.clear();
+  }
+  std::ostream* ziel_;
+  std::string text_;
+};
+
+void ergebnis_text(Ausgabe& aus, const std::optional<MannschaftsErgebnis>& e) {
+  if (!e) {
+    aus << "–";
+    return;
+  }
+  aus << e->ringe << " Ringe, " << e->plus << ":" << e->minus << " Punkte";
 }
 
 template <typename T>
-std::string wert_text(const std::optional<T>& wert) {
-  return wert ? std::to_string(*wert) : std::string("–");
+void wert_text(Ausgabe& aus, const std::optional<T>& wert) {
+  if (wert)
+    aus << static_cast<long long>(*wert);
+  else
+    aus << "–";
 }
-
-// Left-aligned in a column of `breite` characters; UTF-8 counts by characters.
-std::string spalte(const std::string& text, std::size_t breite) {
-  std::size_t zeichen = 0;
-  for (const char c : text) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  return zeichen < breite ? text + std::string(breite - zeichen, ' ') : text;
-}
-
-std::string alt_neu(const std::string& alt, const std::string& neu) { return alt + " → " + neu; }
 
 std::string kaempfe_text(const std::vector<int>& kaempfe) {
   std::string text;
@@ -34,110 +81,193 @@ std::string kaempfe_text(const std::vector<int>& kaempfe) {
   return text;
 }
 
-template <typename T>
-nlohmann::ordered_json optional_json(const std::optional<T>& wert) {
-  return wert ? nlohmann::ordered_json(*wert) : nlohmann::ordered_json(nullptr);
+void text_schreiben(const LigaVergleich& v, Ausgabe& aus) {
+  if (!v.gleiche_liga) {
+    aus << "Verschiedene Ligen: „" << v.liga_alt << "“ und „" << v.liga_neu << "“.\n";
+    return;
+  }
+  if (v.gleich()) {
+    aus << "Keine Änderungen.\n";
+    return;
+  }
+  constexpr std::string_view pfeil = " → ";
+  for (const auto& d : v.disziplinen) {
+    aus << "Disziplin " << d.name << "\n";
+    if (!d.neue_kaempfe.empty()) aus << "  Neu: Wettkampf Nr. " << kaempfe_text(d.neue_kaempfe) << "\n";
+    if (!d.mannschaftsergebnisse.empty()) {
+      aus << "  Mannschaftsergebnisse:\n";
+      for (const auto& m : d.mannschaftsergebnisse) {
+        aus << "    Kampf Nr. ";
+        aus.rechts(m.kampf, 2) << "  ";
+        aus.spalte(m.mannschaft, 30) << " ";
+        ergebnis_text(aus, m.alt);
+        aus << pfeil;
+        ergebnis_text(aus, m.neu);
+        aus << "\n";
+      }
+    }
+    if (!d.einzelergebnisse.empty()) {
+      aus << "  Einzelergebnisse:\n";
+      for (const auto& e : d.einzelergebnisse) {
+        aus << "    Kampf Nr. ";
+        aus.rechts(e.kampf, 2) << "  ";
+        aus.rechts(e.schuetzen_nr, 6) << " ";
+        aus.spalte(e.name, 26) << " ";
+        wert_text(aus, e.alt);
+        aus << pfeil;
+        wert_text(aus, e.neu);
+        aus << "\n";
+      }
+    }
+    if (!d.tabellen.empty()) {
+      aus << "  Mannschaftstabellen (Platz):\n";
+      for (const auto& t : d.tabellen) {
+        aus << "    Klasse ";
+        aus.spalte(t.klasse, 7) << " ";
+        aus.spalte(t.mannschaft, 30) << " ";
+        wert_text(aus, t.platz_alt);
+        aus << pfeil;
+        wert_text(aus, t.platz_neu);
+        aus << "\n";
+      }
+    }
+    if (!d.einzel_schnitt.empty()) {
+      aus << "  Einzelergebnisse nach Ringschnitt (Rang):\n";
+      for (const auto& s : d.einzel_schnitt) {
+        aus << "    ";
+        aus.rechts(s.schuetzen_nr, 6) << " ";
+        aus.spalte(s.name, 26) << " ";
+        wert_text(aus, s.platz_alt);
+        aus << pfeil;
+        wert_text(aus, s.platz_neu);
+        aus << "\n";
+      }
+    }
+  }
+  const auto schuetzen = [&aus](const char* titel, const std::vector<int32_t>& nrn, const std::vector<std::string>& namen) {
+    if (nrn.empty()) return;
+    aus << titel;
+    for (std::size_t i = 0; i < nrn.size(); ++i) {
+      aus << "  ";
+      // As "%s" would: a name ends at its first NUL.
+      aus.rechts(nrn[i], 6) << " " << std::string_view(namen[i].c_str()) << "\n";
+    }
+  };
+  schuetzen("Neue Schützen:\n", v.schuetzen_neu, v.schuetzen_neu_namen);
+  schuetzen("Entfernte Schützen:\n", v.schuetzen_weg, v.schuetzen_weg_namen);
+  if (!v.weiteres.empty()) {
+    aus << "Weitere Änderungen:";
+    for (std::size_t i = 0; i < v.weiteres.size(); ++i) aus << (i == 0 ? " " : ", ") << v.weiteres[i];
+    aus << "\n";
+  }
 }
 
-nlohmann::ordered_json ergebnis_json(const std::optional<MannschaftsErgebnis>& e) {
-  if (!e) return nullptr;
-  return {{"ringe", e->ringe}, {"plus", e->plus}, {"minus", e->minus}};
+// A JSON string; texts may carry cp1252 bytes that did not convert: replace rather than throw.
+void json_text(Ausgabe& aus, std::string_view text) {
+  aus << nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+template <typename T>
+void json_wert(Ausgabe& aus, const std::optional<T>& wert) {
+  if (wert)
+    aus << static_cast<long long>(*wert);
+  else
+    aus << "null";
+}
+
+void json_ergebnis(Ausgabe& aus, const std::optional<MannschaftsErgebnis>& e) {
+  if (!e) {
+    aus << "null";
+    return;
+  }
+  aus << "{\"ringe\":" << e->ringe << ",\"plus\":" << e->plus << ",\"minus\":" << e->minus << "}";
+}
+
+template <typename T, typename Eintrag>
+void json_liste(Ausgabe& aus, const char* schluessel, const std::vector<T>& liste, const Eintrag& eintrag) {
+  aus << ",\"" << schluessel << "\":[";
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    if (i > 0) aus << ",";
+    eintrag(liste[i]);
+  }
+  aus << "]";
+}
+
+// Written field by field in the order and form of a compact dump.
+void json_schreiben(const LigaVergleich& v, Ausgabe& aus) {
+  aus << "{\"gleiche_liga\":" << (v.gleiche_liga ? "true" : "false") << ",\"disziplinen\":[";
+  for (std::size_t i = 0; i < v.disziplinen.size(); ++i) {
+    const auto& d = v.disziplinen[i];
+    if (i > 0) aus << ",";
+    aus << "{\"slot\":" << d.slot << ",\"name\":";
+    json_text(aus, d.name);
+    json_liste(aus, "neue_kaempfe", d.neue_kaempfe, [&aus](int k) { aus << k; });
+    json_liste(aus, "mannschaftsergebnisse", d.mannschaftsergebnisse, [&aus](const MannschaftsAenderung& m) {
+      aus << "{\"kampf\":" << m.kampf << ",\"mannschaft_nr\":" << m.mannschaft_nr << ",\"mannschaft\":";
+      json_text(aus, m.mannschaft);
+      aus << ",\"alt\":";
+      json_ergebnis(aus, m.alt);
+      aus << ",\"neu\":";
+      json_ergebnis(aus, m.neu);
+      aus << "}";
+    });
+    json_liste(aus, "einzelergebnisse", d.einzelergebnisse, [&aus](const EinzelAenderung& e) {
+      aus << "{\"kampf\":" << e.kampf << ",\"schuetzen_nr\":" << e.schuetzen_nr << ",\"name\":";
+      json_text(aus, e.name);
+      aus << ",\"alt\":";
+      json_wert(aus, e.alt);
+      aus << ",\"neu\":";
+      json_wert(aus, e.neu);
+      aus << "}";
+    });
+    json_liste(aus, "tabellen", d.tabellen, [&aus](const TabellenAenderung& t) {
+      aus << "{\"klasse\":";
+      json_text(aus, t.klasse);
+      aus << ",\"mannschaft_nr\":" << t.mannschaft_nr << ",\"mannschaft\":";
+      json_text(aus, t.mannschaft);
+      aus << ",\"platz_alt\":";
+      json_wert(aus, t.platz_alt);
+      aus << ",\"platz_neu\":";
+      json_wert(aus, t.platz_neu);
+      aus << "}";
+    });
+    json_liste(aus, "einzel_schnitt", d.einzel_schnitt, [&aus](const SchnittAenderung& s) {
+      aus << "{\"schuetzen_nr\":" << s.schuetzen_nr << ",\"platz_alt\":";
+      json_wert(aus, s.platz_alt);
+      aus << ",\"platz_neu\":";
+      json_wert(aus, s.platz_neu);
+      aus << "}";
+    });
+    aus << "}";
+  }
+  aus << "]";
+  json_liste(aus, "schuetzen_neu", v.schuetzen_neu, [&aus](int32_t nr) { aus << nr; });
+  json_liste(aus, "schuetzen_weg", v.schuetzen_weg, [&aus](int32_t nr) { aus << nr; });
+  aus << "}\n";
 }
 
 }  // namespace
 
 std::string vergleich_text(const LigaVergleich& v) {
-  if (!v.gleiche_liga)
-    return "Verschiedene Ligen: „" + v.liga_alt + "“ und „" + v.liga_neu + "“.\n";
-  if (v.gleich()) return "Keine Änderungen.\n";
+  Ausgabe aus(nullptr);
+  text_schreiben(v, aus);
+  return std::move(aus).text();
+}
 
-  std::string text;
-  for (const auto& d : v.disziplinen) {
-    text += "Disziplin " + d.name + "\n";
-    if (!d.neue_kaempfe.empty()) text += "  Neu: Wettkampf Nr. " + kaempfe_text(d.neue_kaempfe) + "\n";
-    if (!d.mannschaftsergebnisse.empty()) {
-      text += "  Mannschaftsergebnisse:\n";
-      for (const auto& m : d.mannschaftsergebnisse)
-        text += formatiert("    Kampf Nr. %2d  ", m.kampf) + spalte(m.mannschaft, 30) + " " +
-                alt_neu(ergebnis_text(m.alt), ergebnis_text(m.neu)) + "\n";
-    }
-    if (!d.einzelergebnisse.empty()) {
-      text += "  Einzelergebnisse:\n";
-      for (const auto& e : d.einzelergebnisse)
-        text += formatiert("    Kampf Nr. %2d  %6d ", e.kampf, e.schuetzen_nr) + spalte(e.name, 26) + " " +
-                alt_neu(wert_text(e.alt), wert_text(e.neu)) + "\n";
-    }
-    if (!d.tabellen.empty()) {
-      text += "  Mannschaftstabellen (Platz):\n";
-      for (const auto& t : d.tabellen)
-        text += "    Klasse " + spalte(t.klasse, 7) + " " + spalte(t.mannschaft, 30) + " " +
-                alt_neu(wert_text(t.platz_alt), wert_text(t.platz_neu)) + "\n";
-    }
-    if (!d.einzel_schnitt.empty()) {
-      text += "  Einzelergebnisse nach Ringschnitt (Rang):\n";
-      for (const auto& s : d.einzel_schnitt)
-        text += formatiert("    %6d ", s.schuetzen_nr) + spalte(s.name, 26) + " " +
-                alt_neu(wert_text(s.platz_alt), wert_text(s.platz_neu)) + "\n";
-    }
-  }
-  if (!v.schuetzen_neu.empty()) {
-    text += "Neue Schützen:\n";
-    for (std::size_t i = 0; i < v.schuetzen_neu.size(); ++i)
-      text += formatiert("  %6d %s\n", v.schuetzen_neu[i], v.schuetzen_neu_namen[i].c_str());
-  }
-  if (!v.schuetzen_weg.empty()) {
-    text += "Entfernte Schützen:\n";
-    for (std::size_t i = 0; i < v.schuetzen_weg.size(); ++i)
-      text += formatiert("  %6d %s\n", v.schuetzen_weg[i], v.schuetzen_weg_namen[i].c_str());
-  }
-  if (!v.weiteres.empty()) {
-    text += "Weitere Änderungen:";
-    for (std::size_t i = 0; i < v.weiteres.size(); ++i) text += (i == 0 ? " " : ", ") + v.weiteres[i];
-    text += "\n";
-  }
-  return text;
+void vergleich_text_schreiben(const LigaVergleich& v, std::ostream& ziel) {
+  Ausgabe aus(&ziel);
+  text_schreiben(v, aus);
 }
 
 std::string vergleich_json(const LigaVergleich& v) {
-  nlohmann::ordered_json j;
-  j["gleiche_liga"] = v.gleiche_liga;
-  j["disziplinen"] = nlohmann::ordered_json::array();
-  for (const auto& d : v.disziplinen) {
-    nlohmann::ordered_json dj;
-    dj["slot"] = d.slot;
-    dj["name"] = d.name;
-    dj["neue_kaempfe"] = d.neue_kaempfe;
-    dj["mannschaftsergebnisse"] = nlohmann::ordered_json::array();
-    for (const auto& m : d.mannschaftsergebnisse)
-      dj["mannschaftsergebnisse"].push_back({{"kampf", m.kampf},
-                                             {"mannschaft_nr", m.mannschaft_nr},
-                                             {"mannschaft", m.mannschaft},
-                                             {"alt", ergebnis_json(m.alt)},
-                                             {"neu", ergebnis_json(m.neu)}});
-    dj["einzelergebnisse"] = nlohmann::ordered_json::array();
-    for (const auto& e : d.einzelergebnisse)
-      dj["einzelergebnisse"].push_back({{"kampf", e.kampf},
-                                        {"schuetzen_nr", e.schuetzen_nr},
-                                        {"name", e.name},
-                                        {"alt", optional_json(e.alt)},
-                                        {"neu", optional_json(e.neu)}});
-    dj["tabellen"] = nlohmann::ordered_json::array();
-    for (const auto& t : d.tabellen)
-      dj["tabellen"].push_back({{"klasse", t.klasse},
-                                {"mannschaft_nr", t.mannschaft_nr},
-                                {"mannschaft", t.mannschaft},
-                                {"platz_alt", optional_json(t.platz_alt)},
-                                {"platz_neu", optional_json(t.platz_neu)}});
-    dj["einzel_schnitt"] = nlohmann::ordered_json::array();
-    for (const auto& s : d.einzel_schnitt)
-      dj["einzel_schnitt"].push_back(
-          {{"schuetzen_nr", s.schuetzen_nr}, {"platz_alt", optional_json(s.platz_alt)}, {"platz_neu", optional_json(s.platz_neu)}});
-    j["disziplinen"].push_back(std::move(dj));
-  }
-  j["schuetzen_neu"] = v.schuetzen_neu;
-  j["schuetzen_weg"] = v.schuetzen_weg;
-  // Texts may carry cp1252 bytes that did not convert; replace rather than throw.
-  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  Ausgabe aus(nullptr);
+  json_schreiben(v, aus);
+  return std::move(aus).text();
+}
+
+void vergleich_json_schreiben(const LigaVergleich& v, std::ostream& ziel) {
+  Ausgabe aus(&ziel);
+  json_schreiben(v, aus);
 }
 
 std::string vergleich_statuszeile(const LigaVergleich& v, int slot) {

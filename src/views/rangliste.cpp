@@ -207,6 +207,7 @@ std::vector<int32_t> einzelrangliste_ordnen(int runde_auswahl, int jahrgang_ausw
   if (d < 0 || runde_auswahl < 0 || runde_auswahl > 10) return {};
 
   const auto& liste = verzeichnis.daten().schuetz_erg_liste;
+  eintraege.reserve(liste.size());
   for (std::size_t p = 0; p < liste.size(); ++p) {
     const tav_win_schuetz_erg& erg = liste[p];
     if (erg.schuetzen_nr % 1000 == 0) continue;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
+#include <sstream>
 
 #include "data/text_feld.h"
 #include "liga_runden.h"
@@ -167,6 +168,47 @@ TEST(LigaVergleich, ACorrectionShowsOldAndNew) {
   EXPECT_EQ(jm["neu"]["plus"], 2);
   EXPECT_EQ(jm["mannschaft"], "SV Tell Altenbach I");
   EXPECT_EQ(j["disziplinen"][0]["einzelergebnisse"][0]["alt"], *d->einzelergebnisse[0].alt);
+  // The shooter's name outlives the two states it was taken from.
+  const std::string name(d->einzelergebnisse[0].name);
+  EXPECT_FALSE(name.empty());
+  EXPECT_EQ(j["disziplinen"][0]["einzelergebnisse"][0]["name"], name);
+  EXPECT_NE(text.find(name), std::string::npos) << text;
+}
+
+TEST(LigaVergleich, WrittenInPiecesAsWhole) {
+  // Enough lines that the stream gets the text in several pieces.
+  LigaVergleich v;
+  v.schuetzen_namen_gelistet.push_back("Müller, Jörg");
+  DisziplinVergleich d;
+  d.name = "Luftgewehr";
+  d.neue_kaempfe = {4, 5};
+  for (int i = 0; i < 5000; ++i) {
+    d.einzelergebnisse.push_back({i % 10 + 1, 100001 + i, v.schuetzen_namen_gelistet.front(), std::nullopt, 380 - i % 50});
+    d.einzel_schnitt.push_back({100001 + i, v.schuetzen_namen_gelistet.front(), i + 2, i + 1});
+  }
+  d.mannschaftsergebnisse.push_back({4, 7, "SV Tell I", MannschaftsErgebnis{1450, 2, 0}, MannschaftsErgebnis{1451, 2, 0}});
+  v.disziplinen.push_back(std::move(d));
+  v.schuetzen_neu = {106099};
+  v.schuetzen_neu_namen = {"Neu, Nina"};
+
+  const std::string text = vergleich_text(v);
+  ASSERT_GT(text.size(), 200000u);
+  EXPECT_NE(text.find("    Kampf Nr.  1  100001 Müller, Jörg               – → 380\n"), std::string::npos);
+  EXPECT_NE(text.find("    Kampf Nr.  4  SV Tell I                      1450 Ringe, 2:0 Punkte → 1451 Ringe, 2:0 Punkte\n"),
+            std::string::npos);
+  std::ostringstream text_stueckweise;
+  vergleich_text_schreiben(v, text_stueckweise);
+  EXPECT_EQ(text_stueckweise.str(), text);
+
+  const std::string json = vergleich_json(v);
+  const auto j = nlohmann::json::parse(json);
+  EXPECT_EQ(j["disziplinen"][0]["einzelergebnisse"].size(), 5000u);
+  EXPECT_EQ(j["disziplinen"][0]["einzelergebnisse"][0]["name"], "Müller, Jörg");
+  EXPECT_EQ(j["disziplinen"][0]["einzel_schnitt"][4999]["platz_neu"], 5000);
+  EXPECT_EQ(j["schuetzen_neu"][0], 106099);
+  std::ostringstream json_stueckweise;
+  vergleich_json_schreiben(v, json_stueckweise);
+  EXPECT_EQ(json_stueckweise.str(), json);
 }
 
 TEST(LigaVergleich, PointsThatTurnTheTableAreMoves) {
