@@ -44,17 +44,26 @@ std::vector<Platz> einzel_nach_schnitt(const TavWinDaten& daten, int d) {
   // Item 0 of each list: by average, all age classes, at least one round.
   const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(0, 0, 0, Verzeichnis(daten, d));
   plaetze.reserve(reihenfolge.size());
+  // Averages and numbers taken in list order first: the ranking's order
+  // would visit the large records at random.
   const auto& ergebnisse = daten.schuetz_erg_liste;
+  struct Kurz {
+    int32_t nr;
+    float schnitt;
+  };
+  std::vector<Kurz> kurz(ergebnisse.size());
+  for (std::size_t p = 0; p < ergebnisse.size(); ++p) {
+    // Ranked shooters have shot a round, so this is their ringe / kaempfe.
+    kurz[p] = {ergebnisse[p].schuetzen_nr, schuetze_summen(ergebnisse[p], d).schnitt};
+  }
   float vorher = 0.0f;
   int platz = 0;
   for (std::size_t i = 0; i < reihenfolge.size(); ++i) {
-    const tav_win_schuetz_erg& erg = ergebnisse[static_cast<std::size_t>(reihenfolge[i])];
-    const SchuetzeSummen summen = schuetze_summen(erg, d);
+    const Kurz& k = kurz[static_cast<std::size_t>(reihenfolge[i])];
     // The tab prints a rank only where the average differs from the row above.
-    const float schnitt = static_cast<float>(summen.ringe) / static_cast<float>(summen.kaempfe);
-    if (i == 0 || schnitt != vorher) platz = static_cast<int>(i) + 1;
-    vorher = schnitt;
-    plaetze.push_back({erg.schuetzen_nr, platz});
+    if (i == 0 || k.schnitt != vorher) platz = static_cast<int>(i) + 1;
+    vorher = k.schnitt;
+    plaetze.push_back({k.nr, platz});
   }
   return plaetze;
 }

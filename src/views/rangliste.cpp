@@ -101,14 +101,22 @@ void austauschordnung(std::vector<RangEintrag>& eintraege) {
   // rang: 0 for the greatest key. groesser_davor: entries before i with a greater key.
   std::vector<uint32_t> rang(m);
   std::vector<int32_t> groesser_davor(m);
-  std::vector<std::vector<uint32_t>> mitglieder(laeufe);
+  // The members of each run in entry order, all runs in one array:
+  // run l holds mitglieder[beginn[l] .. beginn[l + 1]).
+  std::vector<uint32_t> beginn(laeufe + 1, 0);
   Fenwick gesehen(laeufe);
   for (std::size_t i = 0; i < m; ++i) {
     const auto it = std::lower_bound(schluessel.begin(), schluessel.end(), eintraege[i].schluessel, std::greater<>());
     rang[i] = static_cast<uint32_t>(it - schluessel.begin());
     groesser_davor[i] = gesehen.praefix(rang[i]);
     gesehen.addieren(rang[i], 1);
-    mitglieder[rang[i]].push_back(static_cast<uint32_t>(i));
+    ++beginn[rang[i] + 1];
+  }
+  for (std::size_t l = 0; l < laeufe; ++l) beginn[l + 1] += beginn[l];
+  std::vector<uint32_t> mitglieder(m);
+  {
+    std::vector<uint32_t> frei_ab(beginn.begin(), beginn.end() - 1);
+    for (std::size_t i = 0; i < m; ++i) mitglieder[frei_ab[rang[i]]++] = static_cast<uint32_t>(i);
   }
 
   std::vector<RangEintrag> ergebnis;
@@ -116,8 +124,14 @@ void austauschordnung(std::vector<RangEintrag>& eintraege) {
   int32_t groesser_gesamt = 0;  // entries with a greater key than the current run
   std::vector<uint32_t> einfuege_stelle, linear;
   for (std::size_t l = 0; l < laeufe; ++l) {
-    const auto& lauf = mitglieder[l];
-    const std::size_t t = lauf.size();
+    const uint32_t* lauf = mitglieder.data() + beginn[l];
+    const std::size_t t = beginn[l + 1] - beginn[l];
+    if (t == 1) {
+      // A key of its own: nothing to turn.
+      ergebnis.push_back(eintraege[lauf[0]]);
+      ++groesser_gesamt;
+      continue;
+    }
     // The queue kept as a line with a moving front: a joining entry goes
     // before the front (the queue's back), a turn moves the front on.
     einfuege_stelle.assign(t, 0);
