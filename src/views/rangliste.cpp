@@ -53,6 +53,12 @@ namespace {
 class Fenwick {
  public:
   explicit Fenwick(std::size_t n) : baum_(n + 1, 0) {}
+  // Every position 0..n-1 counted once, reusing the storage: node i covers
+  // the lowest set bit of i many positions.
+  void alle_eins(std::size_t n) {
+    baum_.resize(n + 1);
+    for (std::size_t i = 1; i <= n; ++i) baum_[i] = static_cast<int32_t>(i & (~i + 1));
+  }
   void addieren(std::size_t i, int32_t wert) {
     for (++i; i < baum_.size(); i += i & (~i + 1)) baum_[i] += wert;
   }
@@ -123,6 +129,7 @@ void austauschordnung(std::vector<RangEintrag>& eintraege) {
   ergebnis.reserve(m);
   int32_t groesser_gesamt = 0;  // entries with a greater key than the current run
   std::vector<uint32_t> einfuege_stelle, linear;
+  Fenwick frei(0);
   for (std::size_t l = 0; l < laeufe; ++l) {
     const uint32_t* lauf = mitglieder.data() + beginn[l];
     const std::size_t t = beginn[l + 1] - beginn[l];
@@ -146,8 +153,7 @@ void austauschordnung(std::vector<RangEintrag>& eintraege) {
     // Final places of the line: the last insertion keeps its place; each
     // earlier one takes its free place among those left, counted backwards.
     linear.assign(t, 0);
-    Fenwick frei(t);
-    for (std::size_t p = 0; p < t; ++p) frei.addieren(p, 1);
+    frei.alle_eins(t);
     for (std::size_t a = t; a-- > 0;) {
       const std::size_t platz = frei.kte(static_cast<int32_t>(einfuege_stelle[a]));
       linear[platz] = lauf[a];
