@@ -1,14 +1,14 @@
 // rwk download [--url ADDRESS] [--out FILE]: the download dialog's steps
 // without a window. Where the dialog would wait for "&Abbrechen", it says why
 // and ends with 2.
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "cli/befehl.h"
+#include "cli/qt_modul.h"
 #include "cli/standard_datei.h"
 #include "cli/info_ausgabe.h"
 #include "data/datei_laden.h"
@@ -17,7 +17,7 @@
 #include "data/programmstart.h"
 #include "data/text_feld.h"
 #include "net/download_schritte.h"
-#include "qt/qt_http_client.h"
+#include "qt_module/netz_modul.h"
 #include "views/ansicht.h"
 #include "bedienung/speicher_elemente.h"
 
@@ -51,7 +51,7 @@ class OhneBalken : public Fortschrittsbalken {
 
 class Konsole : public Downloadfenster {
  public:
-  explicit Konsole(QEventLoop& schleife) : schleife_(schleife) {}
+  explicit Konsole(Netzsitzung& sitzung) : sitzung_(sitzung) {}
   void fehler_melden(const std::string& text, const std::string& titel) override {
     // The message box's line break (LF, CR) is a plain LF on a terminal.
     std::string zeilen;
@@ -63,15 +63,15 @@ class Konsole : public Downloadfenster {
   }
   // The loop runs only while a transfer does; before that, the caller looks
   // at the steps' state itself.
-  void schliessen() override { schleife_.quit(); }
-  void schliessen_anfordern() override { schleife_.quit(); }
+  void schliessen() override { sitzung_.schleife_beenden(); }
+  void schliessen_anfordern() override { sitzung_.schleife_beenden(); }
   void warten(const std::string& grund) override {
     ::fehler_melden(grund);
-    schleife_.quit();
+    sitzung_.schleife_beenden();
   }
 
  private:
-  QEventLoop& schleife_;
+  Netzsitzung& sitzung_;
 };
 
 std::string verzeichnis_von(const std::string& pfad) {
@@ -95,11 +95,6 @@ int download(const Argumente& a) {
   const std::string& ausgabe = a.ausgabe;
   const bool url_gegeben = a.url_gegeben, ausgabe_gegeben = a.ausgabe_gegeben;
 
-  int argc = 1;
-  char name[] = "rwk";
-  char* argv[] = {name, nullptr};
-  QCoreApplication anwendung(argc, argv);
-
   // As the desktop program starts: Tavint.rid of the current directory, else
   // the defaults; but only looking, the window in this folder owns the file.
   zustand_nur_lesen();
@@ -114,12 +109,15 @@ int download(const Argumente& a) {
     feld_setzen(tav_win_daten.einstellungen.download_url, adresse.bytes);
   }
 
-  QEventLoop schleife;
-  QtHttpClient client;
+  // Qt Network and its event loop come from the network module, so that no
+  // other command loads Qt. Without it no connection can be made.
+  const auto sitzung_erzeugen = qt_modul_funktion<NetzsitzungErzeugen>(netz_modul, netzsitzung_erzeugen_name);
+  if (sitzung_erzeugen == nullptr) return rwk_falscher_aufruf;
+  const std::unique_ptr<Netzsitzung> sitzung(sitzung_erzeugen());
   Zeile adresse("Download: ", true, a.still), prozent("", false, a.still);
   OhneBalken balken;
-  Konsole konsole(schleife);
-  DownloadSchritte schritte(client, {&adresse, &balken, &prozent, &konsole});
+  Konsole konsole(*sitzung);
+  DownloadSchritte schritte(sitzung->client(), {&adresse, &balken, &prozent, &konsole});
   // The temporary file lies beside the result, or with the other temporary
   // files; never in whatever folder the command runs in.
   // (A folder of --out that is not there fails the save at the end, as before.)
@@ -128,7 +126,7 @@ int download(const Argumente& a) {
   const bool ordner_da = !neben_ausgabe.empty() && ::stat(neben_ausgabe.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
   schritte.temp_verzeichnis_setzen(ordner_da ? neben_ausgabe : temp_verzeichnis());
   schritte.anzeigen();
-  if (schritte.zustand() == DownloadSchritte::Zustand::uebertragung) schleife.exec();
+  if (schritte.zustand() == DownloadSchritte::Zustand::uebertragung) sitzung->schleife_laufen();
   if (schritte.zustand() == DownloadSchritte::Zustand::wartet) {
     schritte.abbrechen();
     return rwk_falscher_aufruf;

@@ -1,7 +1,6 @@
 // rwk print FILE VIEW [options] [--von A] [--bis B] [--datum TT.MM.JJJJ]
 //           (--pdf OUT.pdf | --ops) [--seite BxH]:
 // the tab's printout as "Drucken" makes it with the printer dialog confirmed at once.
-#include <QPdfWriter>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -9,13 +8,14 @@
 
 #include "cli/ansicht_optionen.h"
 #include "cli/befehl.h"
+#include "cli/qt_modul.h"
 #include "cli/seiten_ausgabe.h"
 #include "cli/standard_datei.h"
 #include "data/datei_laden.h"
 #include "print/aufzeichnung.h"
 #include "print/druck_anzeige.h"
 #include "print/druck_rahmen.h"
-#include "qt/qt_leinwand.h"
+#include "qt_module/seiten_modul.h"
 
 namespace {
 
@@ -105,14 +105,15 @@ int drucken(const Argumente& a) {
     return rwk_ok;
   }
 
-  const auto anwendung = gui_anwendung();
+  // The PDF writer comes from the page module, so that no other command loads Qt.
+  const auto pdf_erzeugen = qt_modul_funktion<PdfDateiErzeugen>(seiten_modul, pdf_datei_erzeugen_name);
+  if (pdf_erzeugen == nullptr) return rwk_falscher_aufruf;
   DruckErgebnis ergebnis;
   bool fehlerfrei = true;
   const auto schreiben = [&](const std::string& pfad) {
-    const auto schreiber = a4_pdf_schreiber(QString::fromStdString(pfad));
-    QtLeinwand leinwand(*schreiber);
-    ergebnis = druck_anzeige(tab, tav_win_daten, elemente.elemente(), leinwand, bereich, datum);
-    fehlerfrei = leinwand.fehlerfrei();
+    const std::unique_ptr<Seitendatei> pdf(pdf_erzeugen(pfad.c_str()));
+    ergebnis = druck_anzeige(tab, tav_win_daten, elemente.elemente(), pdf->leinwand(), bereich, datum);
+    fehlerfrei = pdf->fehlerfrei();
     return fehlerfrei && bereich.fehler.empty() && ergebnis.fehler.empty();
   };
   const bool geschrieben = ausgabe_schreiben(a.pdf, schreiben, fehler);

@@ -1,17 +1,17 @@
 // rwk verlauf FILE (--schuetze NR | --mannschaft NR) [--disziplin D] (--svg OUT | --ops):
 // the course of a shooter or a team as the dialog "Verlauf" shows it.
-#include <QSvgGenerator>
 #include <iostream>
 #include <memory>
 
 #include "cli/ansicht_optionen.h"
 #include "cli/befehl.h"
+#include "cli/qt_modul.h"
 #include "cli/seiten_ausgabe.h"
 #include "cli/standard_datei.h"
 #include "data/datei_laden.h"
 #include "print/aufzeichnung.h"
 #include "print/druck_rahmen.h"
-#include "qt/qt_leinwand.h"
+#include "qt_module/seiten_modul.h"
 #include "verlauf/verlauf.h"
 #include "verlauf/verlauf_druck.h"
 #include "views/disziplin.h"
@@ -97,13 +97,14 @@ int verlauf(const Argumente& a) {
     std::cout << aufzeichnung.als_text();
     return rwk_ok;
   }
-  const auto anwendung = gui_anwendung();
+  // The SVG writer comes from the page module, so that no other command loads Qt.
+  const auto svg_erzeugen = qt_modul_funktion<SvgDateiErzeugen>(seiten_modul, svg_datei_erzeugen_name);
+  if (svg_erzeugen == nullptr) return rwk_falscher_aufruf;
   const std::string titel = "Verlauf " + (schuetze ? sv.name : mv.name);
   const auto schreiben = [&](const std::string& pfad) {
-    const auto schreiber = a4_svg_schreiber(QString::fromStdString(pfad), QString::fromStdString(titel));
-    QtLeinwand leinwand(*schreiber);
-    zeichnen(leinwand, datum, schuetze, sv, mv);
-    return leinwand.fehlerfrei();
+    const std::unique_ptr<Seitendatei> svg(svg_erzeugen(pfad.c_str(), titel.c_str()));
+    zeichnen(svg->leinwand(), datum, schuetze, sv, mv);
+    return svg->fehlerfrei();
   };
   if (!ausgabe_schreiben(a.svg, schreiben, fehler)) {
     fehler_melden(fehler.empty() ? schreibfehler_meldung(a.svg) : fehler);

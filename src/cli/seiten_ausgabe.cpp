@@ -32,11 +32,3 @@ std::optional<Seitenwahl> seitenwahl_lesen(const std::string* datum, const std::
   }
   return wahl;
 }
-
-std::unique_ptr<QGuiApplication> gui_anwendung() {
-  // The platform is the one `rwk` chose at start: offscreen unless the user set QT_QPA_PLATFORM.
-  static int argc = 1;
-  static char name[] = "rwk";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}

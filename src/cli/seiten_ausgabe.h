@@ -1,9 +1,8 @@
 #pragma once
-// What the commands that draw pages share: the page size of `--ops` and the
-// GUI application that the PDF and SVG writers need.
+// What the commands that draw pages share: the printing date and the page
+// size of `--ops`. The PDF and SVG writers come from a module
+// (qt_module/seiten_modul.h).
 
-#include <QGuiApplication>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +23,3 @@ struct Seitenwahl {
 // after the wrong use was reported.
 std::optional<Seitenwahl> seitenwahl_lesen(const std::string* datum, const std::string* seite, bool datei,
                                            const char* dateiart);
-
-// The PDF and SVG writers need a GUI application.
-std::unique_ptr<QGuiApplication> gui_anwendung();

@@ -1,0 +1,49 @@
+// Module rwk-seiten: PDF and SVG files through the Qt canvas, with the GUI
+// application the writers need.
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <memory>
+
+#include "qt/qt_leinwand.h"
+#include "qt_module/modul.h"
+#include "qt_module/seiten_modul.h"
+
+namespace {
+
+// The writers need a GUI application; the platform is the one `rwk` chose
+// at start (offscreen unless the user set QT_QPA_PLATFORM).
+std::unique_ptr<QGuiApplication> gui_anwendung() {
+  if (QGuiApplication::instance() != nullptr) return nullptr;
+  static int argc = 1;
+  static char name[] = "rwk";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+template <typename Schreiber>
+class QtSeitendatei : public Seitendatei {
+ public:
+  explicit QtSeitendatei(std::unique_ptr<QGuiApplication> anwendung, std::unique_ptr<Schreiber> schreiber)
+      : anwendung_(std::move(anwendung)), schreiber_(std::move(schreiber)), leinwand_(*schreiber_) {}
+  Leinwand& leinwand() override { return leinwand_; }
+  bool fehlerfrei() const override { return leinwand_.fehlerfrei(); }
+
+ private:
+  std::unique_ptr<QGuiApplication> anwendung_;
+  std::unique_ptr<Schreiber> schreiber_;
+  QtLeinwand leinwand_;
+};
+
+}  // namespace
+
+RWK_MODUL_EINTRAG Seitendatei* rwk_pdf_datei_erzeugen(const char* pfad_utf8) {
+  auto anwendung = gui_anwendung();
+  return new QtSeitendatei<QPdfWriter>(std::move(anwendung), a4_pdf_schreiber(QString::fromUtf8(pfad_utf8)));
+}
+
+RWK_MODUL_EINTRAG Seitendatei* rwk_svg_datei_erzeugen(const char* pfad_utf8, const char* titel_utf8) {
+  auto anwendung = gui_anwendung();
+  return new QtSeitendatei<QSvgGenerator>(
+      std::move(anwendung), a4_svg_schreiber(QString::fromUtf8(pfad_utf8), QString::fromUtf8(titel_utf8)));
+}
