@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
     seiten->setCurrentIndex(i);
     gut = speichern(form1, ziel, namen[i]) && gut;
   }
-  for (auto [dialog, name] : {std::pair<QWidget*, const char*>{&fenster.Form2, "einstellungen"},
-                              {&fenster.TavInfoDlg, "info"}}) {
+  for (auto [dialog, name] : {std::pair<QWidget*, const char*>{&*fenster.Form2, "einstellungen"},
+                              {&*fenster.TavInfoDlg, "info"}}) {
     dialog->show();
     gut = speichern(*dialog, ziel, name) && gut;
     dialog->hide();
@@ -96,15 +96,16 @@ int main(int argc, char** argv) {
   // The print range of the individual results, as "Drucken" shows it.
   seiten->setCurrentIndex(tab_index(Tab::einzelergebnisse));
   const int gesamt = einzelergebnisse_aufbauen(tav_win_daten, auswahl_lesen(fenster.Form1.bedienelemente())).druck_zeilen_gesamt;
-  QTimer::singleShot(0, &fenster.Form3, [&] {
-    gut = speichern(fenster.Form3, ziel, "druckbereich") && gut;
-    fenster.Form3.reject();
+  TForm3& bereich = *fenster.Form3;
+  QTimer::singleShot(0, &bereich, [&] {
+    gut = speichern(bereich, ziel, "druckbereich") && gut;
+    bereich.reject();
   });
-  fenster.Form3.zeigen(gesamt, "1", std::to_string(gesamt), (gesamt + 54) / 55);
+  bereich.zeigen(gesamt, "1", std::to_string(gesamt), (gesamt + 54) / 55);
 
   // The download dialog starts fetching when shown, so it is drawn unshown,
   // halfway through a transfer.
-  TDownloadBox& download = fenster.DownloadBox;
+  TDownloadBox& download = *fenster.DownloadBox;
   download.Label2->setText(QString::fromStdString(feld_utf8(tav_win_daten.einstellungen.download_url)));
   download.ProgressBar1->setValue(40);
   download.Label1->setText("40%");

@@ -7,7 +7,8 @@
 
 #include "app/meldung.h"
 #include "net/download_schritte.h"
-#include "qt/qt_http_client.h"
+#include "qt_module/modul_laden.h"
+#include "qt_module/netz_modul.h"
 
 namespace {
 
@@ -66,14 +67,24 @@ TDownloadBox::TDownloadBox(QWidget* eltern)
   Button1->setAutoDefault(false);
   connect(Button1, &QPushButton::clicked, this, &TDownloadBox::Button1Click);
 
-  HttpCli1 = new QtHttpClient(this);
-  HttpCli1->setObjectName("HttpCli1");
-
   label2_ = std::make_unique<LabelText>(Label2);
   label1_ = std::make_unique<LabelText>(Label1);
   balken_ = std::make_unique<Balken>(ProgressBar1);
+}
+
+// Qt Network is loaded with the first download, not at start.
+bool TDownloadBox::client_bereitstellen() {
+  if (schritte_) return true;
+  std::string fehler;
+  const auto erzeugen = modul_funktion<HttpClientErzeugen>(netz_modul, http_client_erzeugen_name, fehler);
+  if (erzeugen == nullptr) {
+    ::fehler_melden(this, QString::fromStdString(fehler));
+    return false;
+  }
+  HttpCli1 = erzeugen(this);
   schritte_ = std::make_unique<DownloadSchritte>(
       *HttpCli1, DownloadBedienelemente{label2_.get(), balken_.get(), label1_.get(), this});
+  return true;
 }
 
 TDownloadBox::~TDownloadBox() = default;
@@ -83,9 +94,19 @@ void TDownloadBox::showEvent(QShowEvent* ereignis) {
   if (!ereignis->spontaneous()) FormShow();
 }
 
-void TDownloadBox::FormShow() { schritte_->anzeigen(); }
+void TDownloadBox::FormShow() {
+  if (client_bereitstellen()) {
+    schritte_->anzeigen();
+    return;
+  }
+  // Without its module the dialog cannot fetch anything: it ends as a failed connection.
+  download_ergebnis = DownloadErgebnis::abgebrochen;
+  QMetaObject::invokeMethod(this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
+}
 
-void TDownloadBox::Button1Click() { schritte_->abbrechen(); }
+void TDownloadBox::Button1Click() {
+  if (schritte_) schritte_->abbrechen();
+}
 
 // Every message of the download carries the caption "Fehler".
 void TDownloadBox::fehler_melden(const std::string& text, const std::string&) {

@@ -1,7 +1,8 @@
 #pragma once
 // TDownloadBox: the download dialog. It fetches the results file from the
 // configured address into tempdat.rid, loads it and tells the main window how
-// it went through download_ergebnis. The steps themselves are DownloadSchritte.
+// it went through download_ergebnis. The steps themselves are DownloadSchritte;
+// the HTTP client comes from the network module when the dialog is first shown.
 
 #include <QDialog>
 #include <memory>
@@ -12,7 +13,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QtHttpClient;
+class HttpClient;
 class DownloadSchritte;
 
 class TDownloadBox : public QDialog, private Downloadfenster {
@@ -28,7 +29,7 @@ class TDownloadBox : public QDialog, private Downloadfenster {
   QProgressBar* ProgressBar1;
   QLabel* Label1;               // the percentage
   QPushButton* Button1;         // "&Abbrechen"
-  QtHttpClient* HttpCli1;
+  HttpClient* HttpCli1 = nullptr;  // from the network module, when first shown
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -38,6 +39,7 @@ class TDownloadBox : public QDialog, private Downloadfenster {
 
  private:
   void FormShow();
+  bool client_bereitstellen();
   void Button1Click();
 
   void fehler_melden(const std::string& text, const std::string& titel) override;

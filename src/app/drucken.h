@@ -1,26 +1,21 @@
 #pragma once
 // The print command of the main window ("&Drucken"): the printer dialog,
 // titled after the tab shown, then the tab's printout on the chosen printer.
+// The printer comes from module rwk-druck (qt_module/druck_modul.h).
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 #include "bedienung/bedienelemente.h"
+#include "qt_module/druck_modul.h"
 #include "views/tab.h"
 
-class QPrinter;
 class QWidget;
 class DruckbereichDialog;
 
-// Shows the printer dialog with the given title; true when confirmed. The
-// desktop program shows QPrintDialog; tests put a stand-in here.
-using Druckdialog = std::function<bool(QPrinter& drucker, const QString& titel, QWidget* eltern)>;
-Druckdialog& druckdialog();
-
-// The application's printer: the dialog's choices (printer, copies, file)
-// stay for the next print command.
-QPrinter& anwendungsdrucker();
+// The application's printer, its module opened on the first print; nullptr
+// after a message box over `eltern` said why it cannot be had.
+Drucker* drucker_laden(QWidget* eltern);
 
 // The PDF file a print of the tab offers first, named after the tab.
 QString ausgabedatei_name(Tab tab);

@@ -1,7 +1,10 @@
 #pragma once
-// The program's windows, created once at start-up in their fixed order (the
-// order of the members) and handed to the main window, which shows the
-// dialogs modally from its menu commands.
+// The program's windows. The main window is made at start-up; each dialog is
+// made when first shown, so their creation order is the order of first use,
+// and then kept for the run. The main window shows them modally from its
+// menu commands.
+
+#include <memory>
 
 #include "app/einstellungen_dialog.h"
 #include "app/info_dialog.h"
@@ -9,12 +12,29 @@
 #include "app/druckbereich_dialog.h"
 #include "app/download_dialog.h"
 
+// A dialog made the first time it is asked for, then kept.
+template <typename Dialog>
+class BeiBedarf {
+ public:
+  explicit BeiBedarf(QWidget* eltern) : eltern_(eltern) {}
+  Dialog& operator*() {
+    if (!dialog_) dialog_ = std::make_unique<Dialog>(eltern_);
+    return *dialog_;
+  }
+  Dialog* operator->() { return &**this; }
+  bool erzeugt() const { return dialog_ != nullptr; }
+
+ private:
+  QWidget* eltern_;
+  std::unique_ptr<Dialog> dialog_;
+};
+
 struct Fenster {
   TForm1 Form1;
-  TForm2 Form2{&Form1};
-  TForm3 Form3{&Form1};
-  TDownloadBox DownloadBox{&Form1};
-  TTavInfoDlg TavInfoDlg{&Form1};
+  BeiBedarf<TForm2> Form2{&Form1};
+  BeiBedarf<TForm3> Form3{&Form1};
+  BeiBedarf<TDownloadBox> DownloadBox{&Form1};
+  BeiBedarf<TTavInfoDlg> TavInfoDlg{&Form1};
 
   Fenster();
   Fenster(const Fenster&) = delete;

@@ -525,12 +525,12 @@ void TForm1::Drucken1Click() {
 
 void TForm1::Einstellungen2Click() {
   tagline_schreiben();
-  if (einstellungen_dialog_) einstellungen_dialog_->exec();
+  if (einstellungen_dialog_) einstellungen_dialog_().exec();
 }
 
 void TForm1::Info1Click() {
   tagline_schreiben();
-  if (info_dialog_) info_dialog_->exec();
+  if (info_dialog_) info_dialog_().exec();
 }
 
 void TForm1::closeEvent(QCloseEvent* ereignis) {

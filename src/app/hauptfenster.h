@@ -47,9 +47,10 @@ class TForm1 : public QMainWindow {
   // A note in the status bar; it stays until the pointer shows another hint.
   void statuszeile_setzen(const QString& text);
 
-  // The dialogs are created after the main window; start-up hands them over.
-  void einstellungen_dialog_setzen(QDialog* dialog) { einstellungen_dialog_ = dialog; }
-  void info_dialog_setzen(QDialog* dialog) { info_dialog_ = dialog; }
+  // The dialogs are created after the main window, when first shown;
+  // start-up hands over how to get them.
+  void einstellungen_dialog_setzen(std::function<QDialog&()> dialog) { einstellungen_dialog_ = std::move(dialog); }
+  void info_dialog_setzen(std::function<QDialog&()> dialog) { info_dialog_ = std::move(dialog); }
   // Shows the download dialog modally and returns what the download came to.
   void download_dialog_setzen(std::function<DownloadErgebnis()> zeigen) { download_zeigen_ = std::move(zeigen); }
   // Runs the print command for the page shown.
@@ -160,8 +161,8 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<DisziplinmenueQt> disziplinmenue_;
   Bedienelemente bedienelemente_;
 
-  QDialog* einstellungen_dialog_ = nullptr;
-  QDialog* info_dialog_ = nullptr;
+  std::function<QDialog&()> einstellungen_dialog_;
+  std::function<QDialog&()> info_dialog_;
   std::function<DownloadErgebnis()> download_zeigen_;
   std::function<void()> drucken_;
   std::function<void(const QString&)> browser_oeffnen_;

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPdfWriter>
 #include <QPixmap>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -57,17 +56,17 @@ VerlaufDialog::VerlaufDialog(QWidget* eltern, const QString& titel, std::functio
 }
 
 void VerlaufDialog::Drucken() {
-  QPrinter& drucker = anwendungsdrucker();
-  if (!druckdialog()(drucker, windowTitle(), this)) return;
-  if (drucker.outputFormat() == QPrinter::PdfFormat && drucker.outputFileName().isEmpty()) {
+  Drucker* drucker = drucker_laden(this);
+  if (drucker == nullptr || !drucker->dialog_zeigen(windowTitle(), this)) return;
+  if (drucker->pdf_ausgabe() && drucker->ausgabedatei().isEmpty()) {
     fehler_melden(this, "Kein Drucker und keine Ausgabedatei gewählt.");
     return;
   }
-  QtLeinwand leinwand(drucker);
+  QtLeinwand leinwand(drucker->geraet());
   zeichnen_(leinwand);
   if (!leinwand.fehlerfrei())
-    fehler_melden(this, drucker.outputFormat() == QPrinter::PdfFormat
-                            ? QString("Die Datei %1 kann nicht geschrieben werden.").arg(drucker.outputFileName())
+    fehler_melden(this, drucker->pdf_ausgabe()
+                            ? QString("Die Datei %1 kann nicht geschrieben werden.").arg(drucker->ausgabedatei())
                             : QString("Der Druck konnte nicht ausgeführt werden."));
 }
 

@@ -12,9 +12,14 @@ demo=$quelle/examples/demo-liga.lgd
 
 # The libraries each program loads at start.
 benoetigt "$rwk" >"$tmp/rwk.needed"
+benoetigt "$bin/rwk-ergebnisse" >"$tmp/fenster.needed"
 pruefe "rwk: NEEDED gelesen" test -s "$tmp/rwk.needed"
 pruefe "rwk braucht keine Qt-Bibliothek ($(grep libQt6 "$tmp/rwk.needed" | tr '\n' ' '))" \
   bash -c "! grep -q libQt6 '$tmp/rwk.needed'"
+pruefe "rwk-ergebnisse lädt Qt Widgets" enthaelt "$tmp/fenster.needed" libQt6Widgets
+for bibliothek in libQt6Network libQt6PrintSupport; do
+  pruefe "rwk-ergebnisse lädt $bibliothek erst bei Bedarf" bash -c "! ldd '$bin/rwk-ergebnisse' | grep -q $bibliothek"
+done
 
 "$rwk" pack "$quelle/tests/fixtures/download/liga.json" "$tmp/liga.lgd" || { echo "FEHLER: pack" >&2; exit 1; }
 echo "{\"/liga.lgd\": {\"datei\": \"$tmp/liga.lgd\"}}" >"$tmp/routen.json"
@@ -25,7 +30,7 @@ testserver_starten "$tmp/routen.json"
 DESTDIR=$tmp/ziel cmake --install "$bin/.." --prefix /usr >"$tmp/install.log" 2>&1
 pruefe "cmake --install mit DESTDIR ($(tail -n 2 "$tmp/install.log"))" test $? -eq 0
 installiert=$tmp/ziel/usr/bin/rwk
-for modul in rwk-netz rwk-seiten; do
+for modul in rwk-netz rwk-seiten rwk-druck; do
   pruefe "installiert: $modul.so" bash -c "ls '$tmp'/ziel/usr/lib*/rwk-ergebnisse/$modul.so '$tmp'/ziel/usr/lib/*/rwk-ergebnisse/$modul.so 2>/dev/null | grep -q ."
 done
 pruefe "installiert: kein Modul neben dem Programm" bash -c "! ls '$tmp'/ziel/usr/bin/*.so 2>/dev/null | grep -q ."

@@ -160,7 +160,7 @@ TEST_F(Programmaufruf, ListenAuswahllistenUndFelderHabenNamenUndDieMenuesDieUebl
   ASSERT_NE(mindest, nullptr);
   ASSERT_NE(mindest->buddy(), nullptr);
   EXPECT_EQ(mindest->buddy()->objectName(), "ComboBoxAnzErg");
-  for (QDialog* d : std::initializer_list<QDialog*>{&f.Form2, &f.Form3})
+  for (QDialog* d : std::initializer_list<QDialog*>{&*f.Form2, &*f.Form3})
     for (QWidget* w : d->findChildren<QLineEdit*>())
       EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 

@@ -521,10 +521,10 @@ TEST_F(Hauptfenster, DownloadOhneVerbindungLaesstDieDatenStehen) {
   feld_setzen(tav_win_daten.einstellungen.download_url, "http://127.0.0.1:9/liga.lgd");
   Fenster f;
   f.Form1.show();
-  QSignalSpy beendet(&f.DownloadBox, &QDialog::finished);  // it closes itself
+  QSignalSpy beendet(&*f.DownloadBox, &QDialog::finished);  // it closes itself
   aktion(f.Form1, "Download2")->trigger();
   EXPECT_EQ(beendet.count(), 1);
-  EXPECT_EQ(f.DownloadBox.download_ergebnis, DownloadErgebnis::abgebrochen);
+  EXPECT_EQ(f.DownloadBox->download_ergebnis, DownloadErgebnis::abgebrochen);
   // The dialog said what went wrong; the main window adds nothing.
   EXPECT_EQ(waechter_.meldungen.size(), 1u);
   EXPECT_EQ(seitentitel(f.Form1), "Vereine");
