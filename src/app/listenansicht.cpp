@@ -20,7 +20,7 @@ QVariant ListenModell::data(const QModelIndex& index, int rolle) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const auto zeile = static_cast<std::size_t>(index.row());
   if (rolle == Qt::DisplayRole) {
-    const std::string_view zelle_utf8 = zelle(zeile, index.column());
+    const std::string_view zelle_utf8 = zeilen_.zelle(zeile, static_cast<std::size_t>(index.column()));
     const QString text = QString::fromUtf8(zelle_utf8.data(), static_cast<qsizetype>(zelle_utf8.size()));
     return neu_[zeile] && index.column() == 0 ? QStringLiteral("● ") + text : text;
   }
@@ -40,17 +40,9 @@ QVariant ListenModell::data(const QModelIndex& index, int rolle) const {
   return fett;
 }
 
-std::string_view ListenModell::zelle(std::size_t zeile, int spalte) const {
-  const std::size_t k = erste_zelle(zeile) + static_cast<std::size_t>(spalte);
-  if (spalte < 0 || k >= zeilen_ende_[zeile]) return {};
-  const std::size_t von = k == 0 ? 0 : zellen_ende_[k - 1];
-  return std::string_view(texte_).substr(von, zellen_ende_[k] - von);
-}
-
 void ListenModell::zellen_lesen(std::size_t zeile, std::vector<std::string>& aus) const {
-  const std::size_t erste = erste_zelle(zeile);
-  aus.resize(zeilen_ende_[zeile] - erste);
-  for (std::size_t k = 0; k < aus.size(); ++k) aus[k] = zelle(zeile, static_cast<int>(k));
+  aus.resize(zeilen_.zellen_anzahl(zeile));
+  for (std::size_t k = 0; k < aus.size(); ++k) aus[k] = zeilen_.zelle(zeile, k);
 }
 
 QVariant ListenModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {
@@ -84,10 +76,7 @@ void ListenModell::freigeben() {
 
 void ListenModell::alle_loeschen() {
   if (sperrtiefe_ == 0) beginResetModel();
-  // The buffers keep their capacity: the next build of the tab is about as large.
-  texte_.clear();
-  zellen_ende_.clear();
-  zeilen_ende_.clear();
+  zeilen_.leeren();
   marken_.clear();
   neu_.clear();
   if (sperrtiefe_ == 0) endResetModel();
@@ -96,12 +85,9 @@ void ListenModell::alle_loeschen() {
 void ListenModell::zeile_anhaengen(const std::vector<std::string>& texte, int zeilenmarke) {
   const int zeile = rowCount();
   if (sperrtiefe_ == 0) beginInsertRows({}, zeile, zeile);
-  neu_.push_back(neu_fuer(texte, zeilenmarke));
-  for (const std::string& text : texte) {
-    texte_ += text;
-    zellen_ende_.push_back(static_cast<uint32_t>(texte_.size()));
-  }
-  zeilen_ende_.push_back(static_cast<uint32_t>(zellen_ende_.size()));
+  const bool neu = neu_fuer(texte, zeilenmarke);
+  zeilen_.anhaengen(texte);
+  neu_.push_back(neu);
   marken_.push_back(zeilenmarke);
   if (sperrtiefe_ == 0) endInsertRows();
 }

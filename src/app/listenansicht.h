@@ -8,12 +8,11 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "app/zeilen_puffer.h"
 #include "bedienung/bedienelemente.h"
 
 // How a list paints its rows (the colours come from views/zeilenmarke.h):
@@ -54,19 +53,12 @@ class ListenModell : public QAbstractTableModel {
   std::vector<std::string> zellen(int zeile) const;
 
  private:
-  // Cell k of all rows: bytes [zellen_ende_[k - 1], zellen_ende_[k]) of texte_;
-  // row z: cells [zeilen_ende_[z - 1], zeilen_ende_[z]). Offsets are 32 bits,
-  // which the lists' few MB of text stay far below.
-  std::size_t erste_zelle(std::size_t zeile) const { return zeile == 0 ? 0 : zeilen_ende_[zeile - 1]; }
-  std::string_view zelle(std::size_t zeile, int spalte) const;
   void zellen_lesen(std::size_t zeile, std::vector<std::string>& aus) const;
   bool neu_fuer(const std::vector<std::string>& zellen, int zeilenmarke) const;
 
   Zeilenmalerei malerei_;
   QStringList spalten_;
-  std::string texte_;
-  std::vector<uint32_t> zellen_ende_;
-  std::vector<uint32_t> zeilen_ende_;
+  ZeilenPuffer zeilen_;
   std::vector<int> marken_;
   std::vector<bool> neu_;
   NeuPruefer neu_pruefer_;

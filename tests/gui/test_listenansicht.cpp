@@ -19,7 +19,7 @@ struct Zeile {
 
 // Rows of all shapes one after the other: empty cells first, last and alone,
 // a row without cells, rows shorter and longer than the columns, multi-byte
-// texts at cell borders.
+// texts at cell borders, cells whose lengths take one, two and three bytes.
 const std::vector<Zeile> zeilen_aller_art = {
     {{"", "12345", "Müller, Jürgen", "SV Tell Großenhain", "Schüler A", "287", ""}, zeile_normal},
     {{}, zeile_markiert},
@@ -28,6 +28,8 @@ const std::vector<Zeile> zeilen_aller_art = {
     {{"●", "ß", "€", "a"}, zeile_normal},
     {{"1.", "2", "3", "4", "5", "6", "7", "8 (mehr Zellen als Spalten)"}, zeile_normal},
     {{"  7.", "  101001", "Vogel, Sabine", "", "Damen", " 291", "  96,3"}, zeile_markiert},
+    {{std::string(127, 'a'), std::string(128, 'b'), "c", std::string(16384, 'd') + "ä", "e"}, zeile_normal},
+    {{"x", std::string(300, 'y')}, zeile_normal},
 };
 
 QString text(const ListenModell& m, int zeile, int spalte, int rolle = Qt::DisplayRole) {
@@ -87,7 +89,7 @@ TEST_F(ListenZeilen, NeuePrueferSiehtDieZellenByteGenauUndMarkiertNurSpalteNull)
     EXPECT_EQ(gesehen[z].zellen, zeilen_aller_art[z].zellen) << z;
     EXPECT_EQ(gesehen[z].zeilenmarke, zeilen_aller_art[z].zeilenmarke) << z;
   }
-  const std::vector<bool> neu = {false, true, false, true, true, false, false};
+  const std::vector<bool> neu = {false, true, false, true, true, false, false, false, true};
   for (int z = 0; z < modell_.rowCount(); ++z) {
     SCOPED_TRACE(z);
     const std::vector<std::string>& zellen = zeilen_aller_art[static_cast<std::size_t>(z)].zellen;
