@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPen>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -113,15 +112,5 @@ std::unique_ptr<QPdfWriter> a4_pdf_schreiber(const QString& pfad) {
   schreiber->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                        QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
   schreiber->setCreator(QStringLiteral("rwk"));
-  return schreiber;
-}
-
-std::unique_ptr<QSvgGenerator> a4_svg_schreiber(const QString& pfad, const QString& titel) {
-  auto schreiber = std::make_unique<QSvgGenerator>();
-  schreiber->setFileName(pfad);
-  schreiber->setResolution(150);
-  schreiber->setSize(QSize(1240, 1754));
-  schreiber->setViewBox(QRect(0, 0, 1240, 1754));
-  schreiber->setTitle(titel);
   return schreiber;
 }

@@ -52,7 +52,3 @@ QFont druckschrift(const std::string& name);
 // A4 PDF writer at 600 dpi with 5 mm margins, the printable area of a
 // typical printer: 4724 x 6780 device pixels.
 std::unique_ptr<QPdfWriter> a4_pdf_schreiber(const QString& pfad);
-
-class QSvgGenerator;
-// An SVG file of an A4 page at 150 dpi (1240 x 1754 device pixels).
-std::unique_ptr<QSvgGenerator> a4_svg_schreiber(const QString& pfad, const QString& titel);

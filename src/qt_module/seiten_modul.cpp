@@ -11,6 +11,18 @@
 
 namespace {
 
+// An SVG file of an A4 page at 150 dpi (1240 x 1754 device pixels). Only this
+// module writes SVG through Qt, so the window does not load Qt Svg.
+std::unique_ptr<QSvgGenerator> a4_svg_schreiber(const QString& pfad, const QString& titel) {
+  auto schreiber = std::make_unique<QSvgGenerator>();
+  schreiber->setFileName(pfad);
+  schreiber->setResolution(150);
+  schreiber->setSize(QSize(1240, 1754));
+  schreiber->setViewBox(QRect(0, 0, 1240, 1754));
+  schreiber->setTitle(titel);
+  return schreiber;
+}
+
 // The writers need a GUI application; the platform is the one `rwk` chose
 // at start (offscreen unless the user set QT_QPA_PLATFORM).
 std::unique_ptr<QGuiApplication> gui_anwendung() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What loads Qt when: rwk links no Qt at all, the desktop program neither Qt
-# Network nor Qt Print Support. The commands that need Qt open their module
+# Network, Qt Print Support nor Qt Svg. The commands that need Qt open their module
 # beside the program or, installed, in the module folder; without a working
 # module they say so and end with 2, and nothing is written.
 set -uo pipefail
@@ -17,7 +17,7 @@ pruefe "rwk: NEEDED gelesen" test -s "$tmp/rwk.needed"
 pruefe "rwk braucht keine Qt-Bibliothek ($(grep libQt6 "$tmp/rwk.needed" | tr '\n' ' '))" \
   bash -c "! grep -q libQt6 '$tmp/rwk.needed'"
 pruefe "rwk-ergebnisse lädt Qt Widgets" enthaelt "$tmp/fenster.needed" libQt6Widgets
-for bibliothek in libQt6Network libQt6PrintSupport; do
+for bibliothek in libQt6Network libQt6PrintSupport libQt6Svg; do
   pruefe "rwk-ergebnisse lädt $bibliothek erst bei Bedarf" bash -c "! ldd '$bin/rwk-ergebnisse' | grep -q $bibliothek"
 done
 
