@@ -28,6 +28,12 @@ messen export "$build/bin/rwk" export "$tmp/liga.lgd" "$tmp/site" --csv --xlsx -
 rm -rf "$tmp/site"
 "$build/bin/rwk" export "$tmp/liga.lgd" "$tmp/site" --csv --xlsx --json
 printf 'site: %s files, %s\n' "$(find "$tmp/site" -type f | wc -l)" "$(du -sh "$tmp/site" | cut -f1)"
+# The floor of any exporter: only copying the finished site's bytes, from the
+# page cache into files beside it.
+mv "$tmp/site" "$tmp/fertig"
+messen kopie cp -r "$tmp/fertig" "$tmp/site"
+read -r kopie_wall _ <"$tmp/kopie"
 read -r info_wall _ <"$tmp/info"
 read -r export_wall _ <"$tmp/export"
-awk -v e="$export_wall" -v i="$info_wall" 'BEGIN { printf "export / info (wall): %.1f\n", e / i }'
+awk -v e="$export_wall" -v i="$info_wall" -v k="$kopie_wall" \
+  'BEGIN { printf "export / info (wall): %.1f; copying the site alone / info: %.1f\n", e / i, k / i }'
