@@ -1,6 +1,8 @@
 // rwk diff OLD NEW [--json]: what changed between two states of a league.
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 #include "cli/befehl.h"
@@ -40,9 +42,17 @@ int diff(const Argumente& a) {
   // The two files share nothing until they are compared: the new one is
   // read beside the old one.
   Stand staende[2];
-  std::thread zweiter([&] { staende[1] = stand_laden(a.dateien[1]); });
+  std::optional<std::thread> zweiter;
+  try {
+    zweiter.emplace([&] { staende[1] = stand_laden(a.dateien[1]); });
+  } catch (const std::system_error&) {
+    // No thread to be had: one file after the other.
+  }
   staende[0] = stand_laden(a.dateien[0]);
-  zweiter.join();
+  if (zweiter)
+    zweiter->join();
+  else
+    staende[1] = stand_laden(a.dateien[1]);
   for (int i = 0; i < 2; ++i) {
     const Ladeergebnis& geladen = staende[i].geladen;
     if (!geladen.geladen) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ struct LigaStand {
   std::array<std::string, 3> saison;     // UTF-8, trailing blanks removed
   std::vector<DisziplinStand> disziplinen;  // every slot with a name
   std::vector<int32_t> schuetzen;        // ids of the shooter list
-  std::vector<std::string> schuetzen_namen;  // UTF-8, as the tabs show them
+  // UTF-8, as the tabs show them; shared with the comparisons that name them.
+  std::shared_ptr<const std::vector<std::string>> schuetzen_namen = std::make_shared<const std::vector<std::string>>();
   std::vector<uint8_t> schuetzen_jahrgangsklasse;
   // Everything else the views show, one checksum per group, to see that two
   // leagues differ beyond results (clubs, pairings, line-ups, ...).

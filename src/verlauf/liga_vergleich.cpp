@@ -1,6 +1,10 @@
 #include "verlauf/liga_vergleich.h"
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -8,38 +12,22 @@
 
 namespace {
 
-// Shooter names as the new state has them, else the old; each copied once
-// into the comparison, on first use, as most comparisons name few shooters.
+// Shooter names as the new state has them, else the old.
 class SchuetzenNamen {
  public:
-  SchuetzenNamen(const LigaStand& alt, const LigaStand& neu, std::deque<std::string>& gelistet)
-      : alt_(alt), neu_(neu), gelistet_(gelistet) {}
-  std::string_view name(int32_t nr) {
-    if (!gebaut_) {
-      neu_index_.bauen(neu_.schuetzen.size(), [this](std::size_t p) { return neu_.schuetzen[p]; });
-      alt_index_.bauen(alt_.schuetzen.size(), [this](std::size_t p) { return alt_.schuetzen[p]; });
-      neu_kopie_.assign(neu_.schuetzen.size(), nullptr);
-      alt_kopie_.assign(alt_.schuetzen.size(), nullptr);
-      gebaut_ = true;
-    }
-    if (const int32_t p = neu_index_.suchen(nr); p >= 0) return kopie(neu_kopie_, neu_.schuetzen_namen, p);
-    if (const int32_t p = alt_index_.suchen(nr); p >= 0) return kopie(alt_kopie_, alt_.schuetzen_namen, p);
+  SchuetzenNamen(const LigaStand& alt, const NummernIndex& alt_index, const LigaStand& neu, const NummernIndex& neu_index)
+      : alt_(alt), alt_index_(alt_index), neu_(neu), neu_index_(neu_index) {}
+  std::string_view name(int32_t nr) const {
+    if (const int32_t p = neu_index_.suchen(nr); p >= 0) return (*neu_.schuetzen_namen)[static_cast<std::size_t>(p)];
+    if (const int32_t p = alt_index_.suchen(nr); p >= 0) return (*alt_.schuetzen_namen)[static_cast<std::size_t>(p)];
     return {};
   }
 
  private:
-  std::string_view kopie(std::vector<const std::string*>& kopien, const std::vector<std::string>& namen, int32_t p) {
-    const std::string*& k = kopien[static_cast<std::size_t>(p)];
-    if (k == nullptr) k = &gelistet_.emplace_back(namen[static_cast<std::size_t>(p)]);
-    return *k;
-  }
-
   const LigaStand& alt_;
+  const NummernIndex& alt_index_;
   const LigaStand& neu_;
-  std::deque<std::string>& gelistet_;
-  NummernIndex neu_index_, alt_index_;
-  std::vector<const std::string*> neu_kopie_, alt_kopie_;
-  bool gebaut_ = false;
+  const NummernIndex& neu_index_;
 };
 
 std::string liga_text(const LigaStand& stand) {
@@ -150,7 +138,7 @@ void tabellen_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, 
 }
 
 void schnitt_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, DisziplinVergleich& v,
-                         SchuetzenNamen& namen) {
+                         const SchuetzenNamen& namen) {
   static const std::vector<int32_t> keine;
   const std::vector<int32_t>& alt_nr = alt != nullptr ? alt->schnitt_nr : keine;
   NummernIndex index_alt, index_neu;
@@ -174,7 +162,7 @@ void schnitt_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, D
   }
 }
 
-DisziplinVergleich disziplin_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, SchuetzenNamen& namen) {
+DisziplinVergleich disziplin_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, const SchuetzenNamen& namen) {
   DisziplinVergleich v;
   v.slot = neu.slot;
   v.name = neu.name;
@@ -216,43 +204,63 @@ LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
   v.liga_neu = liga_text(neu);
   v.gleiche_liga = gleiche_liga(alt, neu);
   if (!v.gleiche_liga) return v;
-  SchuetzenNamen namen(alt, neu, v.schuetzen_namen_gelistet);
-
-  for (const auto& dn : neu.disziplinen) {
-    const DisziplinStand* da = nullptr;
-    for (const auto& d : alt.disziplinen)
-      if (d.slot == dn.slot) da = &d;
-    DisziplinVergleich dv = disziplin_vergleichen(da, dn, namen);
-    if (!dv.leer()) v.disziplinen.push_back(std::move(dv));
-  }
-  // A discipline the new state no longer names: its results are gone.
-  for (const auto& da : alt.disziplinen) {
-    bool noch_da = false;
-    for (const auto& dn : neu.disziplinen) noch_da = noch_da || dn.slot == da.slot;
-    if (noch_da) continue;
-    DisziplinStand leer;
-    leer.slot = da.slot;
-    leer.name = da.name;
-    DisziplinVergleich dv = disziplin_vergleichen(&da, leer, namen);
-    if (!dv.leer()) v.disziplinen.push_back(std::move(dv));
-  }
-
+  v.namenslisten = {alt.schuetzen_namen, neu.schuetzen_namen};
   // First positions by number: a number listed twice counts once, by its first record.
   NummernIndex alt_index, neu_index;
   alt_index.bauen(alt.schuetzen.size(), [&alt](std::size_t p) { return alt.schuetzen[p]; });
   neu_index.bauen(neu.schuetzen.size(), [&neu](std::size_t p) { return neu.schuetzen[p]; });
+  const SchuetzenNamen namen(alt, alt_index, neu, neu_index);
+
+  // The disciplines of the new state, then those only the old one names: their results are gone.
+  std::vector<std::pair<const DisziplinStand*, const DisziplinStand*>> paare_d;
+  std::deque<DisziplinStand> weggefallen;
+  for (const auto& dn : neu.disziplinen) {
+    const DisziplinStand* da = nullptr;
+    for (const auto& d : alt.disziplinen)
+      if (d.slot == dn.slot) da = &d;
+    paare_d.emplace_back(da, &dn);
+  }
+  for (const auto& da : alt.disziplinen) {
+    bool noch_da = false;
+    for (const auto& dn : neu.disziplinen) noch_da = noch_da || dn.slot == da.slot;
+    if (noch_da) continue;
+    DisziplinStand& leer = weggefallen.emplace_back();
+    leer.slot = da.slot;
+    leer.name = da.name;
+    paare_d.emplace_back(&da, &leer);
+  }
+  // Disciplines share nothing but what is only read, so two are compared at once.
+  std::vector<DisziplinVergleich> ergebnisse(paare_d.size());
+  std::atomic<std::size_t> naechste{0};
+  const auto arbeiten = [&] {
+    for (std::size_t i; (i = naechste++) < paare_d.size();)
+      ergebnisse[i] = disziplin_vergleichen(paare_d[i].first, *paare_d[i].second, namen);
+  };
+  // Without a second thread (none left to the process) this one does all.
+  std::optional<std::thread> zweiter;
+  if (paare_d.size() > 1) {
+    try {
+      zweiter.emplace(arbeiten);
+    } catch (const std::system_error&) {
+    }
+  }
+  arbeiten();
+  if (zweiter) zweiter->join();
+  for (auto& dv : ergebnisse)
+    if (!dv.leer()) v.disziplinen.push_back(std::move(dv));
+
   const auto erster = [](const NummernIndex& index, int32_t nr, std::size_t i) {
     return index.suchen(nr) == static_cast<int32_t>(i);
   };
   for (std::size_t i = 0; i < neu.schuetzen.size(); ++i)
     if (alt_index.suchen(neu.schuetzen[i]) < 0 && erster(neu_index, neu.schuetzen[i], i)) {
       v.schuetzen_neu.push_back(neu.schuetzen[i]);
-      v.schuetzen_neu_namen.push_back(neu.schuetzen_namen[i]);
+      v.schuetzen_neu_namen.push_back((*neu.schuetzen_namen)[i]);
     }
   for (std::size_t i = 0; i < alt.schuetzen.size(); ++i)
     if (neu_index.suchen(alt.schuetzen[i]) < 0 && erster(alt_index, alt.schuetzen[i], i)) {
       v.schuetzen_weg.push_back(alt.schuetzen[i]);
-      v.schuetzen_weg_namen.push_back(alt.schuetzen_namen[i]);
+      v.schuetzen_weg_namen.push_back((*alt.schuetzen_namen)[i]);
     }
 
   // Shooters in both states whose name or age class changed.
@@ -261,7 +269,7 @@ LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
     const int32_t a = alt_index.suchen(neu.schuetzen[i]);
     if (a < 0 || !erster(neu_index, neu.schuetzen[i], i)) continue;
     const auto p = static_cast<std::size_t>(a);
-    schuetzen_geaendert = alt.schuetzen_namen[p] != neu.schuetzen_namen[i] ||
+    schuetzen_geaendert = (*alt.schuetzen_namen)[p] != (*neu.schuetzen_namen)[i] ||
                           alt.schuetzen_jahrgangsklasse[p] != neu.schuetzen_jahrgangsklasse[i];
   }
   if (schuetzen_geaendert) v.weiteres.push_back("Schützen");

@@ -5,7 +5,7 @@
 // Only what changed is listed.
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +20,7 @@ struct MannschaftsAenderung {
   std::optional<MannschaftsErgebnis> alt, neu;
 };
 
-// Shooter names point into the comparison's own list of names: a round of a
+// Shooter names point into the name lists the comparison keeps: a round of a
 // large league changes 100,000 results of the same 32,000 shooters.
 struct EinzelAenderung {
   int kampf = 0;
@@ -58,13 +58,6 @@ struct DisziplinVergleich {
 };
 
 struct LigaVergleich {
-  LigaVergleich() = default;
-  // Moved, never copied: the changes point into `schuetzen_namen_gelistet`.
-  LigaVergleich(LigaVergleich&&) = default;
-  LigaVergleich& operator=(LigaVergleich&&) = default;
-  LigaVergleich(const LigaVergleich&) = delete;
-  LigaVergleich& operator=(const LigaVergleich&) = delete;
-
   bool gleiche_liga = true;
   std::string liga_alt, liga_neu;  // designation and seasons, for the message on different leagues
   std::vector<DisziplinVergleich> disziplinen;  // only disciplines with a change
@@ -72,8 +65,8 @@ struct LigaVergleich {
   std::vector<std::string> schuetzen_neu_namen, schuetzen_weg_namen;
   // Groups of what the views show that differ beyond results ("Vereine", ...).
   std::vector<std::string> weiteres;
-  // Each shooter named by a change, once; a deque keeps them in place.
-  std::deque<std::string> schuetzen_namen_gelistet;
+  // The name lists of both states, kept for the names the changes point into.
+  std::vector<std::shared_ptr<const std::vector<std::string>>> namenslisten;
 
   bool gleich() const {
     return gleiche_liga && disziplinen.empty() && schuetzen_neu.empty() && schuetzen_weg.empty() && weiteres.empty();

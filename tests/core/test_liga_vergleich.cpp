@@ -178,13 +178,13 @@ TEST(LigaVergleich, ACorrectionShowsOldAndNew) {
 TEST(LigaVergleich, WrittenInPiecesAsWhole) {
   // Enough lines that the stream gets the text in several pieces.
   LigaVergleich v;
-  v.schuetzen_namen_gelistet.push_back("Müller, Jörg");
+  const std::string name = "Müller, Jörg";
   DisziplinVergleich d;
   d.name = "Luftgewehr";
   d.neue_kaempfe = {4, 5};
   for (int i = 0; i < 5000; ++i) {
-    d.einzelergebnisse.push_back({i % 10 + 1, 100001 + i, v.schuetzen_namen_gelistet.front(), std::nullopt, 380 - i % 50});
-    d.einzel_schnitt.push_back({100001 + i, v.schuetzen_namen_gelistet.front(), i + 2, i + 1});
+    d.einzelergebnisse.push_back({i % 10 + 1, 100001 + i, name, std::nullopt, 380 - i % 50});
+    d.einzel_schnitt.push_back({100001 + i, name, i + 2, i + 1});
   }
   d.mannschaftsergebnisse.push_back({4, 7, "SV Tell I", MannschaftsErgebnis{1450, 2, 0}, MannschaftsErgebnis{1451, 2, 0}});
   v.disziplinen.push_back(std::move(d));
