@@ -12,10 +12,11 @@ namespace {
 
 // The results file writer drops trailing blanks, so they carry no meaning here.
 template <std::size_t W>
-std::string ohne_blanks(const char (&feld)[W]) {
-  std::string text = feld_text(feld);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
+std::string_view ohne_blanks(const char (&feld)[W]) {
+  std::size_t n = 0;
+  while (n < W && feld[n] != '\0') ++n;
+  while (n > 0 && feld[n - 1] == ' ') --n;
+  return {feld, n};
 }
 
 // A 64-bit FNV-1a checksum of what a group shows, fed piece by piece.
