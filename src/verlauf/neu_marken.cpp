@@ -32,20 +32,48 @@ const std::string& zelle(const std::vector<std::string>& zellen, std::size_t i) 
   return i < zellen.size() ? zellen[i] : leer;
 }
 
+// A round of 0 stands for "any round": each mark is also kept under it.
+std::string mannschaft_schluessel(int slot, int kampf, const std::string& name) {
+  return std::to_string(slot) + '\t' + std::to_string(kampf) + '\t' + name;
+}
+
+uint64_t einzel_schluessel(int slot, int kampf, int32_t nr) {
+  return static_cast<uint64_t>(static_cast<uint8_t>(slot)) << 40 | static_cast<uint64_t>(static_cast<uint8_t>(kampf)) << 32 |
+         static_cast<uint32_t>(nr);
+}
+
+const NeuMarken::Suche& suche(const NeuMarken& m) {
+  NeuMarken::Suche& s = m.suche;
+  if (s.mannschaften != m.mannschaften.size()) {
+    s.mannschaft_schluessel.clear();
+    for (const auto& e : m.mannschaften) {
+      s.mannschaft_schluessel.insert(mannschaft_schluessel(e.slot, e.kampf, e.name));
+      s.mannschaft_schluessel.insert(mannschaft_schluessel(e.slot, 0, e.name));
+    }
+    s.mannschaften = m.mannschaften.size();
+  }
+  if (s.einzel != m.einzel.size()) {
+    s.einzel_schluessel.clear();
+    s.einzel_schluessel.reserve(2 * m.einzel.size());
+    for (const auto& e : m.einzel) {
+      s.einzel_schluessel.insert(einzel_schluessel(e.slot, e.kampf, e.nr));
+      s.einzel_schluessel.insert(einzel_schluessel(e.slot, 0, e.nr));
+    }
+    s.einzel = m.einzel.size();
+  }
+  return s;
+}
+
 bool mannschaft_neu(const NeuMarken& m, int slot, int kampf, const std::string& zelle_text) {
   const std::string name = getrimmt(zelle_text);
   if (name.empty()) return false;
-  for (const auto& e : m.mannschaften)
-    if (e.slot == slot && (kampf == 0 || e.kampf == kampf) && e.name == name) return true;
-  return false;
+  return suche(m).mannschaft_schluessel.count(mannschaft_schluessel(slot, kampf, name)) > 0;
 }
 
 bool schuetze_neu(const NeuMarken& m, int slot, int kampf, const std::string& zelle_text) {
   const int32_t nr = nummer(zelle_text);
   if (nr <= 0) return false;
-  for (const auto& e : m.einzel)
-    if (e.slot == slot && (kampf == 0 || e.kampf == kampf) && e.nr == nr) return true;
-  return false;
+  return suche(m).einzel_schluessel.count(einzel_schluessel(slot, kampf, nr)) > 0;
 }
 
 // Texts go one per line: backslash, TAB and LF escaped.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "verlauf/liga_vergleich.h"
@@ -34,6 +35,16 @@ struct NeuMarken {
   std::vector<Einzel> einzel;
 
   bool leer() const { return mannschaften.empty() && einzel.empty() && bericht.empty(); }
+
+  // The lookups of zeile_neu by discipline, round and team or shooter: a tab
+  // of 32,000 rows asks once per row. Built on first use and again when a
+  // list changed its length; the lists are only ever filled or replaced whole.
+  struct Suche {
+    std::size_t mannschaften = static_cast<std::size_t>(-1), einzel = static_cast<std::size_t>(-1);
+    std::unordered_set<std::string> mannschaft_schluessel;
+    std::unordered_set<uint64_t> einzel_schluessel;
+  };
+  mutable Suche suche;
 };
 
 // Marks from a comparison of the same league; none for different leagues.

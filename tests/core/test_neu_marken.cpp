@@ -58,6 +58,21 @@ TEST(NeuMarken, RowsOfEachTab) {
   }
 }
 
+TEST(NeuMarken, MarksAddedOrReplacedAfterALookupCount) {
+  NeuMarken m = beispiel();
+  const std::vector<std::string> zeile = {"1", "103007", "Roth, Anna"};
+  EXPECT_FALSE(zeile_neu(m, 1, Tab::einzelergebnisse, 2, 0, zeile));
+  m.einzel.push_back({1, 2, 103007});
+  m.mannschaften.push_back({1, 2, 1031, "SSV Roth II"});
+  EXPECT_TRUE(zeile_neu(m, 1, Tab::einzelergebnisse, 2, 0, zeile));
+  EXPECT_TRUE(zeile_neu(m, 1, Tab::mannschaftstabellen, 0, 0, {"A", "SSV Roth II  "}));
+  EXPECT_FALSE(zeile_neu(m, 1, Tab::einzelergebnisse, 3, 0, zeile));
+  // Replaced whole, as a load or a new comparison does: the old marks are gone.
+  m = NeuMarken{};
+  EXPECT_FALSE(zeile_neu(m, 1, Tab::einzelergebnisse, 2, 0, zeile));
+  EXPECT_FALSE(zeile_neu(m, 0, Tab::einzelergebnisse, 5, 0, {"", "101001", "Vogel, Sabine"}));
+}
+
 TEST(NeuMarken, DoubleClickTargets) {
   struct Fall {
     Tab tab;
