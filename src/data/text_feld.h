@@ -41,5 +41,7 @@ std::string nach_cp1252(std::string_view utf8);
 // Shortcut: a field's content as UTF-8.
 template <std::size_t W>
 std::string feld_utf8(const char (&feld)[W]) {
-  return nach_utf8(feld_text(feld, W));
+  std::size_t n = 0;
+  while (n < W && feld[n] != '\0') ++n;
+  return nach_utf8(std::string_view(feld, n));
 }

@@ -1,4 +1,6 @@
+#include <charconv>
 #include <iterator>
+#include <string_view>
 
 #include "data/text_feld.h"
 #include "views/auswahl_texte.h"
@@ -19,6 +21,29 @@ TabInhalt einzel_rahmen(const TabAuswahl& auswahl) {
     tab.spalten = {{5, "Ringe", 40}, {6, "", 90}};
   tab.mindestanzahl_sichtbar = nach_schnitt;
   return tab;
+}
+
+// `text` right-aligned in `breite` characters, into `ziel`, as printf's "%Nd" and "%N.2f" do.
+void rechtsbuendig(std::string& ziel, std::string_view text, std::size_t breite) {
+  ziel.assign(text.size() < breite ? breite - text.size() : 0, ' ');
+  ziel.append(text);
+}
+
+void zahl_rechts(std::string& ziel, long long zahl, std::size_t breite) {
+  char puffer[24];
+  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr;
+  rechtsbuendig(ziel, std::string_view(puffer, static_cast<std::size_t>(ende - puffer)), breite);
+}
+
+// Two decimals, rounded from the exact binary value as printf rounds.
+void schnitt_rechts(std::string& ziel, double wert, std::size_t breite) {
+  char puffer[64];
+  const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 2);
+  if (ergebnis.ec != std::errc()) {
+    ziel = formatiert("%*.2f", static_cast<int>(breite), wert);
+    return;
+  }
+  rechtsbuendig(ziel, std::string_view(puffer, static_cast<std::size_t>(ergebnis.ptr - puffer)), breite);
 }
 
 }  // namespace
@@ -43,6 +68,18 @@ TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAus
     return k >= 0 && static_cast<std::size_t>(k) + 1 < klassen_texte.size() ? klassen_texte[static_cast<std::size_t>(k)]
                                                                             : klassen_texte.back();
   };
+  // Club names converted once per club: a club has dozens of shooters.
+  const auto& vereine = daten.vereins_liste;
+  std::vector<std::string> vereinsnamen(vereine.size());
+  std::vector<bool> vereinsname_da(vereine.size(), false);
+  const auto vereinsname = [&](const tav_win_vereins_daten* verein) -> const std::string& {
+    const auto i = static_cast<std::size_t>(verein - &vereine[0]);
+    if (!vereinsname_da[i]) {
+      vereinsnamen[i] = feld_utf8(verein->vereins_name);
+      vereinsname_da[i] = true;
+    }
+    return vereinsnamen[i];
+  };
   // One row, refilled for every shooter: nothing of the list is kept here,
   // and its texts keep their memory from row to row.
   TabZeile zeile;
@@ -58,21 +95,24 @@ TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAus
     auto& texte = zeile.texte;
     texte.resize(7);
     texte[0].clear();
-    texte[1] = std::to_string(static_cast<long>(erg.schuetzen_nr));
+    zahl_rechts(texte[1], erg.schuetzen_nr, 0);
     texte[2] = feld_utf8(schuetze->name);
-    texte[3] = verein != nullptr ? feld_utf8(verein->vereins_name) : std::string();
+    if (verein != nullptr)
+      texte[3] = vereinsname(verein);
+    else
+      texte[3].clear();
     texte[4] = klassen_text(schuetze->jahrgangsklasse);
     if (nach_schnitt) {
       const SchuetzeSummen summen = schuetze_summen(erg, d);
       const float schnitt = static_cast<float>(summen.ringe) / static_cast<float>(summen.kaempfe);
       if (schnitt != schnitt_vorher) texte[0] = std::to_string(platz + 1);
-      texte[5] = formatiert("%8.2f", static_cast<double>(schnitt));
-      texte[6] = formatiert("%8d", summen.kaempfe);
+      schnitt_rechts(texte[5], static_cast<double>(schnitt), 8);
+      zahl_rechts(texte[6], summen.kaempfe, 8);
       schnitt_vorher = schnitt;
     } else {
       const int ringe = erg.ringe[d][s - 1];
       if (ringe != ringe_vorher) texte[0] = std::to_string(platz + 1);
-      texte[5] = formatiert("%5d", ringe);
+      zahl_rechts(texte[5], ringe, 5);
       texte.resize(6);
       ringe_vorher = ringe;
     }
