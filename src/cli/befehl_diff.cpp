@@ -1,5 +1,8 @@
 // rwk diff OLD NEW [--json]: what changed between two states of a league.
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -38,7 +41,19 @@ Stand stand_laden(const std::string& datei) {
   return s;
 }
 
+// The comparison makes and drops many large lists in both threads. Kept in
+// the heap and reused instead of handed back to the kernel, their memory is
+// not faulted in afresh each time; a page fault is dear on a virtual machine.
+void heap_behalten() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_TOP_PAD, 64 << 20);
+#endif
+}
+
 int diff(const Argumente& a) {
+  heap_behalten();
   // The two files share nothing until they are compared: the new one is
   // read beside the old one.
   Stand staende[2];

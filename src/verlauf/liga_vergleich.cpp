@@ -162,10 +162,10 @@ void schnitt_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, D
   }
 }
 
-DisziplinVergleich disziplin_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, const SchuetzenNamen& namen) {
-  DisziplinVergleich v;
-  v.slot = neu.slot;
-  v.name = neu.name;
+// A discipline is compared in two halves that fill different lists of `v`,
+// so that they can run side by side: the results of every round ...
+void ergebnisse_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, const SchuetzenNamen& namen,
+                            DisziplinVergleich& v) {
   for (int r = 0; r < 10; ++r)
     if (runde_geschossen(&neu, r) && !runde_geschossen(alt, r)) v.neue_kaempfe.push_back(r + 1);
 
@@ -191,9 +191,13 @@ DisziplinVergleich disziplin_vergleichen(const DisziplinStand* alt, const Diszip
       }
     }
   }
+}
+
+// ... and the moves in the tables and in the ranking by average.
+void plaetze_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, const SchuetzenNamen& namen,
+                         DisziplinVergleich& v) {
   tabellen_vergleichen(alt, neu, v);
   schnitt_vergleichen(alt, neu, v, namen);
-  return v;
 }
 
 }  // namespace
@@ -231,14 +235,25 @@ LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
   }
   // Disciplines share nothing but what is only read, so two are compared at once.
   std::vector<DisziplinVergleich> ergebnisse(paare_d.size());
+  for (std::size_t i = 0; i < paare_d.size(); ++i) {
+    ergebnisse[i].slot = paare_d[i].second->slot;
+    ergebnisse[i].name = paare_d[i].second->name;
+  }
+  // Task 2i compares the results of discipline i, task 2i + 1 its places.
+  const std::size_t aufgaben = 2 * paare_d.size();
   std::atomic<std::size_t> naechste{0};
   const auto arbeiten = [&] {
-    for (std::size_t i; (i = naechste++) < paare_d.size();)
-      ergebnisse[i] = disziplin_vergleichen(paare_d[i].first, *paare_d[i].second, namen);
+    for (std::size_t k; (k = naechste++) < aufgaben;) {
+      const auto& [da, dn] = paare_d[k / 2];
+      if (k % 2 == 0)
+        ergebnisse_vergleichen(da, *dn, namen, ergebnisse[k / 2]);
+      else
+        plaetze_vergleichen(da, *dn, namen, ergebnisse[k / 2]);
+    }
   };
   // Without a second thread (none left to the process) this one does all.
   std::optional<std::thread> zweiter;
-  if (paare_d.size() > 1) {
+  if (aufgaben > 1) {
     try {
       zweiter.emplace(arbeiten);
     } catch (const std::system_error&) {
