@@ -98,22 +98,38 @@ void austauschordnung(std::vector<RangEintrag>& eintraege) {
   const std::size_t m = eintraege.size();
   if (m < 2) return;
 
-  std::vector<int64_t> schluessel(m);
-  for (std::size_t i = 0; i < m; ++i) schluessel[i] = eintraege[i].schluessel;
-  std::sort(schluessel.begin(), schluessel.end(), std::greater<>());
-  schluessel.erase(std::unique(schluessel.begin(), schluessel.end()), schluessel.end());
-  const std::size_t laeufe = schluessel.size();
-
   // rang: 0 for the greatest key. groesser_davor: entries before i with a greater key.
   std::vector<uint32_t> rang(m);
+  std::size_t laeufe = 0;
+  const auto [kleinster, groesster] = std::minmax_element(
+      eintraege.begin(), eintraege.end(), [](const RangEintrag& a, const RangEintrag& b) { return a.schluessel < b.schluessel; });
+  const uint64_t spanne = static_cast<uint64_t>(groesster->schluessel) - static_cast<uint64_t>(kleinster->schluessel);
+  if (spanne < 4 * static_cast<uint64_t>(m) + 1024) {
+    // Keys in a narrow band (rings, hundredths of an average): counted, not sorted.
+    const int64_t unten = kleinster->schluessel;
+    std::vector<uint32_t> rang_von(static_cast<std::size_t>(spanne) + 1, 0);
+    for (const RangEintrag& e : eintraege) rang_von[static_cast<std::size_t>(e.schluessel - unten)] = 1;
+    for (std::size_t v = rang_von.size(); v-- > 0;)
+      if (rang_von[v] != 0) rang_von[v] = static_cast<uint32_t>(laeufe++);
+    for (std::size_t i = 0; i < m; ++i) rang[i] = rang_von[static_cast<std::size_t>(eintraege[i].schluessel - unten)];
+  } else {
+    std::vector<int64_t> schluessel(m);
+    for (std::size_t i = 0; i < m; ++i) schluessel[i] = eintraege[i].schluessel;
+    std::sort(schluessel.begin(), schluessel.end(), std::greater<>());
+    schluessel.erase(std::unique(schluessel.begin(), schluessel.end()), schluessel.end());
+    laeufe = schluessel.size();
+    for (std::size_t i = 0; i < m; ++i) {
+      const auto it = std::lower_bound(schluessel.begin(), schluessel.end(), eintraege[i].schluessel, std::greater<>());
+      rang[i] = static_cast<uint32_t>(it - schluessel.begin());
+    }
+  }
+
   std::vector<int32_t> groesser_davor(m);
   // The members of each run in entry order, all runs in one array:
   // run l holds mitglieder[beginn[l] .. beginn[l + 1]).
   std::vector<uint32_t> beginn(laeufe + 1, 0);
   Fenwick gesehen(laeufe);
   for (std::size_t i = 0; i < m; ++i) {
-    const auto it = std::lower_bound(schluessel.begin(), schluessel.end(), eintraege[i].schluessel, std::greater<>());
-    rang[i] = static_cast<uint32_t>(it - schluessel.begin());
     groesser_davor[i] = gesehen.praefix(rang[i]);
     gesehen.addieren(rang[i], 1);
     ++beginn[rang[i] + 1];

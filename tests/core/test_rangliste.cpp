@@ -56,7 +56,9 @@ TEST(Rangliste, AustauschordnungMatchesTheLiteralExchangeOnManyTies) {
     const int m = static_cast<int>(zufall() % 60);
     const int spanne = 1 + static_cast<int>(zufall() % 6);  // few keys: long runs of ties
     std::vector<int64_t> schluessel(m);
-    for (auto& s : schluessel) s = static_cast<int64_t>(zufall() % spanne) * 100 + 35000;
+    // Keys in a narrow band, and the same spread far apart (a band too wide to count).
+    const int64_t abstand = lauf % 2 == 0 ? 100 : int64_t{1} << 40;
+    for (auto& s : schluessel) s = static_cast<int64_t>(zufall() % spanne) * abstand + 35000;
     ASSERT_EQ(austausch_schnell(schluessel), austausch_wortwoertlich(schluessel)) << "Lauf " << lauf;
   }
 }
