@@ -14,24 +14,31 @@ bool ziffern(std::string_view text) {
 }
 
 void tsv_maskiert_anhaengen(std::string& aus, std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
+  // Plain stretches are appended whole: a cell rarely holds anything to escape.
+  std::size_t von = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char* ersatz = nullptr;
+    switch (text[i]) {
       case '\\':
-        aus += "\\\\";
+        ersatz = "\\\\";
         break;
       case '\t':
-        aus += "\\t";
+        ersatz = "\\t";
         break;
       case '\n':
-        aus += "\\n";
+        ersatz = "\\n";
         break;
       case '\r':
-        aus += "\\r";
+        ersatz = "\\r";
         break;
       default:
-        aus += c;
+        continue;
     }
+    aus.append(text.substr(von, i - von));
+    aus += ersatz;
+    von = i + 1;
   }
+  aus.append(text.substr(von));
 }
 
 void csv_feld(std::string& aus, std::string_view zelle) {

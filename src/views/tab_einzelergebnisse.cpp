@@ -84,6 +84,13 @@ TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAus
   // and its texts keep their memory from row to row.
   TabZeile zeile;
   for (std::size_t platz = 0; platz < reihenfolge.size(); ++platz) {
+    // The ranking visits the large records at random: ask for a later row's early.
+    constexpr std::size_t voraus = 8;
+    if (platz + voraus < reihenfolge.size()) {
+      const auto* spaeter = reinterpret_cast<const char*>(&ergebnisse[static_cast<std::size_t>(reihenfolge[platz + voraus])]);
+      __builtin_prefetch(spaeter);
+      __builtin_prefetch(spaeter + 64);
+    }
     const tav_win_schuetz_erg& erg = ergebnisse[static_cast<std::size_t>(reihenfolge[platz])];
     const tav_win_schuetzen_daten* schuetze = verzeichnis.schuetze(erg.schuetzen_nr);
     if (schuetze == nullptr) {
