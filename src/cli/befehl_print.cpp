@@ -46,9 +46,9 @@ class BereichOhneFenster : public DruckbereichDialog {
 
 struct Argumente {
   AnsichtArgumente ansicht;
-  std::string von, bis, datum, pdf, seite;
-  CLI::Option *von_gegeben = nullptr, *bis_gegeben = nullptr, *datum_gegeben = nullptr, *seite_gegeben = nullptr;
-  CLI::Option *pdf_gegeben = nullptr, *ops_gegeben = nullptr;
+  std::string von, bis, pdf;
+  CLI::Option *von_gegeben = nullptr, *bis_gegeben = nullptr, *pdf_gegeben = nullptr, *ops_gegeben = nullptr;
+  SeitenOptionen seite;
 };
 
 std::optional<std::string> wert_falls(const CLI::Option* option, const std::string& wert) {
@@ -75,12 +75,8 @@ int drucken(const Argumente& a) {
       return rwk_falscher_aufruf;
     }
   }
-  const std::optional<Seitenwahl> wahl = seitenwahl_lesen(a.datum_gegeben->count() != 0 ? &a.datum : nullptr,
-                                                         a.seite_gegeben->count() != 0 ? &a.seite : nullptr, pdf, "PDF");
+  const std::optional<Seitenwahl> wahl = seitenwahl_lesen(a.seite, pdf, "PDF");
   if (!wahl) return rwk_falscher_aufruf;
-  const Druckdatum datum = wahl->datum;
-  const int breite = wahl->breite;
-  const int hoehe = wahl->hoehe;
 
   SpeicherElemente elemente;
   const int geladen = ansicht_herstellen(a.ansicht.datei, optionen, elemente, fehler);
@@ -95,8 +91,8 @@ int drucken(const Argumente& a) {
 
   BereichOhneFenster bereich(wert_falls(a.von_gegeben, a.von), wert_falls(a.bis_gegeben, a.bis));
   if (ops) {
-    Aufzeichnung aufzeichnung(breite, hoehe);
-    const DruckErgebnis ergebnis = druck_anzeige(tab, tav_win_daten, elemente.elemente(), aufzeichnung, bereich, datum);
+    Aufzeichnung aufzeichnung(wahl->breite, wahl->hoehe);
+    const DruckErgebnis ergebnis = druck_anzeige(tab, tav_win_daten, elemente.elemente(), aufzeichnung, bereich, wahl->datum);
     if (!bereich.fehler.empty() || !ergebnis.fehler.empty()) {
       fehler_melden(bereich.fehler.empty() ? ergebnis.fehler : bereich.fehler);
       return rwk_falscher_aufruf;
@@ -112,7 +108,7 @@ int drucken(const Argumente& a) {
   bool fehlerfrei = true;
   const auto schreiben = [&](const std::string& pfad) {
     const std::unique_ptr<Seitendatei> pdf(pdf_erzeugen(pfad.c_str()));
-    ergebnis = druck_anzeige(tab, tav_win_daten, elemente.elemente(), pdf->leinwand(), bereich, datum);
+    ergebnis = druck_anzeige(tab, tav_win_daten, elemente.elemente(), pdf->leinwand(), bereich, wahl->datum);
     fehlerfrei = pdf->fehlerfrei();
     return fehlerfrei && bereich.fehler.empty() && ergebnis.fehler.empty();
   };
@@ -133,12 +129,12 @@ Ausfuehrung print_einrichten(CLI::App& befehl) {
   ansicht_argumente_einrichten(befehl, a->ansicht);
   a->von_gegeben = befehl.add_option("--von", a->von, "erster Rang (nur einzel)")->type_name("A");
   a->bis_gegeben = befehl.add_option("--bis", a->bis, "letzter Rang (nur einzel)")->type_name("B");
-  a->datum_gegeben = befehl.add_option("--datum", a->datum, "Druckdatum der Fußzeile")->type_name("TT.MM.JJJJ");
+  a->seite.datum_gegeben = befehl.add_option("--datum", a->seite.datum, "Druckdatum der Fußzeile")->type_name("TT.MM.JJJJ");
   a->pdf_gegeben = befehl.add_option("--pdf", a->pdf, "als PDF (A4) schreiben; - schreibt auf die Standardausgabe")
                        ->type_name("AUS.pdf");
   a->ops_gegeben = befehl.add_flag("--ops")->description("die Zeichenoperationen als Text");
-  a->seite_gegeben =
-      befehl.add_option("--seite", a->seite, "druckbare Fläche für --ops (Vorgabe 4800x6600)")->type_name("BxH");
+  a->seite.seite_gegeben =
+      befehl.add_option("--seite", a->seite.seite, "druckbare Fläche für --ops (Vorgabe 4800x6600)")->type_name("BxH");
   return [a] { return drucken(*a); };
 }
 

@@ -37,9 +37,10 @@ void zeichnen(Leinwand& leinwand, const Druckdatum& datum, bool schuetze, const 
 
 struct Argumente {
   AnsichtArgumente ansicht;  // the discipline is chosen as `show` chooses it
-  std::string schuetze, mannschaft, svg, datum, seite;
+  std::string schuetze, mannschaft, svg;
   CLI::Option *schuetze_gegeben = nullptr, *mannschaft_gegeben = nullptr, *svg_gegeben = nullptr,
-              *ops_gegeben = nullptr, *datum_gegeben = nullptr, *seite_gegeben = nullptr;
+              *ops_gegeben = nullptr;
+  SeitenOptionen seite;
 };
 
 int verlauf(const Argumente& a) {
@@ -65,12 +66,8 @@ int verlauf(const Argumente& a) {
     fehler_melden("Genau eine Ausgabe angeben: --svg AUS.svg oder --ops");
     return rwk_falscher_aufruf;
   }
-  const std::optional<Seitenwahl> wahl = seitenwahl_lesen(a.datum_gegeben->count() != 0 ? &a.datum : nullptr,
-                                                         a.seite_gegeben->count() != 0 ? &a.seite : nullptr, svg, "SVG");
+  const std::optional<Seitenwahl> wahl = seitenwahl_lesen(a.seite, svg, "SVG");
   if (!wahl) return rwk_falscher_aufruf;
-  const Druckdatum datum = wahl->datum;
-  const int breite = wahl->breite;
-  const int hoehe = wahl->hoehe;
 
   SpeicherElemente elemente;
   const int geladen = ansicht_herstellen(a.ansicht.datei, optionen, elemente, fehler);
@@ -92,8 +89,8 @@ int verlauf(const Argumente& a) {
   }
 
   if (!svg) {
-    Aufzeichnung aufzeichnung(breite, hoehe);
-    zeichnen(aufzeichnung, datum, schuetze, sv, mv);
+    Aufzeichnung aufzeichnung(wahl->breite, wahl->hoehe);
+    zeichnen(aufzeichnung, wahl->datum, schuetze, sv, mv);
     std::cout << aufzeichnung.als_text();
     return rwk_ok;
   }
@@ -103,7 +100,7 @@ int verlauf(const Argumente& a) {
   const std::string titel = "Verlauf " + (schuetze ? sv.name : mv.name);
   const auto schreiben = [&](const std::string& pfad) {
     const std::unique_ptr<Seitendatei> svg(svg_erzeugen(pfad.c_str(), titel.c_str()));
-    zeichnen(svg->leinwand(), datum, schuetze, sv, mv);
+    zeichnen(svg->leinwand(), wahl->datum, schuetze, sv, mv);
     return svg->fehlerfrei();
   };
   if (!ausgabe_schreiben(a.svg, schreiben, fehler)) {
@@ -127,9 +124,9 @@ Ausfuehrung verlauf_einrichten(CLI::App& befehl) {
   a->svg_gegeben =
       befehl.add_option("--svg", a->svg, "als SVG (A4); - schreibt auf die Standardausgabe")->type_name("AUS.svg");
   a->ops_gegeben = befehl.add_flag("--ops")->description("die Zeichenoperationen als Text");
-  a->datum_gegeben = befehl.add_option("--datum", a->datum, "Druckdatum der Fußzeile")->type_name("TT.MM.JJJJ");
-  a->seite_gegeben =
-      befehl.add_option("--seite", a->seite, "druckbare Fläche für --ops (Vorgabe 4800x6600)")->type_name("BxH");
+  a->seite.datum_gegeben = befehl.add_option("--datum", a->seite.datum, "Druckdatum der Fußzeile")->type_name("TT.MM.JJJJ");
+  a->seite.seite_gegeben =
+      befehl.add_option("--seite", a->seite.seite, "druckbare Fläche für --ops (Vorgabe 4800x6600)")->type_name("BxH");
   return [a] { return verlauf(*a); };
 }
 

@@ -12,8 +12,9 @@ bool seite_lesen(const std::string& text, int& breite, int& hoehe) {
   return breite > 0 && hoehe > 0;
 }
 
-std::optional<Seitenwahl> seitenwahl_lesen(const std::string* datum, const std::string* seite, bool datei,
-                                           const char* dateiart) {
+std::optional<Seitenwahl> seitenwahl_lesen(const SeitenOptionen& optionen, bool datei, const char* dateiart) {
+  const std::string* datum = optionen.datum_gegeben->count() != 0 ? &optionen.datum : nullptr;
+  const std::string* seite = optionen.seite_gegeben->count() != 0 ? &optionen.seite : nullptr;
   Seitenwahl wahl;
   wahl.datum = druckdatum_heute();
   if (datum != nullptr && !druckdatum_lesen(*datum, wahl.datum)) {

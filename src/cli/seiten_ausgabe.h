@@ -3,6 +3,7 @@
 // size of `--ops`. The PDF and SVG writers come from a module
 // (qt_module/seiten_modul.h).
 
+#include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
 
@@ -18,8 +19,14 @@ struct Seitenwahl {
   int hoehe = 6600;
 };
 
+// --datum and --seite as the drawing commands take them; each command adds
+// them in its own place of its help.
+struct SeitenOptionen {
+  std::string datum, seite;
+  CLI::Option *datum_gegeben = nullptr, *seite_gegeben = nullptr;
+};
+
 // Reads --datum TT.MM.JJJJ (today without it) and --seite BxH, which only the
 // operations list takes: a file of `dateiart` ("PDF", "SVG") is A4. None
 // after the wrong use was reported.
-std::optional<Seitenwahl> seitenwahl_lesen(const std::string* datum, const std::string* seite, bool datei,
-                                           const char* dateiart);
+std::optional<Seitenwahl> seitenwahl_lesen(const SeitenOptionen& optionen, bool datei, const char* dateiart);
