@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt_module/xlsx_modul.h"
+
 ExportDialog::ExportDialog(QWidget* eltern) : QDialog(eltern) {
   setObjectName("ExportDialog");
   setWindowTitle("Exportieren");
@@ -51,6 +53,8 @@ ExportDialog::ExportDialog(QWidget* eltern) : QDialog(eltern) {
           [this](const QString& text) { ButtonOK->setEnabled(!text.trimmed().isEmpty()); });
 }
 
+void ExportDialog::xlsx_oeffnen_setzen(XlsxMappeOeffnen oeffnen) { xlsx_oeffnen_ = std::move(oeffnen); }
+
 void ExportDialog::ordner_setzen(const QString& ordner) { EditOrdner->setText(ordner); }
 
 QString ExportDialog::ordner() const { return EditOrdner->text().trimmed(); }
@@ -60,6 +64,7 @@ ExportOptionen ExportDialog::optionen() const {
   o.csv = CheckCsv->isChecked();
   o.xlsx = CheckXlsx->isChecked();
   o.json = CheckJson->isChecked();
+  o.xlsx_oeffnen = xlsx_oeffnen_ ? xlsx_oeffnen_ : XlsxMappeOeffnen(xlsx_mappe_aus_modul);
   return o;
 }
 

@@ -18,6 +18,9 @@ class ExportDialog : public QDialog {
   void ordner_setzen(const QString& ordner);
   QString ordner() const;
   ExportOptionen optionen() const;
+  // The workbook's writer the export gets; unset, the module rwk-xlsx's.
+  // The tests put a failing one here to see what the user is told.
+  void xlsx_oeffnen_setzen(XlsxMappeOeffnen oeffnen);
 
  private:
   void ordner_waehlen();
@@ -28,4 +31,5 @@ class ExportDialog : public QDialog {
   QCheckBox* CheckXlsx = nullptr;
   QCheckBox* CheckJson = nullptr;
   QPushButton* ButtonOK = nullptr;
+  XlsxMappeOeffnen xlsx_oeffnen_;
 };

@@ -6,6 +6,7 @@
 #include "cli/befehl.h"
 #include "cli/befehl_laden.h"
 #include "export/liga_export.h"
+#include "qt_module/xlsx_modul.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ int exportieren(Argumente& a) {
   // A results file is published as it is; a state file's league (and what
   // came on standard input) is written as one.
   if (geladen.art != Dateiart::interndaten && a.datei != "-") optionen.ergebnisdatei = a.datei;
+  // The workbook's writer is a module; only --xlsx opens it.
+  optionen.xlsx_oeffnen = xlsx_mappe_aus_modul;
 
   const ExportErgebnis ergebnis = liga_exportieren(a.ordner, optionen);
   if (!ergebnis.meldung.empty())
@@ -30,6 +33,7 @@ int exportieren(Argumente& a) {
     case ExportStatus::fertig:
       return rwk_ok;
     case ExportStatus::kein_export:
+    case ExportStatus::ohne_xlsx:
       return rwk_falscher_aufruf;
     case ExportStatus::nicht_schreibbar:
       break;

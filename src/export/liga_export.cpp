@@ -155,6 +155,7 @@ class Lauf {
 
   std::string warnungen;
   int seiten = 0;
+  bool ohne_xlsx = false;
 
  private:
   struct Disziplin {
@@ -192,6 +193,15 @@ class Lauf {
 
 bool Lauf::starten(const std::string& ziel, std::string& fehler) {
   if (!ordner_.anlegen(ziel, fehler)) return false;
+  // The workbook's writer first: without it the run ends before anything is written.
+  if (optionen_.xlsx) {
+    if (optionen_.xlsx_oeffnen) mappe_ = optionen_.xlsx_oeffnen(ordner_.pfad_fuer("liga.xlsx"), fehler);
+    else fehler = "Dieses Programm kann keine Arbeitsmappe (XLSX) schreiben.";
+    if (!mappe_) {
+      ohne_xlsx = true;
+      return false;
+    }
+  }
   stand_ = optionen_.stand.empty() ? heutiges_datum() : optionen_.stand;
   liga_ = ohne_endblanks(feld_utf8(tav_win_daten.kopfdaten.bezeichnung));
   for (int d = 0; d < 3; ++d)
@@ -219,7 +229,6 @@ bool Lauf::starten(const std::string& ziel, std::string& fehler) {
     ergebnisbytes_ = std::move(ausgabe.inhalt);
   }
   quelle_ = std::make_unique<Zeilenquelle>();
-  if (optionen_.xlsx) mappe_ = std::make_unique<XlsxMappe>(ordner_.pfad_fuer("liga.xlsx"));
   if (optionen_.json) {
     json_ = std::fopen(ordner_.pfad_fuer("liga.json").c_str(), "wb");
     if (json_ == nullptr) ordner_.fehler_melden();
@@ -515,6 +524,7 @@ ExportErgebnis liga_exportieren(const std::string& ordner, const ExportOptionen&
   bool gut = false;
   int seiten = 0;
   std::string warnungen;
+  bool ohne_xlsx = false;
   {
     Lauf lauf(optionen, fortschritt);
     if (lauf.starten(ordner, fehler)) {
@@ -525,11 +535,13 @@ ExportErgebnis liga_exportieren(const std::string& ordner, const ExportOptionen&
     }
     seiten = lauf.seiten;
     warnungen = lauf.warnungen;
+    ohne_xlsx = lauf.ohne_xlsx;
   }
   tav_win_daten = *gesichert;
   if (!gut) {
-    ergebnis.status = zielordner_pruefen(ordner) == Zielordner::fremd ? ExportStatus::kein_export
-                                                                       : ExportStatus::nicht_schreibbar;
+    ergebnis.status = ohne_xlsx                                        ? ExportStatus::ohne_xlsx
+                      : zielordner_pruefen(ordner) == Zielordner::fremd ? ExportStatus::kein_export
+                                                                        : ExportStatus::nicht_schreibbar;
     ergebnis.meldung = fehler.empty() ? "Fehler beim Schreiben des Ordners: " + ordner : fehler;
     return ergebnis;
   }

@@ -7,18 +7,22 @@
 #include <functional>
 #include <string>
 
+#include "export/xlsx_mappe.h"
+
 struct ExportOptionen {
   bool csv = false;
   bool xlsx = false;
   bool json = false;
   std::string stand;         // date of export, TT.MM.JJJJ; today when empty
   std::string ergebnisdatei;  // a results file to copy as it is; else the store is written
+  XlsxMappeOeffnen xlsx_oeffnen;  // the program's workbook writer, needed with `xlsx`
 };
 
 enum class ExportStatus {
   fertig,
   nicht_schreibbar,  // nothing changed
   kein_export,       // the target exists and is not a previous export; nothing changed
+  ohne_xlsx,         // no workbook writer could be opened; nothing changed
 };
 
 struct ExportErgebnis {

@@ -1,5 +1,5 @@
-// What every module exports besides its services: the interface version it
-// was built for and, for `rwk`, where Qt's warnings go.
+// What every Qt module exports besides its services: for `rwk`, where Qt's
+// warnings go.
 #include <QString>
 #include <QtGlobal>
 #include <iostream>
@@ -17,8 +17,6 @@ void qt_meldung(QtMsgType, const QMessageLogContext&, const QString& text) {
 }
 
 }  // namespace
-
-RWK_MODUL_EINTRAG int rwk_modul_schnittstelle() { return modul_schnittstelle; }
 
 RWK_MODUL_EINTRAG void rwk_qt_meldungen_lenken(bool zeigen) {
   meldungen_zeigen = zeigen;
