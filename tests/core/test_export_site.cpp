@@ -15,6 +15,7 @@
 #include "export/export_ordner.h"
 #include "export/liga_export.h"
 #include "liga_runden.h"
+#include "mappe_attrappe.h"
 #include "store_laden.h"
 
 namespace fs = std::filesystem;
@@ -101,8 +102,10 @@ TEST_F(ExportSite, FremderOrdnerBleibtUnberuehrt) {
 }
 
 TEST_F(ExportSite, FruehererExportWirdErsetzt) {
+  if (!echte_mappe()) GTEST_SKIP() << "dieser Build hat kein libxlsxwriter (RWK_ONLY_CORE ohne das Paket)";
   const fs::path ziel = wurzel_ / "oben" / "site";
-  ASSERT_EQ(liga_exportieren(ziel.string(), {.xlsx = true}).status, ExportStatus::fertig);
+  ASSERT_EQ(liga_exportieren(ziel.string(), {.xlsx = true, .xlsx_oeffnen = echte_mappe()}).status,
+            ExportStatus::fertig);
   ASSERT_TRUE(fs::exists(ziel / "liga.xlsx"));
   ASSERT_EQ(zielordner_pruefen(ziel.string()), Zielordner::frueherer_export);
   ASSERT_EQ(liga_exportieren(ziel.string(), {}).status, ExportStatus::fertig);
@@ -110,6 +113,78 @@ TEST_F(ExportSite, FruehererExportWirdErsetzt) {
   EXPECT_TRUE(fs::exists(ziel / "index.html"));
   // Nothing left beside it: neither the new folder's temporary name nor the old export.
   EXPECT_EQ(std::distance(fs::directory_iterator(wurzel_ / "oben"), fs::directory_iterator{}), 1);
+}
+
+// The workbook carries the same views as the CSV files, one sheet each, and
+// is opened only when asked for.
+TEST_F(ExportSite, ArbeitsmappeMitDenAnsichtenDerCsvDateien) {
+  const fs::path ziel = wurzel_ / "oben" / "site";
+  int geoeffnet = 0;
+  MappeAufzeichnung a;
+  const XlsxMappeOeffnen oeffnen = [&](const std::string& pfad, std::string& fehler) {
+    ++geoeffnet;
+    return aufzeichnend(a)(pfad, fehler);
+  };
+  ASSERT_EQ(liga_exportieren(ziel.string(), {.csv = true, .json = true, .xlsx_oeffnen = oeffnen}).status,
+            ExportStatus::fertig);
+  EXPECT_EQ(geoeffnet, 0);
+  EXPECT_FALSE(fs::exists(ziel / "liga.xlsx"));
+
+  const ExportErgebnis e = liga_exportieren(ziel.string(), {.csv = true, .xlsx = true, .xlsx_oeffnen = oeffnen});
+  ASSERT_EQ(e.status, ExportStatus::fertig) << e.meldung;
+  EXPECT_EQ(geoeffnet, 1);
+  EXPECT_TRUE(a.geschlossen);
+  EXPECT_EQ(lesen(ziel / "liga.xlsx"), "Attrappe");
+  std::size_t csv_dateien = 0;
+  for (const auto& eintrag : fs::recursive_directory_iterator(ziel))
+    if (eintrag.path().extension() == ".csv") ++csv_dateien;
+  EXPECT_GT(csv_dateien, 0u);
+  EXPECT_EQ(a.blaetter.size(), csv_dateien);
+  EXPECT_NE(lesen(ziel / "index.html").find("<a href=\"liga.xlsx\">"), std::string::npos);
+}
+
+// Without a workbook writer (the module missing, damaged or foreign) nothing
+// is written: a new target does not appear, a previous export stays as it
+// was, and the reason is passed on.
+TEST_F(ExportSite, OhneArbeitsmappeNichtsGeschrieben) {
+  const TavWinDaten vorher = tav_win_daten;
+  const fs::path ziel = wurzel_ / "oben" / "site";
+  const XlsxMappeOeffnen scheitert = [](const std::string&, std::string& fehler) -> std::unique_ptr<XlsxMappe> {
+    fehler = "Das Modul rwk-xlsx.so lässt sich nicht laden: kaputt";
+    return nullptr;
+  };
+  const struct {
+    const char* fall;
+    XlsxMappeOeffnen oeffnen;
+    const char* grund;
+  } faelle[] = {
+      {"Modul fehlt", scheitert, "Das Modul rwk-xlsx.so lässt sich nicht laden: kaputt"},
+      {"kein Schreiber", {}, "keine Arbeitsmappe (XLSX)"},
+  };
+  for (const bool frueher : {false, true}) {
+    fs::remove_all(ziel);
+    std::string index_vorher;
+    if (frueher) {
+      ASSERT_EQ(liga_exportieren(ziel.string(), {.stand = "01.02.2027"}).status, ExportStatus::fertig);
+      index_vorher = lesen(ziel / "index.html");
+    }
+    for (const auto& f : faelle) {
+      const ExportErgebnis e =
+          liga_exportieren(ziel.string(), {.csv = true, .xlsx = true, .stand = "03.04.2027", .xlsx_oeffnen = f.oeffnen});
+      EXPECT_EQ(e.status, ExportStatus::ohne_xlsx) << f.fall;
+      EXPECT_THAT(e.meldung, ::testing::HasSubstr(f.grund)) << f.fall;
+      EXPECT_EQ(e.seiten, 0) << f.fall;
+      EXPECT_EQ(fs::exists(ziel), frueher) << f.fall;
+      if (frueher) {
+        EXPECT_EQ(lesen(ziel / "index.html"), index_vorher) << f.fall;
+        EXPECT_FALSE(fs::exists(ziel / "liga.xlsx")) << f.fall;
+      }
+      // Nothing beside it either: no temporary folder is left.
+      EXPECT_EQ(std::distance(fs::directory_iterator(wurzel_ / "oben"), fs::directory_iterator{}), frueher ? 1 : 0)
+          << f.fall;
+      EXPECT_TRUE(tav_win_daten == vorher) << f.fall;
+    }
+  }
 }
 
 TEST_F(ExportSite, OhneElternordnerNichtsGeschrieben) {
