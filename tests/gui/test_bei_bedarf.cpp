@@ -1,13 +1,19 @@
 // What the desktop program makes only when it is first needed: its dialogs,
-// and the printer of the print module, which the other GUI tests replace by
-// the module's code linked into them.
+// the printer of the print module, which the other GUI tests replace by the
+// module's code linked into them, and the workbook writer of the export.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 
+#include "app/export_dialog.h"
 #include "app/fenster.h"
+#include "app/meldung.h"
 #include "data/programmstart.h"
 #include "gui_hilfe.h"
 #include "qt/qt_leinwand.h"
@@ -76,4 +82,46 @@ TEST_F(ErstBeiBedarf, DruckmodulDrucktInEinePdfDatei) {
   QFile pdf(datei);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+// Whether a library is in the process, found by the name it was loaded under.
+bool geladen(const std::string& bibliothek) {
+  void* h = ::dlopen(bibliothek.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (h != nullptr) ::dlclose(h);
+  return h != nullptr;
+}
+
+// The export opens the module rwk-xlsx, and with it libxlsxwriter, only when
+// a workbook is asked for.
+TEST_F(ErstBeiBedarf, ArbeitsmappenModulErstBeimExportMitXlsx) {
+  const std::string modul = RWK_BIN "/rwk-xlsx.so";
+  if (geladen(modul))
+    GTEST_SKIP() << "an earlier test of this process opened the module already; ctest runs this test alone";
+  EXPECT_FALSE(geladen("libxlsxwriter.so.4"));
+
+  programmstart();
+  tav_win_daten = liga();
+  Fenster f;
+  f.Form1.show();
+  auto* exportieren = f.Form1.findChild<QAction*>("Exportieren1");
+  ASSERT_NE(exportieren, nullptr);
+  for (const bool xlsx : {false, true}) {
+    waechter_.antworten([this, xlsx](QWidget* w) {
+      auto* d = qobject_cast<ExportDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      d->findChild<QLineEdit*>("EditOrdner")->setText(pfad("site"));
+      d->findChild<QCheckBox*>("CheckCsv")->setChecked(true);
+      d->findChild<QCheckBox*>("CheckJson")->setChecked(true);
+      d->findChild<QCheckBox*>("CheckXlsx")->setChecked(xlsx);
+      d->findChild<QPushButton*>("ButtonOK")->click();
+    });
+    meldung_naechste_antwort(QMessageBox::No);
+    exportieren->trigger();
+    ASSERT_EQ(waechter_.meldungen.size(), 1u);
+    EXPECT_TRUE(waechter_.meldungen.back().text.contains("exportiert")) << waechter_.meldungen.back().text.toStdString();
+    waechter_.meldungen.clear();
+    EXPECT_EQ(QFile::exists(pfad("site/liga.xlsx")), xlsx);
+    EXPECT_EQ(geladen(modul), xlsx) << (xlsx ? "with" : "without") << " XLSX";
+    EXPECT_EQ(geladen("libxlsxwriter.so.4"), xlsx) << (xlsx ? "with" : "without") << " XLSX";
+  }
 }

@@ -19,12 +19,15 @@
 
 namespace {
 
-// Fills the export dialog as the user would and presses "Exportieren".
-std::function<void(QWidget*)> dialog_ausfuellen(const QString& ordner, bool xlsx) {
-  return [ordner, xlsx](QWidget* w) {
+// Fills the export dialog as the user would and presses "Exportieren"; the
+// workbook's writer is the module's unless `xlsx_oeffnen` stands in for it.
+std::function<void(QWidget*)> dialog_ausfuellen(const QString& ordner, bool xlsx,
+                                                XlsxMappeOeffnen xlsx_oeffnen = {}) {
+  return [ordner, xlsx, xlsx_oeffnen](QWidget* w) {
     auto* d = qobject_cast<ExportDialog*>(w);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Exportieren");
+    d->xlsx_oeffnen_setzen(xlsx_oeffnen);
     d->findChild<QLineEdit*>("EditOrdner")->setText(ordner);
     d->findChild<QCheckBox*>("CheckXlsx")->setChecked(xlsx);
     d->findChild<QPushButton*>("ButtonOK")->click();
@@ -90,6 +93,55 @@ TEST_F(Exportieren, ExportierenSchreibtDieWebseitenUndBietetIndexAn) {
   EXPECT_EQ(waechter_.meldungen[0].titel, "Fehler");
   EXPECT_TRUE(waechter_.meldungen[0].text.contains("keinen früheren Export"));
   EXPECT_FALSE(QFile::exists(pfad("fremd/index.html")));
+  EXPECT_TRUE(tav_win_daten == vorher);
+}
+
+// A workbook writer that cannot be opened (the module missing, damaged or of
+// another build) is reported in a message box; a new folder does not appear,
+// a previous export and the league stay as they were.
+TEST_F(Exportieren, OhneArbeitsmappenModulEineMeldung) {
+  programmstart();
+  tav_win_daten = liga();
+  Fenster f;
+  f.Form1.show();
+  const TavWinDaten vorher = tav_win_daten;
+  auto* exportieren = f.Form1.findChild<QAction*>("Exportieren1");
+  ASSERT_NE(exportieren, nullptr);
+  const QString grund = "Das Modul rwk-xlsx.so lässt sich nicht laden: weder neben dem Programm noch in /x";
+  const XlsxMappeOeffnen fehlt = [grund](const std::string&, std::string& fehler) -> std::unique_ptr<XlsxMappe> {
+    fehler = grund.toStdString();
+    return nullptr;
+  };
+
+  waechter_.antworten(dialog_ausfuellen(pfad("neu"), true, fehlt));
+  exportieren->trigger();
+  ASSERT_EQ(waechter_.meldungen.size(), 1u);
+  EXPECT_EQ(waechter_.meldungen[0].titel, "Fehler");
+  EXPECT_EQ(waechter_.meldungen[0].text, grund);
+  EXPECT_FALSE(QFile::exists(pfad("neu")));
+  EXPECT_EQ(QDir(pfad("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).filter("neu").size(), 0);
+
+  waechter_.meldungen.clear();
+  waechter_.antworten(dialog_ausfuellen(pfad("site"), false));
+  meldung_naechste_antwort(QMessageBox::No);
+  exportieren->trigger();
+  ASSERT_TRUE(QFile::exists(pfad("site/index.html")));
+  QFile index(pfad("site/index.html"));
+  ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+  const QByteArray index_vorher = index.readAll();
+  index.close();
+
+  waechter_.meldungen.clear();
+  waechter_.antworten(dialog_ausfuellen(pfad("site"), true, fehlt));
+  exportieren->trigger();
+  ASSERT_EQ(waechter_.meldungen.size(), 1u);
+  EXPECT_EQ(waechter_.meldungen[0].titel, "Fehler");
+  EXPECT_EQ(waechter_.meldungen[0].text, grund);
+  EXPECT_FALSE(QFile::exists(pfad("site/liga.xlsx")));
+  ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+  EXPECT_EQ(index.readAll(), index_vorher);
+  EXPECT_EQ(waechter_.offene_antworten(), 0);
+  EXPECT_EQ(meldung_offene_antworten(), 0);
   EXPECT_TRUE(tav_win_daten == vorher);
 }
 
