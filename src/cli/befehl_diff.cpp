@@ -2,7 +2,10 @@
 #include <iostream>
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <sys/mman.h>
 #endif
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -44,11 +47,23 @@ Stand stand_laden(const std::string& datei) {
 // The comparison makes and drops many large lists in both threads. Kept in
 // the heap and reused instead of handed back to the kernel, their memory is
 // not faulted in afresh each time; a page fault is dear on a virtual machine.
+// Both threads share one heap, grown once and backed by huge pages where the
+// kernel allows it: a few faults of 2 MiB instead of thousands of 4 KiB.
 void heap_behalten() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 256 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   mallopt(M_TOP_PAD, 64 << 20);
+  mallopt(M_ARENA_MAX, 1);
+  constexpr std::size_t vorrat = 96 << 20;
+  constexpr std::uintptr_t seite = 2 << 20;
+  if (void* block = std::malloc(vorrat)) {
+    const auto anfang = (reinterpret_cast<std::uintptr_t>(block) + seite - 1) & ~(seite - 1);
+    const auto ende = (reinterpret_cast<std::uintptr_t>(block) + vorrat) & ~(seite - 1);
+    // Only advice: without huge pages the heap works as before.
+    if (ende > anfang) madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
+    std::free(block);
+  }
 #endif
 }
 
