@@ -13,6 +13,7 @@
 #include "app/anwendung.h"
 #include "app/aufruf.h"
 #include "app/fenster.h"
+#include "data/heap_vorrat.h"
 #include "data/programmstart.h"
 
 #ifndef RWK_VERSION
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
     case Aufruf::Art::starten:
       break;
   }
+
+  // Loading a league builds every tab's rows at once.
+  heap_vorrat_anlegen(std::size_t{64} << 20);
 
   // Before the application object exists: the state file by its bare name in
   // the current directory, or the default settings.

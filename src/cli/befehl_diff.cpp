@@ -1,11 +1,5 @@
 // rwk diff OLD NEW [--json]: what changed between two states of a league.
 #include <iostream>
-#ifdef __GLIBC__
-#include <malloc.h>
-#include <sys/mman.h>
-#endif
-#include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -13,6 +7,7 @@
 
 #include "cli/befehl.h"
 #include "data/datei_laden.h"
+#include "data/heap_vorrat.h"
 #include "verlauf/liga_stand.h"
 #include "verlauf/liga_vergleich.h"
 #include "verlauf/vergleich_ausgabe.h"
@@ -44,31 +39,12 @@ Stand stand_laden(const std::string& datei) {
   return s;
 }
 
-// The comparison makes and drops many large lists in both threads. Kept in
-// the heap and reused instead of handed back to the kernel, their memory is
-// not faulted in afresh each time; a page fault is dear on a virtual machine.
-// Both threads share one heap, grown once and backed by huge pages where the
-// kernel allows it: a few faults of 2 MiB instead of thousands of 4 KiB.
-void heap_behalten() {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 256 << 20);
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  mallopt(M_TOP_PAD, 64 << 20);
-  mallopt(M_ARENA_MAX, 1);
-  constexpr std::size_t vorrat = 96 << 20;
-  constexpr std::uintptr_t seite = 2 << 20;
-  if (void* block = std::malloc(vorrat)) {
-    const auto anfang = (reinterpret_cast<std::uintptr_t>(block) + seite - 1) & ~(seite - 1);
-    const auto ende = (reinterpret_cast<std::uintptr_t>(block) + vorrat) & ~(seite - 1);
-    // Only advice: without huge pages the heap works as before.
-    if (ende > anfang) madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
-    std::free(block);
-  }
-#endif
-}
+// The comparison makes and drops many large lists in both threads: kept in
+// one heap and reused, their memory is not faulted in afresh each time.
+constexpr std::size_t diff_heap = std::size_t{96} << 20;
 
 int diff(const Argumente& a) {
-  heap_behalten();
+  heap_vorrat_anlegen(diff_heap);
   // The two files share nothing until they are compared: the new one is
   // read beside the old one.
   Stand staende[2];
