@@ -102,10 +102,10 @@ TEST_F(ExportSite, FremderOrdnerBleibtUnberuehrt) {
 }
 
 TEST_F(ExportSite, FruehererExportWirdErsetzt) {
-  if (!echte_mappe()) GTEST_SKIP() << "dieser Build hat kein libxlsxwriter (RWK_ONLY_CORE ohne das Paket)";
   const fs::path ziel = wurzel_ / "oben" / "site";
-  ASSERT_EQ(liga_exportieren(ziel.string(), {.xlsx = true, .xlsx_oeffnen = echte_mappe()}).status,
-            ExportStatus::fertig);
+  MappeAufzeichnung a;  // where the build has no libxlsxwriter
+  const XlsxMappeOeffnen oeffnen = echte_mappe() ? echte_mappe() : aufzeichnend(a);
+  ASSERT_EQ(liga_exportieren(ziel.string(), {.xlsx = true, .xlsx_oeffnen = oeffnen}).status, ExportStatus::fertig);
   ASSERT_TRUE(fs::exists(ziel / "liga.xlsx"));
   ASSERT_EQ(zielordner_pruefen(ziel.string()), Zielordner::frueherer_export);
   ASSERT_EQ(liga_exportieren(ziel.string(), {}).status, ExportStatus::fertig);
