@@ -7,7 +7,6 @@
 
 #include "cli/befehl.h"
 #include "data/datei_laden.h"
-#include "data/heap_vorrat.h"
 #include "verlauf/liga_stand.h"
 #include "verlauf/liga_vergleich.h"
 #include "verlauf/vergleich_ausgabe.h"
@@ -39,12 +38,7 @@ Stand stand_laden(const std::string& datei) {
   return s;
 }
 
-// The comparison makes and drops many large lists in both threads: kept in
-// one heap and reused, their memory is not faulted in afresh each time.
-constexpr std::size_t diff_heap = std::size_t{96} << 20;
-
 int diff(const Argumente& a) {
-  heap_vorrat_anlegen(diff_heap);
   // The two files share nothing until they are compared: the new one is
   // read beside the old one.
   Stand staende[2];

@@ -6,12 +6,16 @@
 #include "cli/befehl.h"
 #include "cli/befehlszeile.h"
 #include "cli/qt_modul.h"
+#include "data/heap_vorrat.h"
 #include "data/lesedatei.h"
 
 int main(int argc, char** argv) {
   // No command needs a display: the PDF and SVG writers of the page module
   // run on the offscreen platform unless the user chose one.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+  // Commands load whole leagues and build their lists at once; diff does so twice.
+  heap_vorrat_anlegen(std::size_t{96} << 20);
 
   GlobaleOptionen global;
   const int ergebnis = befehlszeile_ausfuehren(argc, argv, global, [](const GlobaleOptionen& g) {
