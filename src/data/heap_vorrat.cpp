@@ -20,9 +20,12 @@ void heap_vorrat_anlegen(std::size_t vorrat) {
   constexpr std::uintptr_t seite = std::uintptr_t{2} << 20;
   void* block = std::malloc(vorrat);
   if (block == nullptr) return;
-  const auto anfang = (reinterpret_cast<std::uintptr_t>(block) + seite - 1) & ~(seite - 1);
-  const auto ende = (reinterpret_cast<std::uintptr_t>(block) + vorrat) & ~(seite - 1);
-  if (ende > anfang) madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
+  // From the huge page the block starts in: the first lists of a command
+  // land in front of the block's first boundary. The heap extends past its
+  // end by the padding, so rounding the end up stays inside it.
+  const auto anfang = reinterpret_cast<std::uintptr_t>(block) & ~(seite - 1);
+  const auto ende = (reinterpret_cast<std::uintptr_t>(block) + vorrat + seite - 1) & ~(seite - 1);
+  madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
   std::free(block);
 #else
   (void)vorrat;
