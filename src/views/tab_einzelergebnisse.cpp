@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <string_view>
@@ -83,16 +85,30 @@ TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAus
   // One row, refilled for every shooter: nothing of the list is kept here,
   // and its texts keep their memory from row to row.
   TabZeile zeile;
+  // The ranking visits the large records at random, and each row needs two
+  // of them: its result record, then the shooter's record found through it.
+  // A result record is asked for `weit` rows early; once it has arrived,
+  // `nah` rows early, its shooter is looked up and asked for in turn.
+  constexpr std::size_t weit = 16, nah = 8;
+  const auto erg_von = [&](std::size_t p) -> const tav_win_schuetz_erg& {
+    return ergebnisse[static_cast<std::size_t>(reihenfolge[p])];
+  };
+  std::array<const tav_win_schuetzen_daten*, nah> schuetzen_voraus{};
+  const auto schuetze_vormerken = [&](std::size_t p) {
+    const tav_win_schuetzen_daten* schuetze = verzeichnis.schuetze(erg_von(p).schuetzen_nr);
+    if (schuetze != nullptr) __builtin_prefetch(schuetze);
+    schuetzen_voraus[p % nah] = schuetze;
+  };
+  for (std::size_t p = 0; p < std::min(nah, reihenfolge.size()); ++p) schuetze_vormerken(p);
   for (std::size_t platz = 0; platz < reihenfolge.size(); ++platz) {
-    // The ranking visits the large records at random: ask for a later row's early.
-    constexpr std::size_t voraus = 8;
-    if (platz + voraus < reihenfolge.size()) {
-      const auto* spaeter = reinterpret_cast<const char*>(&ergebnisse[static_cast<std::size_t>(reihenfolge[platz + voraus])]);
+    if (platz + weit < reihenfolge.size()) {
+      const auto* spaeter = reinterpret_cast<const char*>(&erg_von(platz + weit));
       __builtin_prefetch(spaeter);
       __builtin_prefetch(spaeter + 64);
     }
-    const tav_win_schuetz_erg& erg = ergebnisse[static_cast<std::size_t>(reihenfolge[platz])];
-    const tav_win_schuetzen_daten* schuetze = verzeichnis.schuetze(erg.schuetzen_nr);
+    const tav_win_schuetz_erg& erg = erg_von(platz);
+    const tav_win_schuetzen_daten* schuetze = schuetzen_voraus[platz % nah];
+    if (platz + nah < reihenfolge.size()) schuetze_vormerken(platz + nah);
     if (schuetze == nullptr) {
       zeile.texte.assign(1, std::string());
       ziel(zeile);
