@@ -64,6 +64,7 @@ int druck_einzelergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdat
     // Every page starts its ranks afresh, so its first row shows its rank.
     int vorige_ringe = 0;
     float voriger_schnitt = 0.0f;
+    std::string schnitt_text;
     for (int zeile = 0; zeile < druck_zeilen_pro_seite && rang < letzter_rang; ++zeile, ++rang, y += v) {
       const std::size_t index = static_cast<std::size_t>(rang);
       if (index >= reihenfolge.size()) continue;
@@ -92,7 +93,8 @@ int druck_einzelergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckdat
           const int x = static_cast<int>(4.5 * u * runde + (L + 40) * u);
           l.text(x, y, formatiert("%3d", ergebnis.ringe[d][runde]));
         }
-        l.text((L + 87) * u, y, formatiert("%5.2f", static_cast<double>(schnitt)));
+        zwei_stellen_rechts(schnitt_text, schnitt, 5);
+        l.text((L + 87) * u, y, schnitt_text);
         voriger_schnitt = schnitt;
       }
     }

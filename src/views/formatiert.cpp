@@ -1,5 +1,7 @@
 #include "views/formatiert.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -25,4 +27,26 @@ std::string formatiert(const char* format, ...) {
   }
   va_end(kopie);
   return ergebnis;
+}
+
+void zwei_stellen_rechts(std::string& ziel, float wert, std::size_t breite) {
+  // A float's value times 100 needs at most 31 significant bits, so it is
+  // exact in a double, and rounding that to a whole number ties to even as
+  // printf does. Infinities, NaN and huge values go through printf itself.
+  const double hundertstel = std::fabs(static_cast<double>(wert)) * 100.0;
+  if (!(hundertstel < 1e18)) {
+    ziel = formatiert("%*.2f", static_cast<int>(breite), static_cast<double>(wert));
+    return;
+  }
+  const auto ganz = static_cast<unsigned long long>(std::nearbyint(hundertstel));
+  char puffer[32];
+  char* ende = puffer;
+  if (std::signbit(wert)) *ende++ = '-';
+  ende = std::to_chars(ende, puffer + sizeof puffer, ganz / 100).ptr;
+  *ende++ = '.';
+  *ende++ = static_cast<char>('0' + ganz % 100 / 10);
+  *ende++ = static_cast<char>('0' + ganz % 10);
+  const auto laenge = static_cast<std::size_t>(ende - puffer);
+  ziel.assign(laenge < breite ? breite - laenge : 0, ' ');
+  ziel.append(puffer, laenge);
 }

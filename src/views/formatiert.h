@@ -3,6 +3,12 @@
 // counts bytes, and one byte is one character there) and convert to UTF-8
 // only at the controls.
 
+#include <cstddef>
 #include <string>
 
 std::string formatiert(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// An average with two decimals right-aligned in `breite` characters, into
+// `ziel`: the text of printf's "%N.2f" of the float's exact value, made
+// without printf (a list of 32,000 averages spent most of its time there).
+void zwei_stellen_rechts(std::string& ziel, float wert, std::size_t breite);

@@ -25,7 +25,7 @@ TabInhalt einzel_rahmen(const TabAuswahl& auswahl) {
   return tab;
 }
 
-// `text` right-aligned in `breite` characters, into `ziel`, as printf's "%Nd" and "%N.2f" do.
+// `text` right-aligned in `breite` characters, into `ziel`, as printf's "%Nd" does.
 void rechtsbuendig(std::string& ziel, std::string_view text, std::size_t breite) {
   ziel.assign(text.size() < breite ? breite - text.size() : 0, ' ');
   ziel.append(text);
@@ -35,17 +35,6 @@ void zahl_rechts(std::string& ziel, long long zahl, std::size_t breite) {
   char puffer[24];
   const auto ende = std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr;
   rechtsbuendig(ziel, std::string_view(puffer, static_cast<std::size_t>(ende - puffer)), breite);
-}
-
-// Two decimals, rounded from the exact binary value as printf rounds.
-void schnitt_rechts(std::string& ziel, double wert, std::size_t breite) {
-  char puffer[64];
-  const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 2);
-  if (ergebnis.ec != std::errc()) {
-    ziel = formatiert("%*.2f", static_cast<int>(breite), wert);
-    return;
-  }
-  rechtsbuendig(ziel, std::string_view(puffer, static_cast<std::size_t>(ergebnis.ptr - puffer)), breite);
 }
 
 }  // namespace
@@ -129,7 +118,7 @@ TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAus
       const SchuetzeSummen summen = schuetze_summen(erg, d);
       const float schnitt = static_cast<float>(summen.ringe) / static_cast<float>(summen.kaempfe);
       if (schnitt != schnitt_vorher) texte[0] = std::to_string(platz + 1);
-      schnitt_rechts(texte[5], static_cast<double>(schnitt), 8);
+      zwei_stellen_rechts(texte[5], schnitt, 8);
       zahl_rechts(texte[6], summen.kaempfe, 8);
       schnitt_vorher = schnitt;
     } else {
