@@ -15,7 +15,7 @@ ByteLeser::ByteLeser(std::FILE* datei) : datei_(datei), puffer_(puffer_groesse) 
   pos_ = ende_ = puffer_.data();
 }
 
-bool ByteLeser::bereitstellen(std::size_t n) {
+bool ByteLeser::nachladen(std::size_t n) {
   if (!ok_) return false;
   if (static_cast<std::size_t>(ende_ - pos_) >= n) return true;
   if (datei_ == nullptr) return fehlschlag();
@@ -33,42 +33,6 @@ bool ByteLeser::bereitstellen(std::size_t n) {
   ende_ = pos_ + gefuellt;
   if (std::ferror(datei_)) systemfehler_ = errno != 0 ? errno : EIO;
   if (gefuellt < n || std::ferror(datei_)) return fehlschlag();
-  return true;
-}
-
-bool ByteLeser::u8(uint8_t& wert) {
-  if (!bereitstellen(1)) return false;
-  wert = *pos_++;
-  return true;
-}
-
-bool ByteLeser::i8(int8_t& wert) {
-  uint8_t b = 0;
-  if (!u8(b)) return false;
-  wert = static_cast<int8_t>(b);
-  return true;
-}
-
-bool ByteLeser::u16(uint16_t& wert) {
-  if (!bereitstellen(2)) return false;
-  wert = static_cast<uint16_t>(pos_[0] | (pos_[1] << 8));
-  pos_ += 2;
-  return true;
-}
-
-bool ByteLeser::i16(int16_t& wert) {
-  uint16_t u = 0;
-  if (!u16(u)) return false;
-  wert = static_cast<int16_t>(u);
-  return true;
-}
-
-bool ByteLeser::i32(int32_t& wert) {
-  if (!bereitstellen(4)) return false;
-  const uint32_t u = static_cast<uint32_t>(pos_[0]) | (static_cast<uint32_t>(pos_[1]) << 8) |
-                     (static_cast<uint32_t>(pos_[2]) << 16) | (static_cast<uint32_t>(pos_[3]) << 24);
-  wert = static_cast<int32_t>(u);
-  pos_ += 4;
   return true;
 }
 

@@ -24,11 +24,38 @@ class ByteLeser {
   // The errno of a failed read from the file, 0 when the input merely ended.
   int systemfehler() const { return systemfehler_; }
 
-  bool u8(uint8_t& wert);
-  bool i8(int8_t& wert);
-  bool u16(uint16_t& wert);
-  bool i16(int16_t& wert);
-  bool i32(int32_t& wert);
+  // The small reads are inline: a results file is read a field at a time.
+  bool u8(uint8_t& wert) {
+    if (!bereitstellen(1)) return false;
+    wert = *pos_++;
+    return true;
+  }
+  bool i8(int8_t& wert) {
+    uint8_t b = 0;
+    if (!u8(b)) return false;
+    wert = static_cast<int8_t>(b);
+    return true;
+  }
+  bool u16(uint16_t& wert) {
+    if (!bereitstellen(2)) return false;
+    wert = static_cast<uint16_t>(pos_[0] | (pos_[1] << 8));
+    pos_ += 2;
+    return true;
+  }
+  bool i16(int16_t& wert) {
+    uint16_t u = 0;
+    if (!u16(u)) return false;
+    wert = static_cast<int16_t>(u);
+    return true;
+  }
+  bool i32(int32_t& wert) {
+    if (!bereitstellen(4)) return false;
+    const uint32_t u = static_cast<uint32_t>(pos_[0]) | (static_cast<uint32_t>(pos_[1]) << 8) |
+                       (static_cast<uint32_t>(pos_[2]) << 16) | (static_cast<uint32_t>(pos_[3]) << 24);
+    wert = static_cast<int32_t>(u);
+    pos_ += 4;
+    return true;
+  }
   // Exactly n bytes, or a failure.
   bool bytes(void* ziel, std::size_t n);
   bool ueberspringen(std::size_t n);
@@ -46,7 +73,8 @@ class ByteLeser {
  private:
   // Makes at least n bytes (n <= buffer size) available at pos_; false if the
   // input ends first.
-  bool bereitstellen(std::size_t n);
+  bool bereitstellen(std::size_t n) { return (ok_ && static_cast<std::size_t>(ende_ - pos_) >= n) || nachladen(n); }
+  bool nachladen(std::size_t n);
   bool fehlschlag() {
     ok_ = false;
     return false;
