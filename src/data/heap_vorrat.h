@@ -3,7 +3,8 @@
 // by all threads and backed by huge pages where the kernel allows it, so that
 // filling it costs a few faults of 2 MiB instead of thousands of 4 KiB (each
 // dear on a virtual machine). Freed memory stays in the heap for reuse.
-// Blocks up to `vorrat` come from it; only advice, harmless where unknown.
+// Blocks up to twice `vorrat` come from it; only advice, harmless where
+// huge pages are unknown.
 
 #include <cstddef>
 
