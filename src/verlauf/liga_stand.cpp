@@ -1,5 +1,6 @@
 #include "verlauf/liga_stand.h"
 
+#include <bit>
 #include <cstring>
 #include <type_traits>
 #include <unordered_set>
@@ -109,6 +110,26 @@ DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const std::vector<s
   return stand;
 }
 
+// A class name as a word, its first byte lowest: up to the first NUL,
+// without trailing blanks, the rest zero.
+uint64_t klassenwort(const char (&name)[7]) {
+  uint64_t wort = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Two overlapping loads: a seven-byte copy into a word goes through the
+    // stack, and reading it back would wait for the stores.
+    uint32_t vorn = 0, hinten = 0;
+    std::memcpy(&vorn, name, 4);
+    std::memcpy(&hinten, name + 3, 4);
+    wort = vorn | static_cast<uint64_t>(hinten) << 24;
+  } else {
+    for (unsigned i = 0; i < 7; ++i) wort |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
+  }
+  unsigned n = 0;
+  while (n < 7 && ((wort >> (8 * n)) & 0xff) != 0) ++n;
+  while (n > 0 && ((wort >> (8 * (n - 1))) & 0xff) == ' ') --n;
+  return n == 0 ? 0 : wort & (~0ull >> (64 - 8 * n));
+}
+
 void weiteres_erfassen(const TavWinDaten& daten, LigaStand& stand) {
   const auto& kopf = daten.kopfdaten;
   Pruefsumme blob;
@@ -175,12 +196,9 @@ void weiteres_erfassen(const TavWinDaten& daten, LigaStand& stand) {
       for (int r = 0; r < 10; ++r) {
         uint64_t& h = summen[static_cast<std::size_t>(d)][static_cast<std::size_t>(r)];
         // The class name without trailing blanks, as the writer leaves it.
-        const char* klasse = erg.klassen_name[d][r];
-        std::size_t n = 0;
-        while (n < 7 && klasse[n] != '\0') ++n;
-        while (n > 0 && klasse[n - 1] == ' ') --n;
-        uint64_t name = 0;
-        std::memcpy(&name, klasse, n);
+        // Cut in a register: bytes stored one by one and read back as a word
+        // would stall every record on the store.
+        const uint64_t name = klassenwort(erg.klassen_name[d][r]);
         mischen(h, static_cast<uint32_t>(erg.schuetzen_nr) | static_cast<uint64_t>(static_cast<uint16_t>(erg.mannschaft[d][r])) << 32 |
                        static_cast<uint64_t>(erg.reserve[d][r]) << 48);
         mischen(h, name);

@@ -95,6 +95,9 @@ class Fenwick {
 // every later entry with a greater key turns it by one. The queues are
 // computed offline here; the run order is the descending key order.
 void austauschordnung(std::vector<RangEintrag>& eintraege) {
+  // Up to this length a run's line is built by insertion, beyond it by
+  // counting free places: insertion moves up to t * t / 2 entries.
+  constexpr std::size_t kurzer_lauf = 256;
   const std::size_t m = eintraege.size();
   if (m < 2) return;
 
@@ -163,17 +166,24 @@ void austauschordnung(std::vector<RangEintrag>& eintraege) {
       einfuege_stelle[a] = static_cast<uint32_t>(vorne);
       if (a > 0) ++vorne;
       const int32_t bis = a + 1 < t ? groesser_davor[lauf[a + 1]] : groesser_gesamt;
-      const auto drehungen = static_cast<std::size_t>(bis - groesser_davor[lauf[a]]);
-      vorne = (vorne + drehungen) % (a + 1);
+      vorne += static_cast<std::size_t>(bis - groesser_davor[lauf[a]]);
+      if (vorne > a) vorne %= a + 1;
     }
-    // Final places of the line: the last insertion keeps its place; each
-    // earlier one takes its free place among those left, counted backwards.
-    linear.assign(t, 0);
-    frei.alle_eins(t);
-    for (std::size_t a = t; a-- > 0;) {
-      const std::size_t platz = frei.kte(static_cast<int32_t>(einfuege_stelle[a]));
-      linear[platz] = lauf[a];
-      frei.addieren(platz, -1);
+    if (t <= kurzer_lauf) {
+      // A short line is built as written: each insertion moves a few entries.
+      linear.clear();
+      for (std::size_t a = 0; a < t; ++a)
+        linear.insert(linear.begin() + static_cast<std::ptrdiff_t>(einfuege_stelle[a]), lauf[a]);
+    } else {
+      // Final places of the line: the last insertion keeps its place; each
+      // earlier one takes its free place among those left, counted backwards.
+      linear.assign(t, 0);
+      frei.alle_eins(t);
+      for (std::size_t a = t; a-- > 0;) {
+        const std::size_t platz = frei.kte(static_cast<int32_t>(einfuege_stelle[a]));
+        linear[platz] = lauf[a];
+        frei.addieren(platz, -1);
+      }
     }
     for (std::size_t k = 0; k < t; ++k) ergebnis.push_back(eintraege[linear[(vorne + k) % t]]);
     groesser_gesamt += static_cast<int32_t>(t);

@@ -52,9 +52,11 @@ TEST(Rangliste, AustauschordnungEqualKeysEndInTheExchangeOrder) {
 
 TEST(Rangliste, AustauschordnungMatchesTheLiteralExchangeOnManyTies) {
   std::mt19937 zufall(4711);
-  for (int lauf = 0; lauf < 400; ++lauf) {
-    const int m = static_cast<int>(zufall() % 60);
-    const int spanne = 1 + static_cast<int>(zufall() % 6);  // few keys: long runs of ties
+  for (int lauf = 0; lauf < 440; ++lauf) {
+    // Short runs of ties are lined up by insertion, runs of more than 256 by counting.
+    const bool lang = lauf >= 400;
+    const int m = lang ? 300 + static_cast<int>(zufall() % 500) : static_cast<int>(zufall() % 60);
+    const int spanne = 1 + static_cast<int>(zufall() % (lang ? 2 : 6));  // few keys: long runs of ties
     std::vector<int64_t> schluessel(m);
     // Keys in a narrow band, and the same spread far apart (a band too wide to count).
     const int64_t abstand = lauf % 2 == 0 ? 100 : int64_t{1} << 40;
