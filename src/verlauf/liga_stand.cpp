@@ -50,20 +50,36 @@ void text_anhaengen(Pruefsumme& blob, const char (&feld)[W]) {
   blob.push_back('\0');
 }
 
-// The position of each shooter's first result record: lookups find the first.
-std::vector<std::size_t> erste_ergebnisse(const TavWinDaten& daten) {
+// The results counted per shooter: the first record of each id, as lookups
+// find it. `index_von` gives every record the index of its id's first record
+// among them.
+struct ErsteErgebnisse {
+  std::vector<std::size_t> positionen;
+  std::vector<int32_t> index_von;
+};
+
+ErsteErgebnisse erste_ergebnisse(const TavWinDaten& daten) {
   const auto& liste = daten.schuetz_erg_liste;
   NummernIndex index;
   // By value: the record is packed.
   index.bauen(liste.size(), [&liste](std::size_t p) { return static_cast<int32_t>(liste[p].schuetzen_nr); });
-  std::vector<std::size_t> positionen;
-  positionen.reserve(liste.size());
-  for (std::size_t p = 0; p < liste.size(); ++p)
-    if (index.suchen(liste[p].schuetzen_nr) == static_cast<int32_t>(p)) positionen.push_back(p);
-  return positionen;
+  ErsteErgebnisse erste;
+  erste.positionen.reserve(liste.size());
+  erste.index_von.resize(liste.size());
+  for (std::size_t p = 0; p < liste.size(); ++p) {
+    const auto erste_position = static_cast<std::size_t>(index.suchen(liste[p].schuetzen_nr));
+    if (erste_position == p) {
+      erste.index_von[p] = static_cast<int32_t>(erste.positionen.size());
+      erste.positionen.push_back(p);
+    } else {
+      // The first record comes earlier in the list, so its index is known.
+      erste.index_von[p] = erste.index_von[erste_position];
+    }
+  }
+  return erste;
 }
 
-DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const std::vector<std::size_t>& erste) {
+DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const ErsteErgebnisse& erste) {
   DisziplinStand stand;
   stand.slot = d;
   stand.name = nach_utf8(ohne_blanks(daten.kopfdaten.disziplin_name[d]));
@@ -78,9 +94,9 @@ DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const std::vector<s
     for (int r = 0; r < 10; ++r) ms.runden[static_cast<std::size_t>(r)] = {m.ringe[r], m.pluspunkte[r], m.minuspunkte[r]};
     stand.mannschaften.push_back(std::move(ms));
   }
-  stand.schuetzen.resize(erste.size());
-  for (std::size_t i = 0; i < erste.size(); ++i) {
-    const tav_win_schuetz_erg& erg = daten.schuetz_erg_liste[erste[i]];
+  stand.schuetzen.resize(erste.positionen.size());
+  for (std::size_t i = 0; i < erste.positionen.size(); ++i) {
+    const tav_win_schuetz_erg& erg = daten.schuetz_erg_liste[erste.positionen[i]];
     stand.schuetzen[i].nr = erg.schuetzen_nr;
     std::memcpy(stand.schuetzen[i].ringe.data(), erg.ringe[d], sizeof erg.ringe[d]);
   }
@@ -101,10 +117,16 @@ DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const std::vector<s
     stand.klassen.push_back(std::move(ks));
   }
   const std::vector<ranglisten_zugang::Platz> schnitt = ranglisten_zugang::einzel_nach_schnitt(daten, d);
-  stand.schnitt_nr.reserve(schnitt.size());
+  stand.schnitt_index.reserve(schnitt.size());
   stand.schnitt_platz.reserve(schnitt.size());
+  stand.platz_von.assign(stand.schuetzen.size(), 0);
   for (const auto& p : schnitt) {
-    stand.schnitt_nr.push_back(p.schuetzen_nr);
+    // A shooter with two records counts by the first place either takes.
+    const int32_t i = erste.index_von[static_cast<std::size_t>(p.position)];
+    int& platz = stand.platz_von[static_cast<std::size_t>(i)];
+    if (platz != 0) continue;
+    platz = p.platz;
+    stand.schnitt_index.push_back(i);
     stand.schnitt_platz.push_back(p.platz);
   }
   return stand;
@@ -212,7 +234,9 @@ LigaStand liga_stand_erfassen(TavWinDaten& daten) {
   LigaStand stand;
   stand.bezeichnung = nach_utf8(ohne_blanks(daten.kopfdaten.bezeichnung));
   for (int d = 0; d < 3; ++d) stand.saison[static_cast<std::size_t>(d)] = nach_utf8(ohne_blanks(daten.termine.saison[d]));
-  const std::vector<std::size_t> erste = erste_ergebnisse(daten);
+  const ErsteErgebnisse erste = erste_ergebnisse(daten);
+  stand.ergebnis_nr.reserve(erste.positionen.size());
+  for (const std::size_t p : erste.positionen) stand.ergebnis_nr.push_back(daten.schuetz_erg_liste[p].schuetzen_nr);
   for (int d = 0; d < 3; ++d)
     if (!feld_text(daten.kopfdaten.disziplin_name[d]).empty())
       stand.disziplinen.push_back(disziplin_erfassen(daten, d, erste));

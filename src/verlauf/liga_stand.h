@@ -40,16 +40,22 @@ struct DisziplinStand {
   int slot = 0;
   std::string name;  // UTF-8
   std::vector<MannschaftsStand> mannschaften;  // first record per id, list order
-  std::vector<SchuetzenStand> schuetzen;       // results: first record per id, list order
+  std::vector<SchuetzenStand> schuetzen;       // results: one per LigaStand::ergebnis_nr, same order
   std::vector<KlassenStand> klassen;
-  std::vector<int32_t> schnitt_nr;  // individual ranking by average: ids ...
-  std::vector<int> schnitt_platz;   // ... and the places the tab shows
+  // The individual ranking by average, each shooter at their first place:
+  // indexes into `schuetzen` in ranking order, and the places the tab shows.
+  std::vector<int32_t> schnitt_index;
+  std::vector<int> schnitt_platz;
+  std::vector<int> platz_von;  // per index into `schuetzen`: that place, 0 when not ranked
 };
 
 struct LigaStand {
   std::string bezeichnung;               // UTF-8, trailing blanks removed
   std::array<std::string, 3> saison;     // UTF-8, trailing blanks removed
   std::vector<DisziplinStand> disziplinen;  // every slot with a name
+  // The shooter ids of the results, each at its first record, in list order:
+  // every discipline's `schuetzen` follows it.
+  std::vector<int32_t> ergebnis_nr;
   std::vector<int32_t> schuetzen;        // ids of the shooter list
   // UTF-8, as the tabs show them; shared with the comparisons that name them.
   std::shared_ptr<const std::vector<std::string>> schuetzen_namen = std::make_shared<const std::vector<std::string>>();

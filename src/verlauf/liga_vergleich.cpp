@@ -30,6 +30,34 @@ class SchuetzenNamen {
   const NummernIndex& neu_index_;
 };
 
+// The results of both states matched by shooter id, once for every
+// discipline: index i of one state's `schuetzen` is the same shooter as
+// index neu_zu_alt[i] of the other's, or -1. With the names the changes show.
+struct Zuordnung {
+  std::vector<int32_t> neu_zu_alt, alt_zu_neu;
+  std::vector<std::string_view> namen_neu, namen_alt;
+
+  Zuordnung(const LigaStand& alt, const LigaStand& neu, const SchuetzenNamen& namen) {
+    NummernIndex alt_index;
+    alt_index.bauen(alt.ergebnis_nr.size(), [&alt](std::size_t p) { return alt.ergebnis_nr[p]; });
+    neu_zu_alt.resize(neu.ergebnis_nr.size());
+    alt_zu_neu.assign(alt.ergebnis_nr.size(), -1);
+    namen_neu.resize(neu.ergebnis_nr.size());
+    namen_alt.resize(alt.ergebnis_nr.size());
+    for (std::size_t i = 0; i < neu.ergebnis_nr.size(); ++i) {
+      const int32_t a = alt_index.suchen(neu.ergebnis_nr[i]);
+      neu_zu_alt[i] = a;
+      namen_neu[i] = namen.name(neu.ergebnis_nr[i]);
+      if (a >= 0) {
+        alt_zu_neu[static_cast<std::size_t>(a)] = static_cast<int32_t>(i);
+        namen_alt[static_cast<std::size_t>(a)] = namen_neu[i];
+      }
+    }
+    for (std::size_t a = 0; a < alt.ergebnis_nr.size(); ++a)
+      if (alt_zu_neu[a] < 0) namen_alt[a] = namen.name(alt.ergebnis_nr[a]);
+  }
+};
+
 std::string liga_text(const LigaStand& stand) {
   std::string text = stand.bezeichnung;
   for (const auto& disziplin : stand.disziplinen) {
@@ -137,42 +165,58 @@ void tabellen_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, 
   }
 }
 
+// A discipline of one state only has no results there: `schuetzen` and the
+// ranking are empty, and nobody of it is matched.
 void schnitt_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, DisziplinVergleich& v,
-                         const SchuetzenNamen& namen) {
-  static const std::vector<int32_t> keine;
-  const std::vector<int32_t>& alt_nr = alt != nullptr ? alt->schnitt_nr : keine;
-  NummernIndex index_alt, index_neu;
-  index_alt.bauen(alt_nr.size(), [&alt_nr](std::size_t p) { return alt_nr[p]; });
-  index_neu.bauen(neu.schnitt_nr.size(), [&neu](std::size_t p) { return neu.schnitt_nr[p]; });
-
-  // A number listed twice counts by its first place.
-  const auto eintragen = [&](int32_t nr, int32_t a, int32_t n) {
-    const std::optional<int> pa = a >= 0 ? std::optional<int>(alt->schnitt_platz[static_cast<std::size_t>(a)]) : std::nullopt;
-    const std::optional<int> pn = n >= 0 ? std::optional<int>(neu.schnitt_platz[static_cast<std::size_t>(n)]) : std::nullopt;
-    if (pa != pn) v.einzel_schnitt.push_back({nr, namen.name(nr), pa, pn});
-  };
-  v.einzel_schnitt.reserve(neu.schnitt_nr.size());
-  for (std::size_t i = 0; i < neu.schnitt_nr.size(); ++i) {
-    const int32_t nr = neu.schnitt_nr[i];
-    if (index_neu.suchen(nr) == static_cast<int32_t>(i)) eintragen(nr, index_alt.suchen(nr), static_cast<int32_t>(i));
+                         const Zuordnung& zuordnung) {
+  const bool alt_da = alt != nullptr && !alt->platz_von.empty();
+  const bool neu_da = !neu.platz_von.empty();
+  v.einzel_schnitt.reserve(neu.schnitt_index.size());
+  for (std::size_t k = 0; k < neu.schnitt_index.size(); ++k) {
+    const auto i = static_cast<std::size_t>(neu.schnitt_index[k]);
+    const int32_t a = alt_da ? zuordnung.neu_zu_alt[i] : -1;
+    const int platz_alt = a >= 0 ? alt->platz_von[static_cast<std::size_t>(a)] : 0;
+    const int platz_neu = neu.schnitt_platz[k];
+    if (platz_alt != platz_neu)
+      v.einzel_schnitt.push_back({neu.schuetzen[i].nr, zuordnung.namen_neu[i],
+                                  platz_alt != 0 ? std::optional<int>(platz_alt) : std::nullopt, platz_neu});
   }
-  for (std::size_t i = 0; i < alt_nr.size(); ++i) {
-    const int32_t nr = alt_nr[i];
-    if (index_alt.suchen(nr) == static_cast<int32_t>(i) && index_neu.suchen(nr) < 0) eintragen(nr, static_cast<int32_t>(i), -1);
+  if (!alt_da) return;
+  for (std::size_t k = 0; k < alt->schnitt_index.size(); ++k) {
+    const auto a = static_cast<std::size_t>(alt->schnitt_index[k]);
+    const int32_t i = neu_da ? zuordnung.alt_zu_neu[a] : -1;
+    if (i >= 0 && neu.platz_von[static_cast<std::size_t>(i)] != 0) continue;
+    v.einzel_schnitt.push_back({alt->schuetzen[a].nr, zuordnung.namen_alt[a], alt->schnitt_platz[k], std::nullopt});
   }
 }
 
 // A discipline is compared in two halves that fill different lists of `v`,
 // so that they can run side by side: the results of every round ...
-void ergebnisse_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, const SchuetzenNamen& namen,
+void ergebnisse_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, const Zuordnung& zuordnung,
                             DisziplinVergleich& v) {
   for (int r = 0; r < 10; ++r)
     if (runde_geschossen(&neu, r) && !runde_geschossen(alt, r)) v.neue_kaempfe.push_back(r + 1);
 
   static const std::vector<MannschaftsStand> keine_mannschaften;
-  static const std::vector<SchuetzenStand> keine_schuetzen;
   const auto mannschaften = paare(alt != nullptr ? alt->mannschaften : keine_mannschaften, neu.mannschaften);
-  const auto schuetzen = paare(alt != nullptr ? alt->schuetzen : keine_schuetzen, neu.schuetzen);
+  // The shooters' results in the order of the new state, then those only the old one has.
+  struct Paar {
+    const SchuetzenStand* alt;
+    const SchuetzenStand* neu;
+    std::string_view name;
+  };
+  const bool alt_da = alt != nullptr && !alt->schuetzen.empty();
+  const bool neu_da = !neu.schuetzen.empty();
+  std::vector<Paar> schuetzen;
+  schuetzen.reserve(neu.schuetzen.size() + (alt_da ? alt->schuetzen.size() : 0));
+  for (std::size_t i = 0; i < neu.schuetzen.size(); ++i) {
+    const int32_t a = alt_da ? zuordnung.neu_zu_alt[i] : -1;
+    schuetzen.push_back({a >= 0 ? &alt->schuetzen[static_cast<std::size_t>(a)] : nullptr, &neu.schuetzen[i],
+                         zuordnung.namen_neu[i]});
+  }
+  if (alt_da)
+    for (std::size_t a = 0; a < alt->schuetzen.size(); ++a)
+      if (!neu_da || zuordnung.alt_zu_neu[a] < 0) schuetzen.push_back({&alt->schuetzen[a], nullptr, zuordnung.namen_alt[a]});
   for (int r = 0; r < 10; ++r) {
     for (const auto& [a, n] : mannschaften) {
       const auto ea = mannschafts_ergebnis(a, r);
@@ -182,22 +226,19 @@ void ergebnisse_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu
   }
   v.einzelergebnisse.reserve(schuetzen.size());
   for (int r = 0; r < 10; ++r) {
-    for (const auto& [a, n] : schuetzen) {
-      const auto ea = einzel_ergebnis(a, r);
-      const auto en = einzel_ergebnis(n, r);
-      if (ea != en) {
-        const int32_t nr = (n != nullptr ? n : a)->nr;
-        v.einzelergebnisse.push_back({r + 1, nr, namen.name(nr), ea, en});
-      }
+    for (const Paar& p : schuetzen) {
+      const auto ea = einzel_ergebnis(p.alt, r);
+      const auto en = einzel_ergebnis(p.neu, r);
+      if (ea != en) v.einzelergebnisse.push_back({r + 1, (p.neu != nullptr ? p.neu : p.alt)->nr, p.name, ea, en});
     }
   }
 }
 
 // ... and the moves in the tables and in the ranking by average.
-void plaetze_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, const SchuetzenNamen& namen,
+void plaetze_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, const Zuordnung& zuordnung,
                          DisziplinVergleich& v) {
   tabellen_vergleichen(alt, neu, v);
-  schnitt_vergleichen(alt, neu, v, namen);
+  schnitt_vergleichen(alt, neu, v, zuordnung);
 }
 
 }  // namespace
@@ -214,6 +255,7 @@ LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
   alt_index.bauen(alt.schuetzen.size(), [&alt](std::size_t p) { return alt.schuetzen[p]; });
   neu_index.bauen(neu.schuetzen.size(), [&neu](std::size_t p) { return neu.schuetzen[p]; });
   const SchuetzenNamen namen(alt, alt_index, neu, neu_index);
+  const Zuordnung zuordnung(alt, neu, namen);
 
   // The disciplines of the new state, then those only the old one names: their results are gone.
   std::vector<std::pair<const DisziplinStand*, const DisziplinStand*>> paare_d;
@@ -246,9 +288,9 @@ LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
     for (std::size_t k; (k = naechste++) < aufgaben;) {
       const auto& [da, dn] = paare_d[k / 2];
       if (k % 2 == 0)
-        ergebnisse_vergleichen(da, *dn, namen, ergebnisse[k / 2]);
+        ergebnisse_vergleichen(da, *dn, zuordnung, ergebnisse[k / 2]);
       else
-        plaetze_vergleichen(da, *dn, namen, ergebnisse[k / 2]);
+        plaetze_vergleichen(da, *dn, zuordnung, ergebnisse[k / 2]);
     }
   };
   // Without a second thread (none left to the process) this one does all.

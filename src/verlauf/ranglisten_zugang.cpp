@@ -63,7 +63,7 @@ std::vector<Platz> einzel_nach_schnitt(const TavWinDaten& daten, int d) {
     // The tab prints a rank only where the average differs from the row above.
     if (i == 0 || k.schnitt != vorher) platz = static_cast<int>(i) + 1;
     vorher = k.schnitt;
-    plaetze.push_back({k.nr, platz});
+    plaetze.push_back({k.nr, platz, reihenfolge[i]});
   }
   return plaetze;
 }

@@ -26,6 +26,7 @@ std::vector<std::string> mannschaftsnamen(const TavWinDaten& daten, int d, const
 struct Platz {
   int32_t schuetzen_nr = 0;
   int platz = 0;  // the rank the individual tab shows, blanks filled with the rank above
+  int32_t position = 0;  // of the result record in schuetz_erg_liste
 };
 
 // The individual ranking by average of discipline d over all age classes with

@@ -73,49 +73,84 @@ TEST(LigaVergleich, ARoundLaterListsExactlyThatRoundsResults) {
   }
 }
 
+namespace {
+
+// Each shooter on either tab by average: listed exactly when the tab's rank
+// moved, with both ranks.
+void moves_wie_die_tabs(const TavWinDaten& alt, const TavWinDaten& neu, int slot) {
+  SCOPED_TRACE(slot);
+  const LigaVergleich v = vergleichen(alt, neu);
+  Tabs tab_alt(alt, slot);
+  tab_alt.einzel(0);
+  const auto zeilen_alt = tab_alt.einzel_zeilen();
+  Tabs tab_neu(neu, slot);
+  tab_neu.einzel(0);
+  const auto zeilen_neu = tab_neu.einzel_zeilen();
+
+  const DisziplinVergleich* d = disziplin(v, slot);
+  ASSERT_NE(d, nullptr);
+  std::map<int32_t, const SchnittAenderung*> gelistet;
+  for (const auto& s : d->einzel_schnitt) gelistet[s.schuetzen_nr] = &s;
+  ASSERT_FALSE(gelistet.empty());
+  std::set<int> alle;
+  for (const auto& [nr, z] : zeilen_alt) alle.insert(nr);
+  for (const auto& [nr, z] : zeilen_neu) alle.insert(nr);
+  std::size_t bewegt = 0;
+  for (const int nr : alle) {
+    const auto a = zeilen_alt.find(nr);
+    const auto n = zeilen_neu.find(nr);
+    const std::string rang_alt = a != zeilen_alt.end() ? a->second[0] : "–";
+    const std::string rang_neu = n != zeilen_neu.end() ? n->second[0] : "–";
+    const auto g = gelistet.find(nr);
+    if (rang_alt == rang_neu) {
+      EXPECT_EQ(g, gelistet.end()) << nr;
+      continue;
+    }
+    ++bewegt;
+    ASSERT_NE(g, gelistet.end()) << nr;
+    EXPECT_EQ(g->second->platz_alt ? std::to_string(*g->second->platz_alt) : "–", rang_alt) << nr;
+    EXPECT_EQ(g->second->platz_neu ? std::to_string(*g->second->platz_neu) : "–", rang_neu) << nr;
+  }
+  EXPECT_EQ(gelistet.size(), bewegt);
+  EXPECT_EQ(d->einzel_schnitt.size(), bewegt);
+}
+
+// The demo league with every result of one shooter in discipline 0 withdrawn.
+TavWinDaten ohne_ergebnisse(TavWinDaten daten, std::size_t position) {
+  for (auto& ringe : daten.schuetz_erg_liste[position].ringe[0]) ringe = 0;
+  return daten;
+}
+
+}  // namespace
+
 TEST(LigaVergleich, MovesAreTheRanksTheIndividualTabShows) {
   const TavWinDaten neu = demo_liga();
   const TavWinDaten alt = vor_runde(neu, 3);
-  const LigaVergleich v = vergleichen(alt, neu);
+  for (const int slot : {0, 2}) moves_wie_die_tabs(alt, neu, slot);
+}
 
-  for (const int slot : {0, 2}) {
-    SCOPED_TRACE(slot);
-    Tabs tab_alt(alt, slot);
-    tab_alt.einzel(0);
-    const auto zeilen_alt = tab_alt.einzel_zeilen();
-    Tabs tab_neu(neu, slot);
-    tab_neu.einzel(0);
-    const auto zeilen_neu = tab_neu.einzel_zeilen();
-
-    const DisziplinVergleich* d = disziplin(v, slot);
-    ASSERT_NE(d, nullptr);
-    std::map<int32_t, const SchnittAenderung*> gelistet;
-    for (const auto& s : d->einzel_schnitt) gelistet[s.schuetzen_nr] = &s;
-    ASSERT_FALSE(gelistet.empty());
-    // Each shooter on either tab: listed exactly when the tab's rank moved, with both ranks.
-    std::set<int> alle;
-    for (const auto& [nr, z] : zeilen_alt) alle.insert(nr);
-    for (const auto& [nr, z] : zeilen_neu) alle.insert(nr);
-    for (const int nr : alle) {
-      const auto a = zeilen_alt.find(nr);
-      const auto n = zeilen_neu.find(nr);
-      const std::string rang_alt = a != zeilen_alt.end() ? a->second[0] : "–";
-      const std::string rang_neu = n != zeilen_neu.end() ? n->second[0] : "–";
-      const auto g = gelistet.find(nr);
-      if (rang_alt == rang_neu) {
-        EXPECT_EQ(g, gelistet.end()) << nr;
-        continue;
-      }
-      ASSERT_NE(g, gelistet.end()) << nr;
-      EXPECT_EQ(g->second->platz_alt ? std::to_string(*g->second->platz_alt) : "–", rang_alt) << nr;
-      EXPECT_EQ(g->second->platz_neu ? std::to_string(*g->second->platz_neu) : "–", rang_neu) << nr;
-    }
-    EXPECT_EQ(gelistet.size(), static_cast<std::size_t>(std::count_if(alle.begin(), alle.end(), [&](int nr) {
-                const auto a = zeilen_alt.find(nr);
-                const auto n = zeilen_neu.find(nr);
-                return (a != zeilen_alt.end() ? a->second[0] : "–") != (n != zeilen_neu.end() ? n->second[0] : "–");
-              })));
+TEST(LigaVergleich, ShootersLeavingAndEnteringTheRankingAreMoves) {
+  const TavWinDaten demo = demo_liga();
+  const TavWinDaten ohne = ohne_ergebnisse(demo, 1);
+  {
+    SCOPED_TRACE("zurückgezogen");
+    moves_wie_die_tabs(demo, ohne, 0);
   }
+  {
+    SCOPED_TRACE("wieder da");
+    moves_wie_die_tabs(ohne, demo, 0);
+  }
+  // The shooter whose results went is listed with the old rank and none.
+  const LigaVergleich v = vergleichen(demo, ohne);
+  const DisziplinVergleich* d = disziplin(v, 0);
+  ASSERT_NE(d, nullptr);
+  const int32_t nr = demo.schuetz_erg_liste[1].schuetzen_nr;
+  const auto s = std::find_if(d->einzel_schnitt.begin(), d->einzel_schnitt.end(),
+                              [nr](const SchnittAenderung& e) { return e.schuetzen_nr == nr; });
+  ASSERT_NE(s, d->einzel_schnitt.end());
+  EXPECT_TRUE(s->platz_alt.has_value());
+  EXPECT_FALSE(s->platz_neu.has_value());
+  EXPECT_FALSE(s->name.empty());
 }
 
 TEST(LigaVergleich, EqualStatesAreEqual) {
