@@ -58,11 +58,9 @@ struct ErsteErgebnisse {
   std::vector<int32_t> index_von;
 };
 
-ErsteErgebnisse erste_ergebnisse(const TavWinDaten& daten) {
-  const auto& liste = daten.schuetz_erg_liste;
+ErsteErgebnisse erste_ergebnisse(const std::vector<ErgebnisZeile>& liste) {
   NummernIndex index;
-  // By value: the record is packed.
-  index.bauen(liste.size(), [&liste](std::size_t p) { return static_cast<int32_t>(liste[p].schuetzen_nr); });
+  index.bauen(liste.size(), [&liste](std::size_t p) { return liste[p].schuetzen_nr; });
   ErsteErgebnisse erste;
   erste.positionen.reserve(liste.size());
   erste.index_von.resize(liste.size());
@@ -79,7 +77,8 @@ ErsteErgebnisse erste_ergebnisse(const TavWinDaten& daten) {
   return erste;
 }
 
-DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const ErsteErgebnisse& erste) {
+DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const std::vector<ErgebnisZeile>& zeilen,
+                                  const ErsteErgebnisse& erste) {
   DisziplinStand stand;
   stand.slot = d;
   stand.name = nach_utf8(ohne_blanks(daten.kopfdaten.disziplin_name[d]));
@@ -96,7 +95,7 @@ DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const ErsteErgebnis
   }
   stand.schuetzen.resize(erste.positionen.size());
   for (std::size_t i = 0; i < erste.positionen.size(); ++i) {
-    const tav_win_schuetz_erg& erg = daten.schuetz_erg_liste[erste.positionen[i]];
+    const ErgebnisZeile& erg = zeilen[erste.positionen[i]];
     stand.schuetzen[i].nr = erg.schuetzen_nr;
     std::memcpy(stand.schuetzen[i].ringe.data(), erg.ringe[d], sizeof erg.ringe[d]);
   }
@@ -116,7 +115,7 @@ DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const ErsteErgebnis
     ks.tabelle = std::move(tabellen[k]);
     stand.klassen.push_back(std::move(ks));
   }
-  const std::vector<ranglisten_zugang::Platz> schnitt = ranglisten_zugang::einzel_nach_schnitt(daten, d);
+  const std::vector<ranglisten_zugang::Platz> schnitt = ranglisten_zugang::einzel_nach_schnitt(zeilen, d);
   stand.schnitt_index.reserve(schnitt.size());
   stand.schnitt_platz.reserve(schnitt.size());
   stand.platz_von.assign(stand.schuetzen.size(), 0);
@@ -234,12 +233,15 @@ LigaStand liga_stand_erfassen(TavWinDaten& daten) {
   LigaStand stand;
   stand.bezeichnung = nach_utf8(ohne_blanks(daten.kopfdaten.bezeichnung));
   for (int d = 0; d < 3; ++d) stand.saison[static_cast<std::size_t>(d)] = nach_utf8(ohne_blanks(daten.termine.saison[d]));
-  const ErsteErgebnisse erste = erste_ergebnisse(daten);
+  // The large result records are read once here; the rankings and results
+  // of every discipline are taken from these rows.
+  const std::vector<ErgebnisZeile> zeilen = ranglisten_zugang::ergebnis_zeilen(daten);
+  const ErsteErgebnisse erste = erste_ergebnisse(zeilen);
   stand.ergebnis_nr.reserve(erste.positionen.size());
-  for (const std::size_t p : erste.positionen) stand.ergebnis_nr.push_back(daten.schuetz_erg_liste[p].schuetzen_nr);
+  for (const std::size_t p : erste.positionen) stand.ergebnis_nr.push_back(zeilen[p].schuetzen_nr);
   for (int d = 0; d < 3; ++d)
     if (!feld_text(daten.kopfdaten.disziplin_name[d]).empty())
-      stand.disziplinen.push_back(disziplin_erfassen(daten, d, erste));
+      stand.disziplinen.push_back(disziplin_erfassen(daten, d, zeilen, erste));
   std::vector<std::string> namen;
   namen.reserve(daten.schuetzen_liste.size());
   stand.schuetzen.reserve(daten.schuetzen_liste.size());

@@ -1,5 +1,7 @@
 #include "verlauf/ranglisten_zugang.h"
 
+#include <cstring>
+
 #include "views/rangliste.h"
 #include "views/verzeichnis.h"
 
@@ -39,22 +41,42 @@ std::vector<std::string> mannschaftsnamen(const TavWinDaten& daten, int d, const
 }
 
 std::vector<Platz> einzel_nach_schnitt(const TavWinDaten& daten, int d) {
+  if (d < 0 || d > 2) return {};
+  return einzel_nach_schnitt(ergebnis_zeilen(daten), d);
+}
+
+std::vector<ErgebnisZeile> ergebnis_zeilen(const TavWinDaten& daten) {
+  const auto& ergebnisse = daten.schuetz_erg_liste;
+  std::vector<ErgebnisZeile> zeilen(ergebnisse.size());
+  for (std::size_t p = 0; p < ergebnisse.size(); ++p) {
+    zeilen[p].schuetzen_nr = ergebnisse[p].schuetzen_nr;
+    std::memcpy(zeilen[p].ringe, ergebnisse[p].ringe, sizeof zeilen[p].ringe);
+  }
+  return zeilen;
+}
+
+std::vector<Platz> einzel_nach_schnitt(const std::vector<ErgebnisZeile>& zeilen, int d) {
   std::vector<Platz> plaetze;
   if (d < 0 || d > 2) return plaetze;
-  // Item 0 of each list: by average, all age classes, at least one round.
-  const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(0, 0, 0, Verzeichnis(daten, d));
+  const std::vector<int32_t> reihenfolge = einzel_nach_schnitt_ordnen(zeilen, d);
   plaetze.reserve(reihenfolge.size());
-  // Averages and numbers taken in list order first: the ranking's order
-  // would visit the large records at random.
-  const auto& ergebnisse = daten.schuetz_erg_liste;
+  // Averages taken in list order first: the ranking's order would visit the
+  // rows at random.
   struct Kurz {
     int32_t nr;
     float schnitt;
   };
-  std::vector<Kurz> kurz(ergebnisse.size());
-  for (std::size_t p = 0; p < ergebnisse.size(); ++p) {
-    // Ranked shooters have shot a round, so this is their ringe / kaempfe.
-    kurz[p] = {ergebnisse[p].schuetzen_nr, schuetze_summen(ergebnisse[p], d).schnitt};
+  std::vector<Kurz> kurz(zeilen.size());
+  for (std::size_t p = 0; p < zeilen.size(); ++p) {
+    // The season average as schuetze_summen gives it; ranked shooters have
+    // shot a round, so this is their ringe / kaempfe.
+    const int16_t* ringe = zeilen[p].ringe[d];
+    int32_t summe = 0, kaempfe = 0;
+    for (int r = 0; r < 10; ++r) {
+      summe += ringe[r];
+      kaempfe += ringe[r] > 0 ? 1 : 0;
+    }
+    kurz[p] = {zeilen[p].schuetzen_nr, kaempfe > 0 ? static_cast<float>(summe) / static_cast<float>(kaempfe) : 0.0f};
   }
   float vorher = 0.0f;
   int platz = 0;

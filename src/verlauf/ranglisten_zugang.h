@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/tav_win_daten.h"
+#include "views/rangliste.h"
 
 namespace ranglisten_zugang {
 
@@ -32,5 +33,10 @@ struct Platz {
 // The individual ranking by average of discipline d over all age classes with
 // at least one round shot, in its order.
 std::vector<Platz> einzel_nach_schnitt(const TavWinDaten& daten, int d);
+
+// What that ranking reads of each shooter result, in list order: taken once,
+// it serves the rankings of all three disciplines.
+std::vector<ErgebnisZeile> ergebnis_zeilen(const TavWinDaten& daten);
+std::vector<Platz> einzel_nach_schnitt(const std::vector<ErgebnisZeile>& zeilen, int d);
 
 }  // namespace ranglisten_zugang

@@ -1,6 +1,8 @@
 #include "verlauf/vergleich_ausgabe.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
@@ -8,19 +10,19 @@
 namespace {
 
 // Collects the text and hands it to the stream in large pieces; without a
-// stream it keeps the whole text.
+// stream it keeps the whole text. A round of the largest league is 200,000
+// lines of ten pieces each, so a piece is a copy into room already there.
 class Ausgabe {
  public:
-  explicit Ausgabe(std::ostream* ziel) : ziel_(ziel) {
-    if (ziel_ != nullptr) text_.reserve(stueck + 4096);
-  }
+  explicit Ausgabe(std::ostream* ziel) : ziel_(ziel), text_(stueck, '\0') {}
   ~Ausgabe() { leeren(); }
   Ausgabe(const Ausgabe&) = delete;
   Ausgabe& operator=(const Ausgabe&) = delete;
 
-  Ausgabe& operator<<(std::string_view teil) {
-    text_.append(teil);
-    if (ziel_ != nullptr && text_.size() >= stueck) leeren();
+  // Inline at every call: most pieces are literals of known length.
+  [[gnu::always_inline]] Ausgabe& operator<<(std::string_view teil) {
+    std::memcpy(platz(teil.size()), teil.data(), teil.size());
+    laenge_ += teil.size();
     return *this;
   }
   Ausgabe& operator<<(long long zahl) { return rechts(zahl, 0); }
@@ -30,7 +32,7 @@ class Ausgabe {
     char ziffern[24];
     const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
     const auto laenge = static_cast<std::size_t>(ende - ziffern);
-    if (laenge < breite) text_.append(breite - laenge, ' ');
+    if (laenge < breite) blanks(breite - laenge);
     return *this << std::string_view(ziffern, laenge);
   }
 
@@ -39,21 +41,40 @@ class Ausgabe {
     std::size_t zeichen = 0;
     for (const char c : text) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
     *this << text;
-    if (zeichen < breite) text_.append(breite - zeichen, ' ');
+    if (zeichen < breite) blanks(breite - zeichen);
     return *this;
   }
 
-  std::string text() && { return std::move(text_); }
+  std::string text() && {
+    text_.resize(laenge_);
+    return std::move(text_);
+  }
 
  private:
   static constexpr std::size_t stueck = 1 << 16;
-  void leeren() {
-    if (ziel_ == nullptr || text_.empty()) return;
-    ziel_->write(text_.data(), static_cast<std::streamsize>(text_.size()));
-    text_.clear();
+
+  void blanks(std::size_t n) {
+    std::memset(platz(n), ' ', n);
+    laenge_ += n;
   }
+  // Room for n more bytes; a full piece goes to the stream first.
+  [[gnu::always_inline]] char* platz(std::size_t n) {
+    if (text_.size() - laenge_ < n) mehr_platz(n);
+    return text_.data() + laenge_;
+  }
+  void mehr_platz(std::size_t n) {
+    leeren();
+    if (text_.size() - laenge_ < n) text_.resize(std::max(2 * text_.size(), laenge_ + n));
+  }
+  void leeren() {
+    if (ziel_ == nullptr || laenge_ == 0) return;
+    ziel_->write(text_.data(), static_cast<std::streamsize>(laenge_));
+    laenge_ = 0;
+  }
+
   std::ostream* ziel_;
-  std::string text_;
+  std::string text_;      // its first laenge_ bytes are the text not yet handed on
+  std::size_t laenge_ = 0;
 };
 
 void ergebnis_text(Ausgabe& aus, const std::optional<MannschaftsErgebnis>& e) {

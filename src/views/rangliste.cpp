@@ -256,6 +256,7 @@ std::vector<int32_t> einzelrangliste_ordnen(int runde_auswahl, int jahrgang_ausw
   eintraege.reserve(liste.size());
   for (std::size_t p = 0; p < liste.size(); ++p) {
     const tav_win_schuetz_erg& erg = liste[p];
+    // Club totals are never ranked.
     if (erg.schuetzen_nr % 1000 == 0) continue;
     if (jahrgang_auswahl != 0) {
       // With no age class selected (-1) no shooter's class matches.
@@ -266,15 +267,23 @@ std::vector<int32_t> einzelrangliste_ordnen(int runde_auswahl, int jahrgang_ausw
       const int16_t v = erg.ringe[d][runde_auswahl - 1];
       if (v > 0) eintraege.push_back({static_cast<int32_t>(p), v});
     } else {
-      int32_t summe = 0, kaempfe = 0;
-      for (int r = 0; r < 10; ++r) {
-        summe += erg.ringe[d][r];
-        if (erg.ringe[d][r] > 0) ++kaempfe;
-      }
-      // No minimum selected (-1) ranks nobody.
-      if (summe != 0 && mindest_auswahl >= 0 && kaempfe > mindest_auswahl)
-        eintraege.push_back({static_cast<int32_t>(p), schnitt_schluessel(summe, kaempfe)});
+      int64_t schluessel = 0;
+      if (schnitt_rang(erg.schuetzen_nr, erg.ringe[d], mindest_auswahl, schluessel))
+        eintraege.push_back({static_cast<int32_t>(p), schluessel});
     }
+  }
+  austauschordnung(eintraege);
+  return positionen(eintraege);
+}
+
+std::vector<int32_t> einzel_nach_schnitt_ordnen(const std::vector<ErgebnisZeile>& zeilen, int d) {
+  std::vector<RangEintrag> eintraege;
+  if (d < 0 || d > 2) return {};
+  eintraege.reserve(zeilen.size());
+  for (std::size_t p = 0; p < zeilen.size(); ++p) {
+    int64_t schluessel = 0;
+    if (schnitt_rang(zeilen[p].schuetzen_nr, zeilen[p].ringe[d], 0, schluessel))
+      eintraege.push_back({static_cast<int32_t>(p), schluessel});
   }
   austauschordnung(eintraege);
   return positionen(eintraege);

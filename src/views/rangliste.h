@@ -58,6 +58,33 @@ std::vector<int32_t> klassentabelle_ordnen(long long klassen_nr, const Verzeichn
 // positions in mannschafts_erg_liste.
 std::vector<int32_t> mannschaften_nach_schnitt_ordnen(const Verzeichnis& verzeichnis);
 
+// Whether a result (its ten rounds at `ringe`) takes part in the ranking by
+// average with more than `mindest_auswahl` rounds shot, and its key there.
+// Club totals (ids ending in 000), results without rings and a minimum of -1
+// take no part.
+inline bool schnitt_rang(int32_t schuetzen_nr, const int16_t* ringe, int mindest_auswahl, int64_t& schluessel) {
+  if (schuetzen_nr % 1000 == 0) return false;
+  int32_t summe = 0, kaempfe = 0;
+  for (int r = 0; r < 10; ++r) {
+    summe += ringe[r];
+    if (ringe[r] > 0) ++kaempfe;
+  }
+  if (summe == 0 || mindest_auswahl < 0 || kaempfe <= mindest_auswahl) return false;
+  schluessel = schnitt_schluessel(summe, kaempfe);
+  return true;
+}
+
+// What the rankings by average read of a shooter result, one cache line.
+struct ErgebnisZeile {
+  int32_t schuetzen_nr;
+  int16_t ringe[3][10];
+};
+
+// The ranking by average of discipline d over all age classes with at least
+// one round: einzelrangliste_ordnen(0, 0, 0, ...) over rows taken from
+// schuetz_erg_liste in list order, without reading the large records again.
+std::vector<int32_t> einzel_nach_schnitt_ordnen(const std::vector<ErgebnisZeile>& zeilen, int d);
+
 // Shooter results, best first: their positions in schuetz_erg_liste.
 // The inputs are the item indexes of ComboBoxKampNrE (0 by average, 1 to 10
 // that round), ComboBoxJKL (0 all, k the age class k - 1) and ComboBoxAnzErg

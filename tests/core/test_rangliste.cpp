@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "data/text_feld.h"
@@ -193,4 +194,33 @@ TEST(Rangliste, EinzelranglisteRanksMoreThanAThousandResults) {
   }
   tav_win_daten = store;
   EXPECT_EQ(einzelrangliste_ordnen(1, 0, 0, aktuelles_verzeichnis()).size(), 2500u);
+}
+
+TEST(Rangliste, EinzelNachSchnittFromRowsRanksAsFromTheRecords) {
+  // Club totals, rings that sum to nothing, negative rings, repeated ids and
+  // many ties: the rows must give the ranking of the records in every discipline.
+  std::mt19937 zufall(815);
+  TavWinDaten store;
+  for (int i = 0; i < 3000; ++i) {
+    auto erg = leerer_satz<tav_win_schuetz_erg>();
+    erg.schuetzen_nr = static_cast<int32_t>(1000 * (1 + zufall() % 40) + zufall() % 60);
+    for (auto& disziplin : erg.ringe)
+      for (auto& ringe : disziplin) {
+        const unsigned art = zufall() % 10;
+        ringe = static_cast<int16_t>(art < 3 ? 0 : art == 3 ? -static_cast<int>(zufall() % 50) : 330 + zufall() % 70);
+      }
+    store.schuetz_erg_liste.anhaengen(erg);
+  }
+  std::vector<ErgebnisZeile> zeilen(store.schuetz_erg_liste.size());
+  for (std::size_t p = 0; p < zeilen.size(); ++p) {
+    zeilen[p].schuetzen_nr = store.schuetz_erg_liste[p].schuetzen_nr;
+    std::memcpy(zeilen[p].ringe, store.schuetz_erg_liste[p].ringe, sizeof zeilen[p].ringe);
+  }
+  for (int d = 0; d < 3; ++d) {
+    const std::vector<int32_t> erwartet = einzelrangliste_ordnen(0, 0, 0, Verzeichnis(store, d));
+    EXPECT_GT(erwartet.size(), 1000u);
+    EXPECT_LT(erwartet.size(), zeilen.size());
+    EXPECT_EQ(einzel_nach_schnitt_ordnen(zeilen, d), erwartet) << d;
+  }
+  EXPECT_TRUE(einzel_nach_schnitt_ordnen(zeilen, 3).empty());
 }
