@@ -1,7 +1,7 @@
 #include "verlauf/vergleich_ausgabe.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -29,18 +29,26 @@ class Ausgabe {
 
   // A number right-aligned in `breite` characters, as printf's "%Nd".
   Ausgabe& rechts(long long zahl, std::size_t breite) {
+    // Digits from the back: numbers here have a few digits, a call to a
+    // general formatter costs more than they do.
     char ziffern[24];
-    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
-    const auto laenge = static_cast<std::size_t>(ende - ziffern);
+    char* const ende = ziffern + sizeof ziffern;
+    char* anfang = ende;
+    unsigned long long betrag = zahl < 0 ? 0ull - static_cast<unsigned long long>(zahl) : static_cast<unsigned long long>(zahl);
+    do {
+      *--anfang = static_cast<char>('0' + betrag % 10);
+      betrag /= 10;
+    } while (betrag != 0);
+    if (zahl < 0) *--anfang = '-';
+    const auto laenge = static_cast<std::size_t>(ende - anfang);
     if (laenge < breite) blanks(breite - laenge);
-    return *this << std::string_view(ziffern, laenge);
+    return *this << std::string_view(anfang, laenge);
   }
 
   // Left-aligned in a column of `breite` characters; UTF-8 counts by characters.
   Ausgabe& spalte(std::string_view text, std::size_t breite) {
-    std::size_t zeichen = 0;
-    for (const char c : text) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
     *this << text;
+    const std::size_t zeichen = zeichen_zaehlen(text);
     if (zeichen < breite) blanks(breite - zeichen);
     return *this;
   }
@@ -52,6 +60,20 @@ class Ausgabe {
 
  private:
   static constexpr std::size_t stueck = 1 << 16;
+
+  // Characters of UTF-8 text: every byte that does not continue one. Most
+  // names are plain ASCII, checked eight bytes at a time.
+  static std::size_t zeichen_zaehlen(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+      uint64_t wort = 0;
+      std::memcpy(&wort, text.data() + i, 8);
+      if ((wort & 0x8080808080808080ull) != 0) break;
+    }
+    std::size_t zeichen = i;
+    for (; i < text.size(); ++i) zeichen += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 ? 1 : 0;
+    return zeichen;
+  }
 
   void blanks(std::size_t n) {
     std::memset(platz(n), ' ', n);

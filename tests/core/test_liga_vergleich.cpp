@@ -246,6 +246,39 @@ TEST(LigaVergleich, WrittenInPiecesAsWhole) {
   EXPECT_EQ(json_stueckweise.str(), json);
 }
 
+TEST(LigaVergleich, NamesFillTheirColumnByCharacters) {
+  // Umlauts before, across and after the first eight bytes, long names and none.
+  const std::string namen[] = {"Müller, Jörg", "Schmidt-Müller, Jörg", "Abcdefgh", "Abcdefghü", "Ääääääääää",
+                               "", "Langname-Überlänge, Maximiliane"};
+  for (const std::string& name : namen) {
+    LigaVergleich v;
+    DisziplinVergleich d;
+    d.name = "Luftgewehr";
+    d.einzelergebnisse.push_back({3, 101001, name, 371, 372});
+    v.disziplinen.push_back(std::move(d));
+    const std::string text = vergleich_text(v);
+    const std::string anfang = "    Kampf Nr.  3  101001 " + name;
+    const auto zeile = text.find(anfang);
+    ASSERT_NE(zeile, std::string::npos) << text;
+    const auto ende = text.find(" 371 → 372\n", zeile);
+    ASSERT_NE(ende, std::string::npos) << text;
+    std::size_t zeichen = 0;
+    for (const char c : name) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    const std::string fuellung = text.substr(zeile + anfang.size(), ende - zeile - anfang.size());
+    EXPECT_EQ(fuellung, std::string(zeichen < 26 ? 26 - zeichen : 0, ' ')) << name;
+  }
+  // Numbers of every length and sign, right-aligned as "%6d" would.
+  LigaVergleich v;
+  DisziplinVergleich d;
+  d.name = "Luftgewehr";
+  d.einzel_schnitt.push_back({7, "A", -5, 0});
+  d.einzel_schnitt.push_back({-1234567, "B", 1234567890, std::nullopt});
+  v.disziplinen.push_back(std::move(d));
+  const std::string text = vergleich_text(v);
+  EXPECT_NE(text.find("\n         7 A                          -5 → 0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n    -1234567 B                          1234567890 → –\n"), std::string::npos) << text;
+}
+
 TEST(LigaVergleich, PointsThatTurnTheTableAreMoves) {
   const TavWinDaten alt = demo_liga();
   TavWinDaten neu = alt;
