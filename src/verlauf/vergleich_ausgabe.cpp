@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -51,6 +54,17 @@ class Ausgabe {
     const std::size_t zeichen = zeichen_zaehlen(text);
     if (zeichen < breite) blanks(breite - zeichen);
     return *this;
+  }
+
+  // A large finished text: what is collected goes first, then the text
+  // straight to the stream.
+  void direkt(std::string_view teil) {
+    if (ziel_ == nullptr) {
+      *this << teil;
+      return;
+    }
+    leeren();
+    ziel_->write(teil.data(), static_cast<std::streamsize>(teil.size()));
   }
 
   std::string text() && {
@@ -124,69 +138,75 @@ std::string kaempfe_text(const std::vector<int>& kaempfe) {
   return text;
 }
 
-void text_schreiben(const LigaVergleich& v, Ausgabe& aus) {
-  if (!v.gleiche_liga) {
-    aus << "Verschiedene Ligen: „" << v.liga_alt << "“ und „" << v.liga_neu << "“.\n";
-    return;
-  }
-  if (v.gleich()) {
-    aus << "Keine Änderungen.\n";
-    return;
-  }
+// A discipline's text in five parts: its title and new rounds, then one
+// part per list. abschnitt_schreiben(d, k, aus) writes part k.
+constexpr std::size_t abschnitte = 5;
+
+std::size_t abschnitt_zeilen(const DisziplinVergleich& d, std::size_t k) {
+  const std::size_t zeilen[abschnitte] = {2, d.mannschaftsergebnisse.size(), d.einzelergebnisse.size(), d.tabellen.size(),
+                                          d.einzel_schnitt.size()};
+  return zeilen[k];
+}
+
+void abschnitt_schreiben(const DisziplinVergleich& d, std::size_t k, Ausgabe& aus) {
   constexpr std::string_view pfeil = " → ";
-  for (const auto& d : v.disziplinen) {
+  if (k == 0) {
     aus << "Disziplin " << d.name << "\n";
     if (!d.neue_kaempfe.empty()) aus << "  Neu: Wettkampf Nr. " << kaempfe_text(d.neue_kaempfe) << "\n";
-    if (!d.mannschaftsergebnisse.empty()) {
-      aus << "  Mannschaftsergebnisse:\n";
-      for (const auto& m : d.mannschaftsergebnisse) {
-        aus << "    Kampf Nr. ";
-        aus.rechts(m.kampf, 2) << "  ";
-        aus.spalte(m.mannschaft, 30) << " ";
-        ergebnis_text(aus, m.alt);
-        aus << pfeil;
-        ergebnis_text(aus, m.neu);
-        aus << "\n";
-      }
-    }
-    if (!d.einzelergebnisse.empty()) {
-      aus << "  Einzelergebnisse:\n";
-      for (const auto& e : d.einzelergebnisse) {
-        aus << "    Kampf Nr. ";
-        aus.rechts(e.kampf, 2) << "  ";
-        aus.rechts(e.schuetzen_nr, 6) << " ";
-        aus.spalte(e.name, 26) << " ";
-        wert_text(aus, e.alt);
-        aus << pfeil;
-        wert_text(aus, e.neu);
-        aus << "\n";
-      }
-    }
-    if (!d.tabellen.empty()) {
-      aus << "  Mannschaftstabellen (Platz):\n";
-      for (const auto& t : d.tabellen) {
-        aus << "    Klasse ";
-        aus.spalte(t.klasse, 7) << " ";
-        aus.spalte(t.mannschaft, 30) << " ";
-        wert_text(aus, t.platz_alt);
-        aus << pfeil;
-        wert_text(aus, t.platz_neu);
-        aus << "\n";
-      }
-    }
-    if (!d.einzel_schnitt.empty()) {
-      aus << "  Einzelergebnisse nach Ringschnitt (Rang):\n";
-      for (const auto& s : d.einzel_schnitt) {
-        aus << "    ";
-        aus.rechts(s.schuetzen_nr, 6) << " ";
-        aus.spalte(s.name, 26) << " ";
-        wert_text(aus, s.platz_alt);
-        aus << pfeil;
-        wert_text(aus, s.platz_neu);
-        aus << "\n";
-      }
+  }
+  if (k == 1 && !d.mannschaftsergebnisse.empty()) {
+    aus << "  Mannschaftsergebnisse:\n";
+    for (const auto& m : d.mannschaftsergebnisse) {
+      aus << "    Kampf Nr. ";
+      aus.rechts(m.kampf, 2) << "  ";
+      aus.spalte(m.mannschaft, 30) << " ";
+      ergebnis_text(aus, m.alt);
+      aus << pfeil;
+      ergebnis_text(aus, m.neu);
+      aus << "\n";
     }
   }
+  if (k == 2 && !d.einzelergebnisse.empty()) {
+    aus << "  Einzelergebnisse:\n";
+    for (const auto& e : d.einzelergebnisse) {
+      aus << "    Kampf Nr. ";
+      aus.rechts(e.kampf, 2) << "  ";
+      aus.rechts(e.schuetzen_nr, 6) << " ";
+      aus.spalte(e.name, 26) << " ";
+      wert_text(aus, e.alt);
+      aus << pfeil;
+      wert_text(aus, e.neu);
+      aus << "\n";
+    }
+  }
+  if (k == 3 && !d.tabellen.empty()) {
+    aus << "  Mannschaftstabellen (Platz):\n";
+    for (const auto& t : d.tabellen) {
+      aus << "    Klasse ";
+      aus.spalte(t.klasse, 7) << " ";
+      aus.spalte(t.mannschaft, 30) << " ";
+      wert_text(aus, t.platz_alt);
+      aus << pfeil;
+      wert_text(aus, t.platz_neu);
+      aus << "\n";
+    }
+  }
+  if (k == 4 && !d.einzel_schnitt.empty()) {
+    aus << "  Einzelergebnisse nach Ringschnitt (Rang):\n";
+    for (const auto& s : d.einzel_schnitt) {
+      aus << "    ";
+      aus.rechts(s.schuetzen_nr, 6) << " ";
+      aus.spalte(s.name, 26) << " ";
+      wert_text(aus, s.platz_alt);
+      aus << pfeil;
+      wert_text(aus, s.platz_neu);
+      aus << "\n";
+    }
+  }
+}
+
+// What follows the disciplines: shooters added and removed, other changes.
+void schluss_schreiben(const LigaVergleich& v, Ausgabe& aus) {
   const auto schuetzen = [&aus](const char* titel, const std::vector<int32_t>& nrn, const std::vector<std::string>& namen) {
     if (nrn.empty()) return;
     aus << titel;
@@ -203,6 +223,20 @@ void text_schreiben(const LigaVergleich& v, Ausgabe& aus) {
     for (std::size_t i = 0; i < v.weiteres.size(); ++i) aus << (i == 0 ? " " : ", ") << v.weiteres[i];
     aus << "\n";
   }
+}
+
+void text_schreiben(const LigaVergleich& v, Ausgabe& aus) {
+  if (!v.gleiche_liga) {
+    aus << "Verschiedene Ligen: „" << v.liga_alt << "“ und „" << v.liga_neu << "“.\n";
+    return;
+  }
+  if (v.gleich()) {
+    aus << "Keine Änderungen.\n";
+    return;
+  }
+  for (const auto& d : v.disziplinen)
+    for (std::size_t k = 0; k < abschnitte; ++k) abschnitt_schreiben(d, k, aus);
+  schluss_schreiben(v, aus);
 }
 
 // A JSON string; texts may carry cp1252 bytes that did not convert: replace rather than throw.
@@ -298,8 +332,45 @@ std::string vergleich_text(const LigaVergleich& v) {
 }
 
 void vergleich_text_schreiben(const LigaVergleich& v, std::ostream& ziel) {
+  if (!v.gleiche_liga || v.gleich()) {
+    Ausgabe aus(&ziel);
+    text_schreiben(v, aus);
+    return;
+  }
+  // The parts of all disciplines in order; the later half of the lines is
+  // formatted beside the earlier: a round of a large league is 200,000 lines.
+  const std::size_t teile = abschnitte * v.disziplinen.size();
+  const auto zeilen = [&v](std::size_t t) { return abschnitt_zeilen(v.disziplinen[t / abschnitte], t % abschnitte); };
+  std::size_t alle = 0;
+  for (std::size_t t = 0; t < teile; ++t) alle += zeilen(t);
+  // A part is written in front when its middle line lies in the first half.
+  std::size_t teilung = 0;
+  for (std::size_t vorn = 0; teilung < teile && 2 * vorn + zeilen(teilung) <= alle; ++teilung) vorn += zeilen(teilung);
+  const auto schreiben = [&v](std::size_t von, std::size_t bis, Ausgabe& aus) {
+    for (std::size_t t = von; t < bis; ++t) abschnitt_schreiben(v.disziplinen[t / abschnitte], t % abschnitte, aus);
+  };
+  std::string spaeter;
+  const auto spaeter_formatieren = [&] {
+    Ausgabe aus(nullptr);
+    schreiben(teilung, teile, aus);
+    spaeter = std::move(aus).text();
+  };
+  std::optional<std::thread> zweiter;
+  if (teilung < teile) {
+    try {
+      zweiter.emplace(spaeter_formatieren);
+    } catch (const std::system_error&) {
+      // No thread to be had: one part after the other.
+    }
+  }
   Ausgabe aus(&ziel);
-  text_schreiben(v, aus);
+  schreiben(0, teilung, aus);
+  if (zweiter)
+    zweiter->join();
+  else
+    spaeter_formatieren();
+  aus.direkt(spaeter);
+  schluss_schreiben(v, aus);
 }
 
 std::string vergleich_json(const LigaVergleich& v) {

@@ -222,7 +222,13 @@ TEST(LigaVergleich, WrittenInPiecesAsWhole) {
     d.einzel_schnitt.push_back({100001 + i, name, i + 2, i + 1});
   }
   d.mannschaftsergebnisse.push_back({4, 7, "SV Tell I", MannschaftsErgebnis{1450, 2, 0}, MannschaftsErgebnis{1451, 2, 0}});
+  // A second discipline of other sizes: the stream gets the later parts formatted aside.
+  DisziplinVergleich d2 = d;
+  d2.name = "Luftpistole";
+  d2.einzelergebnisse.resize(1200);
+  d2.tabellen.push_back({"A", 11, "SV Tell I", 2, 1});
   v.disziplinen.push_back(std::move(d));
+  v.disziplinen.push_back(std::move(d2));
   v.schuetzen_neu = {106099};
   v.schuetzen_neu_namen = {"Neu, Nina"};
 
