@@ -131,9 +131,8 @@ DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const std::vector<E
   return stand;
 }
 
-// A class name as a word, its first byte lowest: up to the first NUL,
-// without trailing blanks, the rest zero.
-uint64_t klassenwort(const char (&name)[7]) {
+// The seven bytes of a class name as a word, the first byte lowest.
+uint64_t klassen_bytes(const char (&name)[7]) {
   uint64_t wort = 0;
   if constexpr (std::endian::native == std::endian::little) {
     // Two overlapping loads: a seven-byte copy into a word goes through the
@@ -145,6 +144,11 @@ uint64_t klassenwort(const char (&name)[7]) {
   } else {
     for (unsigned i = 0; i < 7; ++i) wort |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
   }
+  return wort;
+}
+
+// Those bytes up to the first NUL, without trailing blanks, the rest zero.
+uint64_t klassenwort(uint64_t wort) {
   unsigned n = 0;
   while (n < 7 && ((wort >> (8 * n)) & 0xff) != 0) ++n;
   while (n > 0 && ((wort >> (8 * (n - 1))) & 0xff) == ' ') --n;
@@ -212,17 +216,23 @@ void weiteres_erfassen(const TavWinDaten& daten, LigaStand& stand) {
           mischen(h, paar);
         }
       }
+  // The class name without trailing blanks, as the writer leaves it. A
+  // round's class mostly repeats from one record to the next, so the last
+  // name of each round is kept with its cut word.
+  std::array<std::array<uint64_t, 10>, 3> letzte_bytes{}, letztes_wort{};
   for (const auto& erg : daten.schuetz_erg_liste)
     for (int d = 0; d < 3; ++d)
       for (int r = 0; r < 10; ++r) {
-        uint64_t& h = summen[static_cast<std::size_t>(d)][static_cast<std::size_t>(r)];
-        // The class name without trailing blanks, as the writer leaves it.
-        // Cut in a register: bytes stored one by one and read back as a word
-        // would stall every record on the store.
-        const uint64_t name = klassenwort(erg.klassen_name[d][r]);
+        const auto dd = static_cast<std::size_t>(d), rr = static_cast<std::size_t>(r);
+        uint64_t& h = summen[dd][rr];
+        const uint64_t bytes = klassen_bytes(erg.klassen_name[d][r]);
+        if (bytes != letzte_bytes[dd][rr]) {
+          letzte_bytes[dd][rr] = bytes;
+          letztes_wort[dd][rr] = klassenwort(bytes);
+        }
         mischen(h, static_cast<uint32_t>(erg.schuetzen_nr) | static_cast<uint64_t>(static_cast<uint16_t>(erg.mannschaft[d][r])) << 32 |
                        static_cast<uint64_t>(erg.reserve[d][r]) << 48);
-        mischen(h, name);
+        mischen(h, letztes_wort[dd][rr]);
       }
   stand.runden_weiteres = summen;
 }

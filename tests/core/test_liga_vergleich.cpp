@@ -169,6 +169,7 @@ TEST(LigaVergleich, SelectionsAndTrailingBlanksAreNoChange) {
   neu.kopfdaten.akt_disziplin = 2;
   neu.kopfdaten.akt_kampf[0] = 1;
   feld_setzen(neu.vereins_liste[0].vereins_name, feld_text(alt.vereins_liste[0].vereins_name) + "  ");
+  for (auto& runde : neu.schuetz_erg_liste[5].klassen_name[0]) feld_setzen(runde, feld_text(runde) + "   ");
   EXPECT_TRUE(vergleichen(alt, neu).gleich());
 }
 
@@ -363,6 +364,9 @@ TEST(LigaVergleich, ChangesBeyondResultsStillDiffer) {
       {"Begegnungen", [](TavWinDaten& d) { std::swap(d.gegner_liste[0][0].begegnung[5][0].heim_nr, d.gegner_liste[0][0].begegnung[5][0].gast_nr); }},
       {"Wettkampfleiter", [](TavWinDaten& d) { feld_setzen(d.kopfdaten.wettkampfleiter[0].mail, "neu@example.org"); }},
       {"Aufstellungen Kampf Nr. 2", [](TavWinDaten& d) { d.mannschafts_erg_liste[0][0].schuetzen_nr[1][4] = 101009; }},
+      // The class of one result among others of the same class, and a reserve mark.
+      {"Aufstellungen Kampf Nr. 4", [](TavWinDaten& d) { feld_setzen(d.schuetz_erg_liste[6].klassen_name[0][3], "A"); }},
+      {"Aufstellungen Kampf Nr. 1", [](TavWinDaten& d) { d.schuetz_erg_liste[2].reserve[0][0] = 1; }},
   };
   const TavWinDaten alt = demo_liga();
   for (const Fall& fall : faelle) {
