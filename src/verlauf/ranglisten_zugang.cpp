@@ -58,34 +58,17 @@ std::vector<ErgebnisZeile> ergebnis_zeilen(const TavWinDaten& daten) {
 std::vector<Platz> einzel_nach_schnitt(const std::vector<ErgebnisZeile>& zeilen, int d) {
   std::vector<Platz> plaetze;
   if (d < 0 || d > 2) return plaetze;
-  const std::vector<int32_t> reihenfolge = einzel_nach_schnitt_ordnen(zeilen, d);
+  std::vector<float> schnitt;
+  const std::vector<int32_t> reihenfolge = einzel_nach_schnitt_ordnen(zeilen, d, &schnitt);
   plaetze.reserve(reihenfolge.size());
-  // Averages taken in list order first: the ranking's order would visit the
-  // rows at random.
-  struct Kurz {
-    int32_t nr;
-    float schnitt;
-  };
-  std::vector<Kurz> kurz(zeilen.size());
-  for (std::size_t p = 0; p < zeilen.size(); ++p) {
-    // The season average as schuetze_summen gives it; ranked shooters have
-    // shot a round, so this is their ringe / kaempfe.
-    const int16_t* ringe = zeilen[p].ringe[d];
-    int32_t summe = 0, kaempfe = 0;
-    for (int r = 0; r < 10; ++r) {
-      summe += ringe[r];
-      kaempfe += ringe[r] > 0 ? 1 : 0;
-    }
-    kurz[p] = {zeilen[p].schuetzen_nr, kaempfe > 0 ? static_cast<float>(summe) / static_cast<float>(kaempfe) : 0.0f};
-  }
   float vorher = 0.0f;
   int platz = 0;
   for (std::size_t i = 0; i < reihenfolge.size(); ++i) {
-    const Kurz& k = kurz[static_cast<std::size_t>(reihenfolge[i])];
+    const auto p = static_cast<std::size_t>(reihenfolge[i]);
     // The tab prints a rank only where the average differs from the row above.
-    if (i == 0 || k.schnitt != vorher) platz = static_cast<int>(i) + 1;
-    vorher = k.schnitt;
-    plaetze.push_back({k.nr, platz, reihenfolge[i]});
+    if (i == 0 || schnitt[p] != vorher) platz = static_cast<int>(i) + 1;
+    vorher = schnitt[p];
+    plaetze.push_back({zeilen[p].schuetzen_nr, platz, reihenfolge[i]});
   }
   return plaetze;
 }

@@ -276,13 +276,16 @@ std::vector<int32_t> einzelrangliste_ordnen(int runde_auswahl, int jahrgang_ausw
   return positionen(eintraege);
 }
 
-std::vector<int32_t> einzel_nach_schnitt_ordnen(const std::vector<ErgebnisZeile>& zeilen, int d) {
+std::vector<int32_t> einzel_nach_schnitt_ordnen(const std::vector<ErgebnisZeile>& zeilen, int d,
+                                                std::vector<float>* schnitte) {
   std::vector<RangEintrag> eintraege;
   if (d < 0 || d > 2) return {};
   eintraege.reserve(zeilen.size());
+  if (schnitte != nullptr) schnitte->assign(zeilen.size(), 0.0f);
   for (std::size_t p = 0; p < zeilen.size(); ++p) {
     int64_t schluessel = 0;
-    if (schnitt_rang(zeilen[p].schuetzen_nr, zeilen[p].ringe[d], 0, schluessel))
+    if (schnitt_rang(zeilen[p].schuetzen_nr, zeilen[p].ringe[d], 0, schluessel,
+                     schnitte != nullptr ? &(*schnitte)[p] : nullptr))
       eintraege.push_back({static_cast<int32_t>(p), schluessel});
   }
   austauschordnung(eintraege);

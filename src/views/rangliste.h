@@ -62,7 +62,8 @@ std::vector<int32_t> mannschaften_nach_schnitt_ordnen(const Verzeichnis& verzeic
 // average with more than `mindest_auswahl` rounds shot, and its key there.
 // Club totals (ids ending in 000), results without rings and a minimum of -1
 // take no part.
-inline bool schnitt_rang(int32_t schuetzen_nr, const int16_t* ringe, int mindest_auswahl, int64_t& schluessel) {
+inline bool schnitt_rang(int32_t schuetzen_nr, const int16_t* ringe, int mindest_auswahl, int64_t& schluessel,
+                         float* schnitt = nullptr) {
   if (schuetzen_nr % 1000 == 0) return false;
   int32_t summe = 0, kaempfe = 0;
   for (int r = 0; r < 10; ++r) {
@@ -71,6 +72,8 @@ inline bool schnitt_rang(int32_t schuetzen_nr, const int16_t* ringe, int mindest
   }
   if (summe == 0 || mindest_auswahl < 0 || kaempfe <= mindest_auswahl) return false;
   schluessel = schnitt_schluessel(summe, kaempfe);
+  // The season average as schuetze_summen gives it.
+  if (schnitt != nullptr) *schnitt = static_cast<float>(summe) / static_cast<float>(kaempfe);
   return true;
 }
 
@@ -83,7 +86,9 @@ struct ErgebnisZeile {
 // The ranking by average of discipline d over all age classes with at least
 // one round: einzelrangliste_ordnen(0, 0, 0, ...) over rows taken from
 // schuetz_erg_liste in list order, without reading the large records again.
-std::vector<int32_t> einzel_nach_schnitt_ordnen(const std::vector<ErgebnisZeile>& zeilen, int d);
+// `schnitte`, when given, gets the season average of every ranked row.
+std::vector<int32_t> einzel_nach_schnitt_ordnen(const std::vector<ErgebnisZeile>& zeilen, int d,
+                                                std::vector<float>* schnitte = nullptr);
 
 // Shooter results, best first: their positions in schuetz_erg_liste.
 // The inputs are the item indexes of ComboBoxKampNrE (0 by average, 1 to 10
