@@ -40,15 +40,19 @@ int byte_von_zeichen(char32_t c) {
 }  // namespace
 
 std::string nach_utf8(std::string_view cp1252) {
+  std::string aus;
+  nach_utf8_anhaengen(aus, cp1252);
+  return aus;
+}
+
+void nach_utf8_anhaengen(std::string& ziel, std::string_view cp1252) {
   // Most names are plain ASCII, which stays as it is.
   std::size_t ascii = 0;
   while (ascii < cp1252.size() && static_cast<unsigned char>(cp1252[ascii]) < 0x80) ++ascii;
-  if (ascii == cp1252.size()) return std::string(cp1252);
-  std::string aus;
-  aus.reserve(cp1252.size() + cp1252.size() / 4);
-  aus.append(cp1252.substr(0, ascii));
-  for (unsigned char b : cp1252.substr(ascii)) utf8_anhaengen(aus, zeichen_von_byte(b));
-  return aus;
+  ziel.append(cp1252.substr(0, ascii));
+  if (ascii == cp1252.size()) return;
+  ziel.reserve(ziel.size() + 2 * (cp1252.size() - ascii));
+  for (unsigned char b : cp1252.substr(ascii)) utf8_anhaengen(ziel, zeichen_von_byte(b));
 }
 
 std::string nach_cp1252(std::string_view utf8) {

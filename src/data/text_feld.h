@@ -33,6 +33,8 @@ void feld_setzen(char (&feld)[W], std::string_view bytes) {
 // 0x8F, 0x90, 0x9D) map to the code points of the same value, so that
 // converting back gives the same bytes.
 std::string nach_utf8(std::string_view cp1252);
+// The same appended to `ziel`.
+void nach_utf8_anhaengen(std::string& ziel, std::string_view cp1252);
 
 // UTF-8 to cp1252 bytes. A character cp1252 cannot hold becomes '?';
 // malformed UTF-8 bytes are taken as cp1252 bytes unchanged.

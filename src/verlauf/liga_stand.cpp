@@ -252,16 +252,16 @@ LigaStand liga_stand_erfassen(TavWinDaten& daten) {
   for (int d = 0; d < 3; ++d)
     if (!feld_text(daten.kopfdaten.disziplin_name[d]).empty())
       stand.disziplinen.push_back(disziplin_erfassen(daten, d, zeilen, erste));
-  std::vector<std::string> namen;
-  namen.reserve(daten.schuetzen_liste.size());
+  Namensliste namen;
+  namen.reserve(daten.schuetzen_liste.size(), daten.schuetzen_liste.size() * 24);
   stand.schuetzen.reserve(daten.schuetzen_liste.size());
   stand.schuetzen_jahrgangsklasse.reserve(daten.schuetzen_liste.size());
   for (const auto& s : daten.schuetzen_liste) {
     stand.schuetzen.push_back(static_cast<int32_t>(s.schuetzen_nr));
-    namen.push_back(nach_utf8(ohne_blanks(s.name)));
+    namen.anhaengen_cp1252(ohne_blanks(s.name));
     stand.schuetzen_jahrgangsklasse.push_back(s.jahrgangsklasse);
   }
-  stand.schuetzen_namen = std::make_shared<const std::vector<std::string>>(std::move(namen));
+  stand.schuetzen_namen = std::make_shared<const Namensliste>(std::move(namen));
   weiteres_erfassen(daten, stand);
   return stand;
 }

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/tav_win_daten.h"
+#include "data/text_feld.h"
 
 struct MannschaftsErgebnis {
   int16_t ringe = 0;
@@ -49,6 +51,30 @@ struct DisziplinStand {
   std::vector<int> platz_von;  // per index into `schuetzen`: that place, 0 when not ranked
 };
 
+// Many short texts in one buffer: the names of 32,000 shooters are one
+// allocation, not 32,000.
+class Namensliste {
+ public:
+  void reserve(std::size_t namen, std::size_t bytes) {
+    ende_.reserve(namen);
+    text_.reserve(bytes);
+  }
+  // The UTF-8 of cp1252 bytes as the next name.
+  void anhaengen_cp1252(std::string_view cp1252) {
+    nach_utf8_anhaengen(text_, cp1252);
+    ende_.push_back(text_.size());
+  }
+  std::size_t size() const { return ende_.size(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t anfang = i == 0 ? 0 : ende_[i - 1];
+    return std::string_view(text_).substr(anfang, ende_[i] - anfang);
+  }
+
+ private:
+  std::string text_;
+  std::vector<std::size_t> ende_;
+};
+
 struct LigaStand {
   std::string bezeichnung;               // UTF-8, trailing blanks removed
   std::array<std::string, 3> saison;     // UTF-8, trailing blanks removed
@@ -58,7 +84,7 @@ struct LigaStand {
   std::vector<int32_t> ergebnis_nr;
   std::vector<int32_t> schuetzen;        // ids of the shooter list
   // UTF-8, as the tabs show them; shared with the comparisons that name them.
-  std::shared_ptr<const std::vector<std::string>> schuetzen_namen = std::make_shared<const std::vector<std::string>>();
+  std::shared_ptr<const Namensliste> schuetzen_namen = std::make_shared<const Namensliste>();
   std::vector<uint8_t> schuetzen_jahrgangsklasse;
   // Everything else the views show, one checksum per group, to see that two
   // leagues differ beyond results (clubs, pairings, line-ups, ...).

@@ -312,12 +312,12 @@ LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
   for (std::size_t i = 0; i < neu.schuetzen.size(); ++i)
     if (alt_index.suchen(neu.schuetzen[i]) < 0 && erster(neu_index, neu.schuetzen[i], i)) {
       v.schuetzen_neu.push_back(neu.schuetzen[i]);
-      v.schuetzen_neu_namen.push_back((*neu.schuetzen_namen)[i]);
+      v.schuetzen_neu_namen.emplace_back((*neu.schuetzen_namen)[i]);
     }
   for (std::size_t i = 0; i < alt.schuetzen.size(); ++i)
     if (neu_index.suchen(alt.schuetzen[i]) < 0 && erster(alt_index, alt.schuetzen[i], i)) {
       v.schuetzen_weg.push_back(alt.schuetzen[i]);
-      v.schuetzen_weg_namen.push_back((*alt.schuetzen_namen)[i]);
+      v.schuetzen_weg_namen.emplace_back((*alt.schuetzen_namen)[i]);
     }
 
   // Shooters in both states whose name or age class changed.

@@ -66,7 +66,7 @@ struct LigaVergleich {
   // Groups of what the views show that differ beyond results ("Vereine", ...).
   std::vector<std::string> weiteres;
   // The name lists of both states, kept for the names the changes point into.
-  std::vector<std::shared_ptr<const std::vector<std::string>>> namenslisten;
+  std::vector<std::shared_ptr<const Namensliste>> namenslisten;
 
   bool gleich() const {
     return gleiche_liga && disziplinen.empty() && schuetzen_neu.empty() && schuetzen_weg.empty() && weiteres.empty();

@@ -403,3 +403,13 @@ TEST(LigaVergleich, StatusLineCountsNewResultsOfTheDisciplineShown) {
   EXPECT_EQ(vergleich_statuszeile(v, 1), "");
   EXPECT_EQ(vergleich_statuszeile(vergleichen(neu, neu), 0), "");
 }
+
+TEST(LigaVergleich, NamenslisteKeepsEachNameApart) {
+  // Empty names first, between and last; cp1252 umlauts become UTF-8.
+  const std::vector<std::pair<std::string, std::string>> faelle = {
+      {"", ""}, {"M\xfcller, J\xf6rg", "Müller, Jörg"}, {"A", "A"}, {"", ""}, {"Stra\xdf" "e \x80", "Straße €"}};
+  Namensliste namen;
+  for (const auto& [cp1252, utf8] : faelle) namen.anhaengen_cp1252(cp1252);
+  ASSERT_EQ(namen.size(), faelle.size());
+  for (std::size_t i = 0; i < faelle.size(); ++i) EXPECT_EQ(namen[i], faelle[i].second) << i;
+}
