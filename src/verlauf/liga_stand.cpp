@@ -1,5 +1,6 @@
 #include "verlauf/liga_stand.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -97,7 +98,7 @@ DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const std::vector<E
   for (std::size_t i = 0; i < erste.positionen.size(); ++i) {
     const ErgebnisZeile& erg = zeilen[erste.positionen[i]];
     stand.schuetzen[i].nr = erg.schuetzen_nr;
-    std::memcpy(stand.schuetzen[i].ringe.data(), erg.ringe[d], sizeof erg.ringe[d]);
+    for (std::size_t r = 0; r < 10; ++r) stand.schuetzen[i].ringe[r] = std::max<int16_t>(erg.ringe[d][r], 0);
   }
 
   std::vector<int32_t> ids;

@@ -30,7 +30,7 @@ struct MannschaftsStand {
 
 struct SchuetzenStand {
   int32_t nr = 0;
-  std::array<int16_t, 10> ringe{};  // 0 or less: no result
+  std::array<int16_t, 10> ringe{};  // 0: no result (stored as 0 or less)
 };
 
 struct KlassenStand {

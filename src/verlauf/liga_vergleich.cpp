@@ -1,12 +1,13 @@
 #include "verlauf/liga_vergleich.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <atomic>
 #include <deque>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "views/nummern_index.h"
 
@@ -118,49 +119,66 @@ bool runde_geschossen(const DisziplinStand* d, int r) {
   return false;
 }
 
-void tabellen_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, DisziplinVergleich& v) {
-  std::unordered_map<int32_t, std::string> namen;
-  for (const auto& m : neu.mannschaften) namen.emplace(m.nr, m.name);
-  if (alt != nullptr)
-    for (const auto& m : alt->mannschaften) namen.emplace(m.nr, m.name);
+// The first place of `nr` in a table, counted from 1.
+std::optional<int> platz_in(const std::vector<int32_t>* tabelle, int32_t nr) {
+  if (tabelle == nullptr) return std::nullopt;
+  const auto stelle = std::find(tabelle->begin(), tabelle->end(), nr);
+  if (stelle == tabelle->end()) return std::nullopt;
+  return static_cast<int>(stelle - tabelle->begin()) + 1;
+}
 
-  std::vector<std::string> klassen;
-  for (const auto& k : neu.klassen) klassen.push_back(k.name);
+// Each class by name, the first table of a name counting.
+std::unordered_map<std::string_view, const std::vector<int32_t>*> tabellen_nach_name(const DisziplinStand* d) {
+  std::unordered_map<std::string_view, const std::vector<int32_t>*> tabellen;
+  if (d != nullptr)
+    for (const auto& k : d->klassen) tabellen.emplace(k.name, &k.tabelle);
+  return tabellen;
+}
+
+void tabellen_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, DisziplinVergleich& v) {
+  static const std::vector<MannschaftsStand> keine;
+  static const std::string kein_name;
+  const NummernIndex neu_index = nach_nr(neu.mannschaften);
+  const NummernIndex alt_index = nach_nr(alt != nullptr ? alt->mannschaften : keine);
+  // The team's name in the new state, else in the old.
+  const auto name = [&](int32_t nr) -> const std::string& {
+    if (const int32_t p = neu_index.suchen(nr); p >= 0) return neu.mannschaften[static_cast<std::size_t>(p)].name;
+    if (const int32_t p = alt_index.suchen(nr); p >= 0) return alt->mannschaften[static_cast<std::size_t>(p)].name;
+    return kein_name;
+  };
+
+  // Every class name once: those of the new state in its order, then those
+  // only the old one has.
+  const auto tabellen_alt = tabellen_nach_name(alt);
+  const auto tabellen_neu = tabellen_nach_name(&neu);
+  std::vector<std::string_view> klassen;
+  for (const auto& k : neu.klassen)
+    if (tabellen_neu.at(k.name) == &k.tabelle) klassen.push_back(k.name);
   if (alt != nullptr)
     for (const auto& k : alt->klassen)
-      if (std::find(klassen.begin(), klassen.end(), k.name) == klassen.end()) klassen.push_back(k.name);
+      if (tabellen_alt.at(k.name) == &k.tabelle && tabellen_neu.find(k.name) == tabellen_neu.end()) klassen.push_back(k.name);
 
-  // A class name that appears twice is compared by its first table.
-  const auto tabelle = [](const DisziplinStand* d, const std::string& name) -> const std::vector<int32_t>* {
-    if (d == nullptr) return nullptr;
-    for (const auto& k : d->klassen)
-      if (k.name == name) return &k.tabelle;
-    return nullptr;
+  const auto tabelle = [](const auto& tabellen, std::string_view klasse) -> const std::vector<int32_t>* {
+    const auto t = tabellen.find(klasse);
+    return t != tabellen.end() ? t->second : nullptr;
   };
-  for (const std::string& klasse : klassen) {
-    const std::vector<int32_t>* ta = tabelle(alt, klasse);
-    const std::vector<int32_t>* tn = tabelle(&neu, klasse);
-    std::unordered_map<int32_t, int> platz_alt;
-    std::vector<int32_t> reihe;
-    if (ta != nullptr)
-      for (std::size_t i = 0; i < ta->size(); ++i) platz_alt.emplace((*ta)[i], static_cast<int>(i) + 1);
-    std::unordered_map<int32_t, int> platz_neu;
-    if (tn != nullptr)
-      for (std::size_t i = 0; i < tn->size(); ++i) {
-        platz_neu.emplace((*tn)[i], static_cast<int>(i) + 1);
-        reihe.push_back((*tn)[i]);
-      }
+  std::vector<int32_t> reihe;
+  for (const std::string_view klasse : klassen) {
+    const std::vector<int32_t>* ta = tabelle(tabellen_alt, klasse);
+    const std::vector<int32_t>* tn = tabelle(tabellen_neu, klasse);
+    // The teams of the new table, then those only the old one has; a class holds six.
+    reihe.clear();
+    if (tn != nullptr) reihe = *tn;
     if (ta != nullptr)
       for (const int32_t nr : *ta)
-        if (platz_neu.find(nr) == platz_neu.end()) reihe.push_back(nr);
-    std::unordered_set<int32_t> erledigt;
-    for (const int32_t nr : reihe) {
-      if (!erledigt.insert(nr).second) continue;
-      const auto a = platz_alt.find(nr);
-      const auto n = platz_neu.find(nr);
-      const std::optional<int> pa = a != platz_alt.end() ? std::optional<int>(a->second) : std::nullopt;
-      const std::optional<int> pn = n != platz_neu.end() ? std::optional<int>(n->second) : std::nullopt;
-      if (pa != pn) v.tabellen.push_back({klasse, nr, namen[nr], pa, pn});
+        if (!platz_in(tn, nr)) reihe.push_back(nr);
+    for (std::size_t i = 0; i < reihe.size(); ++i) {
+      const int32_t nr = reihe[i];
+      if (std::find(reihe.begin(), reihe.begin() + static_cast<std::ptrdiff_t>(i), nr) != reihe.begin() + static_cast<std::ptrdiff_t>(i))
+        continue;
+      const std::optional<int> pa = platz_in(ta, nr);
+      const std::optional<int> pn = platz_in(tn, nr);
+      if (pa != pn) v.tabellen.push_back({std::string(klasse), nr, name(nr), pa, pn});
     }
   }
 }
@@ -224,14 +242,27 @@ void ergebnisse_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu
       if (ea != en) v.mannschaftsergebnisse.push_back({r + 1, (n != nullptr ? n : a)->nr, (n != nullptr ? n : a)->name, ea, en});
     }
   }
-  v.einzelergebnisse.reserve(schuetzen.size());
-  for (int r = 0; r < 10; ++r) {
-    for (const Paar& p : schuetzen) {
-      const auto ea = einzel_ergebnis(p.alt, r);
-      const auto en = einzel_ergebnis(p.neu, r);
-      if (ea != en) v.einzelergebnisse.push_back({r + 1, (p.neu != nullptr ? p.neu : p.alt)->nr, p.name, ea, en});
-    }
+  // First the rounds in which each shooter's result differs, as bits, in one
+  // pass over both results; then the changes round by round.
+  std::vector<uint16_t> anders(schuetzen.size());
+  std::size_t anzahl = 0;
+  for (std::size_t i = 0; i < schuetzen.size(); ++i) {
+    static constexpr std::array<int16_t, 10> keine{};
+    const auto& ra = schuetzen[i].alt != nullptr ? schuetzen[i].alt->ringe : keine;
+    const auto& rn = schuetzen[i].neu != nullptr ? schuetzen[i].neu->ringe : keine;
+    unsigned bits = 0;
+    for (unsigned r = 0; r < 10; ++r) bits |= static_cast<unsigned>(ra[r] != rn[r]) << r;
+    anders[i] = static_cast<uint16_t>(bits);
+    anzahl += static_cast<std::size_t>(std::popcount(bits));
   }
+  v.einzelergebnisse.reserve(anzahl);
+  for (int r = 0; r < 10; ++r)
+    for (std::size_t i = 0; i < schuetzen.size(); ++i)
+      if ((anders[i] >> r) & 1u) {
+        const Paar& p = schuetzen[i];
+        v.einzelergebnisse.push_back(
+            {r + 1, (p.neu != nullptr ? p.neu : p.alt)->nr, p.name, einzel_ergebnis(p.alt, r), einzel_ergebnis(p.neu, r)});
+      }
 }
 
 // ... and the moves in the tables and in the ranking by average.

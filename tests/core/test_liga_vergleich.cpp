@@ -310,6 +310,23 @@ TEST(LigaVergleich, PointsThatTurnTheTableAreMoves) {
     }
   }
   EXPECT_TRUE(gefunden);
+
+  // A second class of the same name in both states: the moves are listed
+  // once, by the first table of that name.
+  TavWinDaten alt_doppelt = alt;
+  TavWinDaten neu_doppelt = neu;
+  for (TavWinDaten* daten : {&alt_doppelt, &neu_doppelt}) {
+    daten->msch_klassen_liste[0].anhaengen(daten->msch_klassen_liste[0][0]);
+    daten->msch_klassen_liste[0][daten->msch_klassen_liste[0].size() - 1].klassen_nr = 99;
+  }
+  const LigaVergleich doppelt = vergleichen(alt_doppelt, neu_doppelt);
+  const DisziplinVergleich* dd = disziplin(doppelt, 0);
+  ASSERT_NE(dd, nullptr);
+  ASSERT_EQ(dd->tabellen.size(), d->tabellen.size());
+  for (std::size_t i = 0; i < d->tabellen.size(); ++i) {
+    EXPECT_EQ(dd->tabellen[i].mannschaft_nr, d->tabellen[i].mannschaft_nr);
+    EXPECT_EQ(dd->tabellen[i].platz_neu, d->tabellen[i].platz_neu);
+  }
 }
 
 TEST(LigaVergleich, OtherLeaguesAreNamedAsSuch) {
