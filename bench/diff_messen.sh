@@ -12,25 +12,27 @@ trap 'rm -rf "$tmp"' EXIT
 "$bin/rwk_bench" --liga-schreiben "$tmp/alt.lgd" 32000 9
 "$bin/rwk" convert "$tmp/neu.lgd" "$tmp/gleich.lgd" >/dev/null
 
-# The best of n runs in milliseconds; diff exits 1 when the leagues differ.
-messen() {
-  python3 - "$n" "$@" <<'PY'
+# The three commands in turns, n rounds, so that all see the same state of
+# the machine; the best of each in milliseconds. diff exits 1 when the
+# leagues differ.
+read -r info diff_runde diff_gleich < <(python3 - "$n" "$bin/rwk" "$tmp" <<'PY'
 import subprocess, sys, time
-n = int(sys.argv[1]); befehl = sys.argv[2:]
-beste = None
+n, rwk, tmp = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+befehle = [[rwk, "info", f"{tmp}/neu.lgd"],
+           [rwk, "diff", f"{tmp}/alt.lgd", f"{tmp}/neu.lgd"],
+           [rwk, "diff", f"{tmp}/neu.lgd", f"{tmp}/gleich.lgd"]]
+beste = [None] * len(befehle)
 for _ in range(n):
-    t = time.perf_counter()
-    r = subprocess.run(befehl, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    dauer = (time.perf_counter() - t) * 1000
-    if r.returncode not in (0, 1):
-        sys.exit(f"{befehl}: Exit {r.returncode}")
-    beste = dauer if beste is None else min(beste, dauer)
-print(f"{beste:.0f}")
+    for i, befehl in enumerate(befehle):
+        t = time.perf_counter()
+        r = subprocess.run(befehl, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        dauer = (time.perf_counter() - t) * 1000
+        if r.returncode not in (0, 1):
+            sys.exit(f"{befehl}: Exit {r.returncode}")
+        beste[i] = dauer if beste[i] is None else min(beste[i], dauer)
+print(" ".join(f"{b:.0f}" for b in beste))
 PY
-}
-info=$(messen "$bin/rwk" info "$tmp/neu.lgd")
-diff_runde=$(messen "$bin/rwk" diff "$tmp/alt.lgd" "$tmp/neu.lgd")
-diff_gleich=$(messen "$bin/rwk" diff "$tmp/neu.lgd" "$tmp/gleich.lgd")
+)
 zeilen=$("$bin/rwk" diff "$tmp/alt.lgd" "$tmp/neu.lgd" | wc -l || true)
 echo "rwk info (eine Liga):                 $info ms"
 echo "rwk diff (eine Runde später, $zeilen Zeilen): $diff_runde ms"
