@@ -96,8 +96,10 @@ class Fenwick {
 // computed offline here; the run order is the descending key order.
 void austauschordnung(std::vector<RangEintrag>& eintraege) {
   // Up to this length a run's line is built by insertion, beyond it by
-  // counting free places: insertion moves up to t * t / 2 entries.
-  constexpr std::size_t kurzer_lauf = 256;
+  // counting free places: insertion moves up to t * t / 2 entries, a count
+  // takes log t steps that the processor cannot foresee. Rings of one round
+  // in a large league make runs of some hundred.
+  constexpr std::size_t kurzer_lauf = 1024;
   const std::size_t m = eintraege.size();
   if (m < 2) return;
 

@@ -54,9 +54,9 @@ TEST(Rangliste, AustauschordnungEqualKeysEndInTheExchangeOrder) {
 TEST(Rangliste, AustauschordnungMatchesTheLiteralExchangeOnManyTies) {
   std::mt19937 zufall(4711);
   for (int lauf = 0; lauf < 440; ++lauf) {
-    // Short runs of ties are lined up by insertion, runs of more than 256 by counting.
+    // Short runs of ties are lined up by insertion, runs of more than 1024 by counting.
     const bool lang = lauf >= 400;
-    const int m = lang ? 300 + static_cast<int>(zufall() % 500) : static_cast<int>(zufall() % 60);
+    const int m = lang ? 1100 + static_cast<int>(zufall() % 900) : static_cast<int>(zufall() % 60);
     const int spanne = 1 + static_cast<int>(zufall() % (lang ? 2 : 6));  // few keys: long runs of ties
     std::vector<int64_t> schluessel(m);
     // Keys in a narrow band, and the same spread far apart (a band too wide to count).
