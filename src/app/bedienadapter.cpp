@@ -20,11 +20,18 @@ class Eintragshoehe : public QStyledItemDelegate {
 
 Auswahlfeld::Auswahlfeld(const QString& name, int zeilen, QWidget* eltern) : QComboBox(eltern) {
   setObjectName(name);
-  setItemDelegate(new Eintragshoehe(this));
   setEditable(false);
   setMaxVisibleItems(zeilen);
   setFixedHeight(21);
   setFocusPolicy(Qt::StrongFocus);
+}
+
+void Auswahlfeld::showPopup() {
+  if (!eintragshoehe_gesetzt_) {
+    setItemDelegate(new Eintragshoehe(this));
+    eintragshoehe_gesetzt_ = true;
+  }
+  QComboBox::showPopup();
 }
 
 void Auswahlfeld::leeren() {

@@ -26,6 +26,14 @@ class Auswahlfeld : public QComboBox, public Auswahlliste {
   void item_index_setzen(int index) override;
   std::string text() const override;
   void sichtbar_setzen(bool sichtbar) override;
+
+  // The dropped-down list gets its entry height when it first opens: Qt
+  // makes that list only then, and the eight lists of the window made at
+  // start would cost it a fifth of its own work.
+  void showPopup() override;
+
+ private:
+  bool eintragshoehe_gesetzt_ = false;
 };
 
 // The sub-items of the "Disziplin" menu. Each carries its discipline slot in

@@ -114,10 +114,22 @@ std::vector<std::string> ListenModell::zellen(int zeile) const {
   return ergebnis;
 }
 
+namespace {
+// Column heads of a fixed height. The table asks for their size hint at every
+// change of a column, and Qt's measures every caption for it; of that hint
+// the table uses only the height, which is fixed here.
+class Spaltenkopf : public QHeaderView {
+ public:
+  using QHeaderView::QHeaderView;
+  QSize sizeHint() const override { return {length(), minimumHeight()}; }
+};
+}  // namespace
+
 Listenansicht::Listenansicht(const QString& name, Zeilenmalerei malerei, bool gitterlinien,
                              QWidget* eltern)
     : QTableView(eltern), modell_(new ListenModell(malerei, this)) {
   setObjectName(name);
+  setHorizontalHeader(new Spaltenkopf(Qt::Horizontal, this));
   setModel(modell_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,5 +1,8 @@
 #include "views/ansicht.h"
 
+#include <string>
+#include <vector>
+
 #include "data/text_feld.h"
 #include "views/auswahl_texte.h"
 #include "views/disziplin.h"
@@ -18,14 +21,16 @@ const char* const filter_eintraege[6] = {
 };
 
 struct Spalte {
-  const char* titel;
+  std::string titel;
   int breite;
 };
 
-void spalten_setzen(Liste* liste, std::initializer_list<Spalte> spalten) {
+// The last column first: a list then grows to its full width in one step
+// instead of once per column.
+void spalten_setzen(Liste* liste, const std::vector<Spalte>& spalten) {
   if (liste == nullptr) return;
-  int i = 0;
-  for (const Spalte& s : spalten) liste->spalte_setzen(i++, s.titel, s.breite);
+  for (std::size_t i = spalten.size(); i-- > 0;)
+    liste->spalte_setzen(static_cast<int>(i), spalten[i].titel, spalten[i].breite);
 }
 
 // A remembered selection of discipline d; none without a discipline.
@@ -79,10 +84,9 @@ void spalten_einrichten(Bedienelemente& b) {
                                {"SNr.", 47}, {"Gastmannschaft", 170}, {"Ringe", 50}});
   spalten_setzen(b.ListView3, {{"", 30}, {"SNr", 50}, {"Name", 130}, {"Verein", 130},
                                {"Jahrgangs-Klasse", 103}, {"Ringe", 40}, {"", 88}});
-  if (b.ListView4 != nullptr) {
-    spalten_setzen(b.ListView4, {{"Sch-Nr.", 50}, {"Name", 130}, {"Jahrgangs-Klasse", 95}});
-    for (int k = 1; k <= 10; ++k) b.ListView4->spalte_setzen(2 + k, "E" + std::to_string(k), k == 10 ? 33 : 30);
-  }
+  std::vector<Spalte> vereine = {{"Sch-Nr.", 50}, {"Name", 130}, {"Jahrgangs-Klasse", 95}};
+  for (int k = 1; k <= 10; ++k) vereine.push_back({"E" + std::to_string(k), k == 10 ? 33 : 30});
+  spalten_setzen(b.ListView4, vereine);
 }
 
 TabAuswahl auswahl_lesen(const Bedienelemente& b) {

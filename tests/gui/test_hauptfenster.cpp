@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -488,6 +492,60 @@ TEST_F(Hauptfenster, TextePassenInIhreFelder) {
           << name << ": " << text.toStdString();
     }
   }
+}
+
+// Every list starts with its columns' captions and widths as laid out (the
+// individual results' last column as the build by rounds sets it), and a
+// dropped-down list shows its number of entries, 13 pixels each.
+TEST_F(Hauptfenster, SpaltenUndAufgeklappteListenWieAngelegt) {
+  programmstart();
+  Fenster f;
+  f.Form1.show();
+  struct Spalten {
+    const char* liste;
+    std::vector<std::pair<const char*, int>> spalten;
+  };
+  const Spalten faelle[] = {
+      {"ListView1", {{"Klasse", 100}, {"Mannschaft", 180}, {"Punkte", 71}, {"Ringe", 67}, {"Kämpfe", 50},
+                     {"Ringschnitt", 86}}},
+      {"ListView2", {{"Klasse", 80}, {"Heimmannschaft", 160}, {"Ringe", 50}, {"-----", 30},
+                     {"Gastmannschaft", 160}, {"Ringe", 90}}},
+      {"ListView5", {{"SNr.", 47}, {"Heimmannschaft", 170}, {"Ringe", 50}, {"-------", 35}, {"SNr.", 47},
+                     {"Gastmannschaft", 170}, {"Ringe", 50}}},
+      {"ListView3", {{"", 30}, {"SNr", 50}, {"Name", 130}, {"Verein", 130}, {"Jahrgangs-Klasse", 103},
+                     {"Ringe", 40}, {"", 90}}},
+      {"ListView4", {{"Sch-Nr.", 50}, {"Name", 130}, {"Jahrgangs-Klasse", 95}, {"E1", 30}, {"E2", 30},
+                     {"E3", 30}, {"E4", 30}, {"E5", 30}, {"E6", 30}, {"E7", 30}, {"E8", 30}, {"E9", 30},
+                     {"E10", 33}}},
+  };
+  for (const Spalten& fall : faelle) {
+    SCOPED_TRACE(fall.liste);
+    QTableView* tabelle = liste(f.Form1, fall.liste);
+    ASSERT_EQ(tabelle->model()->columnCount(), static_cast<int>(fall.spalten.size()));
+    for (std::size_t s = 0; s < fall.spalten.size(); ++s) {
+      const int spalte = static_cast<int>(s);
+      EXPECT_EQ(tabelle->model()->headerData(spalte, Qt::Horizontal).toString(),
+                QString::fromUtf8(fall.spalten[s].first));
+      EXPECT_EQ(tabelle->columnWidth(spalte), fall.spalten[s].second) << spalte;
+    }
+  }
+
+  seiten(f.Form1)->setCurrentIndex(tab_index(Tab::einzelergebnisse));
+  auto* klassen = f.Form1.findChild<QComboBox*>("ComboBoxJKL");
+  ASSERT_NE(klassen, nullptr);
+  for (int i = 0; i < 30; ++i) klassen->addItem(QString("Klasse %1").arg(i));
+  // Whatever the font: a larger one would make Qt's own entries higher.
+  QFont gross = klassen->font();
+  gross.setPixelSize(20);
+  klassen->setFont(gross);
+  klassen->showPopup();
+  QAbstractItemView* aufgeklappt = klassen->view();
+  ASSERT_TRUE(aufgeklappt->isVisible());
+  EXPECT_EQ(aufgeklappt->sizeHintForRow(0), 13);
+  EXPECT_EQ(aufgeklappt->visualRect(aufgeklappt->model()->index(1, 0)).height(), 13);
+  EXPECT_EQ(klassen->maxVisibleItems(), 20);
+  EXPECT_EQ(aufgeklappt->viewport()->height() / 13, 20);
+  klassen->hidePopup();
 }
 
 TEST_F(Hauptfenster, DruckenDrucktDieAngezeigteSeite) {
