@@ -158,6 +158,7 @@ std::string neu_hinweis(const NeuMarken& m) {
 }
 
 bool zeile_neu(const NeuMarken& m, int slot, Tab tab, int kampf, int zeilenmarke, const std::vector<std::string>& z) {
+  if (m.ohne_zeilenmarken()) return false;
   switch (tab) {
     case Tab::mannschaftstabellen:
       return zeilenmarke == 0 && mannschaft_neu(m, slot, 0, zelle(z, 1));

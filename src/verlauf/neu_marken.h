@@ -35,6 +35,8 @@ struct NeuMarken {
   std::vector<Einzel> einzel;
 
   bool leer() const { return mannschaften.empty() && einzel.empty() && bericht.empty(); }
+  // No row of any tab can be new: asked before each row's cells are read.
+  bool ohne_zeilenmarken() const { return mannschaften.empty() && einzel.empty(); }
 
   // The lookups of zeile_neu by discipline, round and team or shooter: a tab
   // of 32,000 rows asks once per row. Built on first use and again when a

@@ -71,6 +71,12 @@ TEST(NeuMarken, MarksAddedOrReplacedAfterALookupCount) {
   m = NeuMarken{};
   EXPECT_FALSE(zeile_neu(m, 1, Tab::einzelergebnisse, 2, 0, zeile));
   EXPECT_FALSE(zeile_neu(m, 0, Tab::einzelergebnisse, 5, 0, {"", "101001", "Vogel, Sabine"}));
+  // Marks of one kind alone.
+  m.einzel.push_back({1, 2, 103007});
+  EXPECT_TRUE(zeile_neu(m, 1, Tab::einzelergebnisse, 2, 0, zeile));
+  m = NeuMarken{};
+  m.mannschaften.push_back({1, 2, 1031, "SSV Roth II"});
+  EXPECT_TRUE(zeile_neu(m, 1, Tab::mannschaftsergebnisse, 2, 0, {"A", "SSV Roth II  "}));
 }
 
 TEST(NeuMarken, DoubleClickTargets) {
