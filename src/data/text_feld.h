@@ -40,10 +40,20 @@ void nach_utf8_anhaengen(std::string& ziel, std::string_view cp1252);
 // malformed UTF-8 bytes are taken as cp1252 bytes unchanged.
 std::string nach_cp1252(std::string_view utf8);
 
+// A field's content as UTF-8 into `ziel`, which keeps its memory: a row
+// refilled for each record then allocates nothing.
+template <std::size_t W>
+void feld_utf8_setzen(std::string& ziel, const char (&feld)[W]) {
+  std::size_t n = 0;
+  while (n < W && feld[n] != '\0') ++n;
+  ziel.clear();
+  nach_utf8_anhaengen(ziel, std::string_view(feld, n));
+}
+
 // Shortcut: a field's content as UTF-8.
 template <std::size_t W>
 std::string feld_utf8(const char (&feld)[W]) {
-  std::size_t n = 0;
-  while (n < W && feld[n] != '\0') ++n;
-  return nach_utf8(std::string_view(feld, n));
+  std::string aus;
+  feld_utf8_setzen(aus, feld);
+  return aus;
 }

@@ -108,7 +108,7 @@ TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAus
     texte.resize(7);
     texte[0].clear();
     zahl_rechts(texte[1], erg.schuetzen_nr, 0);
-    texte[2] = feld_utf8(schuetze->name);
+    feld_utf8_setzen(texte[2], schuetze->name);
     if (verein != nullptr)
       texte[3] = vereinsname(verein);
     else

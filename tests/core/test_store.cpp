@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "data/tav_win_daten.h"
 #include "data/text_feld.h"
 
@@ -25,6 +28,26 @@ TEST(Datenspeicher, TextFeldFullFieldIsReadWithoutTerminator) {
   verein.reserviert[0] = 'X';  // must not be read as part of the name
   EXPECT_EQ(feld_text(verein.vereins_name), "Schuetzengilde Ober-Nieder");
   EXPECT_EQ(feld_text(verein.vereins_name).size(), 26u);
+}
+
+// One string refilled from field after field, as a list row is: each time
+// exactly the new field, whatever was in it before.
+TEST(Datenspeicher, TextFeldIntoAReusedString) {
+  tav_win_vereins_daten verein = leerer_satz<tav_win_vereins_daten>();
+  std::string ziel = "Schützengilde Ober-Niedertal von 1888";
+  const std::pair<const char*, const char*> faelle[] = {
+      {"Ott", "Ott"},
+      {"M\xFCller, J\xFCrgen", "Müller, Jürgen"},
+      {"", ""},
+      {"Schuetzengilde Ober-Niedert 1888", "Schuetzengilde Ober-Nieder"},  // fills the field
+      {"\xC4", "Ä"},
+  };
+  for (const auto& [cp1252, utf8] : faelle) {
+    feld_setzen(verein.vereins_name, cp1252);
+    feld_utf8_setzen(ziel, verein.vereins_name);
+    EXPECT_EQ(ziel, utf8) << cp1252;
+    EXPECT_EQ(feld_utf8(verein.vereins_name), utf8) << cp1252;
+  }
 }
 
 TEST(Datenspeicher, TextFeldAllBytesRoundTripThroughUtf8) {
