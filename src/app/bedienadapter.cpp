@@ -47,6 +47,17 @@ void Auswahlfeld::eintrag_anhaengen(const std::string& text) {
   if (vorher < 0) setCurrentIndex(-1);
 }
 
+void Auswahlfeld::eintraege_anhaengen(const std::vector<std::string>& texte) {
+  if (texte.empty()) return;
+  const QSignalBlocker still(this);
+  const int vorher = currentIndex();
+  QStringList eintraege;
+  eintraege.reserve(static_cast<qsizetype>(texte.size()));
+  for (const std::string& text : texte) eintraege.append(QString::fromStdString(text));
+  addItems(eintraege);
+  if (vorher < 0) setCurrentIndex(-1);
+}
+
 int Auswahlfeld::anzahl() const { return count(); }
 
 int Auswahlfeld::item_index() const { return currentIndex(); }

@@ -21,6 +21,9 @@ class Auswahlfeld : public QComboBox, public Auswahlliste {
 
   void leeren() override;
   void eintrag_anhaengen(const std::string& text) override;
+  // One insertion for the list, where one per entry costs the start of a
+  // league with a thousand clubs a millisecond.
+  void eintraege_anhaengen(const std::vector<std::string>& texte) override;
   int anzahl() const override;
   int item_index() const override;
   void item_index_setzen(int index) override;

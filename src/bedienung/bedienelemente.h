@@ -26,6 +26,10 @@ class Auswahlliste {
   virtual ~Auswahlliste() = default;
   virtual void leeren() = 0;
   virtual void eintrag_anhaengen(const std::string& text) = 0;
+  // Many entries at once, as eintrag_anhaengen one after the other would add them.
+  virtual void eintraege_anhaengen(const std::vector<std::string>& texte) {
+    for (const std::string& text : texte) eintrag_anhaengen(text);
+  }
   virtual int anzahl() const = 0;
   // -1 when no entry is selected.
   virtual int item_index() const = 0;

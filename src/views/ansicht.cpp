@@ -181,16 +181,21 @@ void auswahllisten_fuellen(Bedienelemente& b, const TavWinDaten& daten) {
 
   if (b.ComboBoxMkl != nullptr) {
     b.ComboBoxMkl->leeren();
-    if (d >= 0)
-      for (const auto& klasse : daten.msch_klassen_liste[d])
-        b.ComboBoxMkl->eintrag_anhaengen(nach_utf8(" " + feld_text(klasse.klassen_name)));
+    std::vector<std::string> klassen;
+    if (d >= 0) {
+      klassen.reserve(daten.msch_klassen_liste[d].size());
+      for (const auto& klasse : daten.msch_klassen_liste[d]) klassen.push_back(nach_utf8(" " + feld_text(klasse.klassen_name)));
+    }
+    b.ComboBoxMkl->eintraege_anhaengen(klassen);
     vorauswahl_setzen(*b.ComboBoxMkl, gemerkt(kopf.akt_klasse, d));
   }
 
   if (b.ComboBoxVereine != nullptr) {
     b.ComboBoxVereine->leeren();
-    for (const auto& verein : daten.vereins_liste)
-      b.ComboBoxVereine->eintrag_anhaengen(vereins_eintrag(verein));
+    std::vector<std::string> vereine;
+    vereine.reserve(daten.vereins_liste.size());
+    for (const auto& verein : daten.vereins_liste) vereine.push_back(vereins_eintrag(verein));
+    b.ComboBoxVereine->eintraege_anhaengen(vereine);
     vorauswahl_setzen(*b.ComboBoxVereine, gemerkt(kopf.akt_verein, d));
   }
 

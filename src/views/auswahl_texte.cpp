@@ -1,6 +1,7 @@
 #include "views/auswahl_texte.h"
 
 #include <cctype>
+#include <charconv>
 #include <iterator>
 
 #include "data/text_feld.h"
@@ -12,8 +13,15 @@ std::string kampf_eintrag(const tav_win_termine& termine, int d, int runde) {
   return nach_utf8(formatiert("Kampf Nr. %d am %s", runde + 1, datum.c_str()));
 }
 
+// As "%5d   %s" writes it; without a format per club, which the start of a
+// league of a thousand clubs would notice.
 std::string vereins_eintrag(const tav_win_vereins_daten& verein) {
-  return nach_utf8(formatiert("%5d   %s", verein.vereins_nr, feld_text(verein.vereins_name).c_str()));
+  char zahl[8];
+  const auto laenge = static_cast<std::size_t>(std::to_chars(zahl, zahl + sizeof zahl, verein.vereins_nr).ptr - zahl);
+  std::string eintrag(laenge < 5 ? 5 - laenge : 0, ' ');
+  eintrag.append(zahl, laenge).append("   ");
+  nach_utf8_anhaengen(eintrag, feld_text(verein.vereins_name));
+  return eintrag;
 }
 
 long long vereins_nr_aus_eintrag(const std::string& text) {

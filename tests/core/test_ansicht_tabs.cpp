@@ -3,8 +3,10 @@
 
 #include "ansicht_text.h"
 #include "store_laden.h"
+#include "data/text_feld.h"
 #include "views/ansicht.h"
 #include "views/auswahl_texte.h"
+#include "views/formatiert.h"
 #include "views/tabs.h"
 #include "views/zeilenmarke.h"
 
@@ -22,6 +24,20 @@ struct Fenster {
 };
 
 }  // namespace
+
+// The club list's entry is what "%5d   %s" makes of the club, for every club
+// number the file can hold and names plain, with umlauts and filling the field.
+TEST(Auswahltexte, VereinseintragWieFormatiert) {
+  tav_win_vereins_daten verein{};
+  for (const char* name : {"SV Tell", "SG M\xFChlheim 1862", "", "Schuetzengilde Ober-Niedert 1888"}) {
+    feld_setzen(verein.vereins_name, name);
+    for (int nr = -32768; nr <= 32767; ++nr) {
+      verein.vereins_nr = static_cast<int16_t>(nr);
+      const std::string erwartet = nach_utf8(formatiert("%5d   %s", nr, feld_text(verein.vereins_name).c_str()));
+      ASSERT_EQ(vereins_eintrag(verein), erwartet) << nr << " " << name;
+    }
+  }
+}
 
 TEST(TabInhalte, TabellenClassesInRankingOrderWithSeparators) {
   Fenster f("views/liga.json");
