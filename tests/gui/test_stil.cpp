@@ -39,11 +39,15 @@ TEST_F(StilTest, GruppenrahmenWieBeiFusion) {
   struct Fall {
     const char* titel;
     bool ankreuzbar;
+    bool flach;
   };
-  for (const Fall& fall : {Fall{"Wettkampfleiter", false}, Fall{"", false}, Fall{"Druckbereich wählen", true}}) {
+  for (const Fall& fall : {Fall{"Wettkampfleiter", false, false}, Fall{"", false, false},
+                           Fall{"Druckbereich wählen", true, false}, Fall{"Seiten", false, true},
+                           Fall{"", false, true}}) {
     SCOPED_TRACE(fall.titel);
     QGroupBox box(fall.titel);
     box.setCheckable(fall.ankreuzbar);
+    box.setFlat(fall.flach);
     box.resize(220, 90);
     const QImage erwartet = gezeichnet(box, fusion.get());
     const QImage bild = gezeichnet(box, &stil);
