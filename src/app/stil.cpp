@@ -105,8 +105,11 @@ void Stil::drawPrimitive(PrimitiveElement element, const QStyleOption* option, Q
 
 QIcon Stil::standardIcon(StandardPixmap art, const QStyleOption* option, const QWidget* widget) const {
   if (art == SP_ToolBarHorizontalExtensionButton || art == SP_ToolBarVerticalExtensionButton) {
-    const Qt::LayoutDirection richtung =
-        option != nullptr ? option->direction : (widget != nullptr ? widget->layoutDirection() : QApplication::layoutDirection());
+    Qt::LayoutDirection richtung = QApplication::layoutDirection();
+    if (option != nullptr)
+      richtung = option->direction;
+    else if (widget != nullptr)
+      richtung = widget->layoutDirection();
     return QIcon(new AufgeschobenesIcon(baseStyle(), art, richtung));
   }
   return QProxyStyle::standardIcon(art, option, widget);

@@ -184,7 +184,8 @@ void auswahllisten_fuellen(Bedienelemente& b, const TavWinDaten& daten) {
     std::vector<std::string> klassen;
     if (d >= 0) {
       klassen.reserve(daten.msch_klassen_liste[d].size());
-      for (const auto& klasse : daten.msch_klassen_liste[d]) klassen.push_back(nach_utf8(" " + feld_text(klasse.klassen_name)));
+      for (const auto& klasse : daten.msch_klassen_liste[d])
+        klassen.push_back(nach_utf8(" " + feld_text(klasse.klassen_name)));
     }
     b.ComboBoxMkl->eintraege_anhaengen(klassen);
     vorauswahl_setzen(*b.ComboBoxMkl, gemerkt(kopf.akt_klasse, d));
