@@ -101,7 +101,8 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
         [this, tab](const std::vector<std::string>& zellen, int zeilenmarke) {
           return zeile_neu(neu_marken_, aktuelle_disziplin(tav_win_daten), tab, gezeigter_kampf(tab), zeilenmarke, zellen);
         });
-    liste_der_seite(tab)->modell()->neu_pruefen(QString::fromStdString(neu_hinweis(neu_marken_)));
+    liste_der_seite(tab)->modell()->neu_pruefen(QString::fromStdString(neu_hinweis(neu_marken_)),
+                                                !neu_marken_.ohne_zeilenmarken());
     connect(liste_der_seite(tab), &QAbstractItemView::doubleClicked, this,
             [this, tab](const QModelIndex& index) { zeile_doppelklick(tab, index.row(), index.column()); });
   }
@@ -579,7 +580,8 @@ void TForm1::neu_vergleichen(TavWinDaten& vorher) {
   // The marks are a convenience: a file that cannot be written costs only them after a restart.
   neu_marken_schreiben(neu_marken_pfad(), neu_marken_);
   for (const Tab tab : alle_tabs)
-    liste_der_seite(tab)->modell()->neu_pruefen(QString::fromStdString(neu_hinweis(neu_marken_)));
+    liste_der_seite(tab)->modell()->neu_pruefen(QString::fromStdString(neu_hinweis(neu_marken_)),
+                                                !neu_marken_.ohne_zeilenmarken());
 }
 
 void TForm1::neu_marken_zeigen() {

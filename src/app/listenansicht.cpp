@@ -9,7 +9,20 @@ ListenModell::ListenModell(Zeilenmalerei malerei, QObject* eltern)
     : QAbstractTableModel(eltern), malerei_(malerei) {}
 
 int ListenModell::rowCount(const QModelIndex& eltern) const {
-  return eltern.isValid() ? 0 : static_cast<int>(marken_.size());
+  if (eltern.isValid()) return 0;
+  return static_cast<int>(abruf_ ? abruf_->anzahl() : marken_.size());
+}
+
+int ListenModell::zeilenmarke(int zeile) const {
+  if (!abruf_) return marken_[static_cast<std::size_t>(zeile)];
+  abruf_zeile(static_cast<std::size_t>(zeile));
+  return abruf_marke_;
+}
+
+void ListenModell::abruf_zeile(std::size_t zeile) const {
+  if (abruf_gemacht_ == zeile) return;
+  abruf_->zeile(zeile, abruf_texte_, abruf_marke_);
+  abruf_gemacht_ = zeile;
 }
 
 int ListenModell::columnCount(const QModelIndex& eltern) const {
@@ -20,7 +33,11 @@ QVariant ListenModell::data(const QModelIndex& index, int rolle) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const auto zeile = static_cast<std::size_t>(index.row());
   if (rolle == Qt::DisplayRole) {
-    const std::string_view zelle_utf8 = zeilen_.zelle(zeile, static_cast<std::size_t>(index.column()));
+    const auto spalte = static_cast<std::size_t>(index.column());
+    if (abruf_) abruf_zeile(zeile);
+    const std::string_view zelle_utf8 = !abruf_                        ? zeilen_.zelle(zeile, spalte)
+                                        : spalte < abruf_texte_.size() ? std::string_view(abruf_texte_[spalte])
+                                                                       : std::string_view();
     const QString text = QString::fromUtf8(zelle_utf8.data(), static_cast<qsizetype>(zelle_utf8.size()));
     return neu_[zeile] && index.column() == 0 ? QStringLiteral("● ") + text : text;
   }
@@ -28,8 +45,8 @@ QVariant ListenModell::data(const QModelIndex& index, int rolle) const {
   if (rolle != Qt::BackgroundRole && rolle != Qt::FontRole) return {};
 
   const ZeilenStil stil = malerei_ == Zeilenmalerei::Begegnungen
-                              ? zeilen_stil_aufstellungen(index.row(), marken_[zeile])
-                              : zeilen_stil_ergebnisliste(index.row(), marken_[zeile]);
+                              ? zeilen_stil_aufstellungen(index.row(), zeilenmarke(index.row()))
+                              : zeilen_stil_ergebnisliste(index.row(), zeilenmarke(index.row()));
   if (rolle == Qt::BackgroundRole) {
     if (!stil.eigener_hintergrund) return {};  // the list's own background
     return QColor(stil.rot, stil.gruen, stil.blau);
@@ -41,6 +58,11 @@ QVariant ListenModell::data(const QModelIndex& index, int rolle) const {
 }
 
 void ListenModell::zellen_lesen(std::size_t zeile, std::vector<std::string>& aus) const {
+  if (abruf_) {
+    abruf_zeile(zeile);
+    aus = abruf_texte_;
+    return;
+  }
   aus.resize(zeilen_.zellen_anzahl(zeile));
   for (std::size_t k = 0; k < aus.size(); ++k) aus[k] = zeilen_.zelle(zeile, k);
 }
@@ -79,10 +101,13 @@ void ListenModell::alle_loeschen() {
   zeilen_.leeren();
   marken_.clear();
   neu_.clear();
+  abruf_.reset();
+  abruf_gemacht_ = SIZE_MAX;
   if (sperrtiefe_ == 0) endResetModel();
 }
 
 void ListenModell::zeile_anhaengen(const std::vector<std::string>& texte, int zeilenmarke) {
+  abruf_aufloesen();
   const int zeile = rowCount();
   if (sperrtiefe_ == 0) beginInsertRows({}, zeile, zeile);
   const bool neu = neu_fuer(texte, zeilenmarke);
@@ -92,20 +117,62 @@ void ListenModell::zeile_anhaengen(const std::vector<std::string>& texte, int ze
   if (sperrtiefe_ == 0) endInsertRows();
 }
 
+void ListenModell::zeilen_abrufen(std::shared_ptr<const Zeilenabruf> abruf) {
+  if (!abruf || abruf->anzahl() == 0) return;
+  if (rowCount() > 0) {
+    std::vector<std::string> texte;
+    int marke = 0;
+    for (std::size_t z = 0; z < abruf->anzahl(); ++z) {
+      abruf->zeile(z, texte, marke);
+      zeile_anhaengen(texte, marke);
+    }
+    return;
+  }
+  const int anzahl = static_cast<int>(abruf->anzahl());
+  if (sperrtiefe_ == 0) beginInsertRows({}, 0, anzahl - 1);
+  abruf_ = std::move(abruf);
+  abruf_gemacht_ = SIZE_MAX;
+  neu_.assign(static_cast<std::size_t>(anzahl), false);
+  alle_neu_bestimmen();
+  if (sperrtiefe_ == 0) endInsertRows();
+}
+
+void ListenModell::abruf_aufloesen() {
+  if (!abruf_) return;
+  const std::shared_ptr<const Zeilenabruf> abruf = std::move(abruf_);
+  abruf_gemacht_ = SIZE_MAX;
+  std::vector<std::string> texte;
+  int marke = 0;
+  for (std::size_t z = 0; z < abruf->anzahl(); ++z) {
+    abruf->zeile(z, texte, marke);
+    zeilen_.anhaengen(texte);
+    marken_.push_back(marke);
+  }
+}
+
 void ListenModell::neu_pruefer_setzen(NeuPruefer pruefer) { neu_pruefer_ = std::move(pruefer); }
 
 bool ListenModell::neu_fuer(const std::vector<std::string>& zellen, int zeilenmarke) const {
-  return neu_pruefer_ && neu_pruefer_(zellen, zeilenmarke);
+  return zeilenmarken_ && neu_pruefer_ && neu_pruefer_(zellen, zeilenmarke);
 }
 
-void ListenModell::neu_pruefen(const QString& hinweis) {
-  neu_hinweis_ = hinweis;
-  std::vector<std::string> zellen;  // one buffer for every row
-  for (std::size_t z = 0; z < marken_.size(); ++z) {
-    zellen_lesen(z, zellen);
-    neu_[z] = neu_fuer(zellen, marken_[z]);
+void ListenModell::alle_neu_bestimmen() {
+  if (!zeilenmarken_ || !neu_pruefer_) {
+    neu_.assign(neu_.size(), false);
+    return;
   }
-  if (!marken_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  std::vector<std::string> zellen;  // one buffer for every row
+  for (std::size_t z = 0; z < neu_.size(); ++z) {
+    zellen_lesen(z, zellen);
+    neu_[z] = neu_pruefer_(zellen, zeilenmarke(static_cast<int>(z)));
+  }
+}
+
+void ListenModell::neu_pruefen(const QString& hinweis, bool zeilenmarken) {
+  neu_hinweis_ = hinweis;
+  zeilenmarken_ = zeilenmarken;
+  alle_neu_bestimmen();
+  if (!neu_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 std::vector<std::string> ListenModell::zellen(int zeile) const {
@@ -166,6 +233,10 @@ void Listenansicht::alle_loeschen() { modell_->alle_loeschen(); }
 
 void Listenansicht::zeile_anhaengen(const std::vector<std::string>& texte, int zeilenmarke) {
   modell_->zeile_anhaengen(texte, zeilenmarke);
+}
+
+void Listenansicht::zeilen_abrufen(std::shared_ptr<const Zeilenabruf> abruf) {
+  modell_->zeilen_abrufen(std::move(abruf));
 }
 
 void Listenansicht::spalte_setzen(int spalte, const std::string& titel, int breite) {

@@ -3,12 +3,15 @@
 // read-only lists whose rows the views fill through the `Liste` interface.
 // A list keeps its rows as the builders made them (UTF-8) and makes Qt
 // strings only for the cells the view asks for, those on screen: the
-// individual results have 32,000 rows of 7 cells.
+// individual results have 32,000 rows of 7 cells. Rows on call it makes one
+// at a time, as the view asks for them.
 
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,16 +41,20 @@ class ListenModell : public QAbstractTableModel {
   void freigeben();
   void alle_loeschen();
   void zeile_anhaengen(const std::vector<std::string>& texte, int zeilenmarke);
+  // An empty list keeps the source; one with rows adds its rows as made.
+  void zeilen_abrufen(std::shared_ptr<const Zeilenabruf> abruf);
 
-  int zeilenmarke(int zeile) const { return marken_[static_cast<std::size_t>(zeile)]; }
+  int zeilenmarke(int zeile) const;
 
   // Decides whether a row shows something new since the data shown before:
   // its cells and its zeilenmarke. A new row carries a "●" before its first
   // cell and the tooltip; its colours stay those of its mark.
   using NeuPruefer = std::function<bool(const std::vector<std::string>& zellen, int zeilenmarke)>;
   void neu_pruefer_setzen(NeuPruefer pruefer);
-  // Asks the checker again for every row, after the marks changed.
-  void neu_pruefen(const QString& hinweis);
+  // Asks the checker again for every row, after the marks changed. Without
+  // marks for rows (`zeilenmarken` false) it asks for none, now or for rows
+  // added later, and no row is new: rows on call are then made only when shown.
+  void neu_pruefen(const QString& hinweis, bool zeilenmarken = true);
   bool zeile_neu(int zeile) const { return neu_[static_cast<std::size_t>(zeile)]; }
   // The row's cells as the builder gave them.
   std::vector<std::string> zellen(int zeile) const;
@@ -55,13 +62,24 @@ class ListenModell : public QAbstractTableModel {
  private:
   void zellen_lesen(std::size_t zeile, std::vector<std::string>& aus) const;
   bool neu_fuer(const std::vector<std::string>& zellen, int zeilenmarke) const;
+  // The row on call, made once for the many cells and roles the view asks of it.
+  void abruf_zeile(std::size_t zeile) const;
+  // Asks the checker for every row, when there are marks for rows.
+  void alle_neu_bestimmen();
+  // The source's rows into the buffer, before rows are added after them.
+  void abruf_aufloesen();
 
   Zeilenmalerei malerei_;
   QStringList spalten_;
   ZeilenPuffer zeilen_;
   std::vector<int> marken_;
-  std::vector<bool> neu_;
+  std::shared_ptr<const Zeilenabruf> abruf_;  // the rows when set; the buffer is then empty
+  mutable std::size_t abruf_gemacht_ = SIZE_MAX;
+  mutable std::vector<std::string> abruf_texte_;
+  mutable int abruf_marke_ = 0;
+  std::vector<bool> neu_;  // one per row
   NeuPruefer neu_pruefer_;
+  bool zeilenmarken_ = true;
   QString neu_hinweis_;
   int sperrtiefe_ = 0;
 };
@@ -75,6 +93,7 @@ class Listenansicht : public QTableView, public Liste {
   void zeichnen_freigeben() override;
   void alle_loeschen() override;
   void zeile_anhaengen(const std::vector<std::string>& texte, int zeilenmarke) override;
+  void zeilen_abrufen(std::shared_ptr<const Zeilenabruf> abruf) override;
   void spalte_setzen(int spalte, const std::string& titel, int breite) override;
 
   ListenModell* modell() const { return modell_; }

@@ -4,8 +4,21 @@
 // `rwk show` and the tests keep them in memory. All texts crossing these
 // interfaces are UTF-8.
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
+
+// Rows made one at a time, when a list asks for them: the individual results
+// have 32,000, and a window shows a few dozen. A source keeps its own copy of
+// what its rows show, so it stays valid while the league changes under it.
+class Zeilenabruf {
+ public:
+  virtual ~Zeilenabruf() = default;
+  virtual std::size_t anzahl() const = 0;
+  // Row `index` (below anzahl()) into `texte`, whose memory is reused, and its zeilenmarke.
+  virtual void zeile(std::size_t index, std::vector<std::string>& texte, int& zeilenmarke) const = 0;
+};
 
 // A list view in report style (ListView1 to ListView5).
 class Liste {
@@ -17,6 +30,16 @@ class Liste {
   // Adds a row: the first column's text, then the further columns in order,
   // and the row's zeilenmarke (0 normal, 1 marked).
   virtual void zeile_anhaengen(const std::vector<std::string>& texte, int zeilenmarke) = 0;
+  // Adds the rows of `abruf` after those there. A list may keep the source
+  // and make each row when it needs it; this one makes them all at once.
+  virtual void zeilen_abrufen(std::shared_ptr<const Zeilenabruf> abruf) {
+    std::vector<std::string> texte;
+    int zeilenmarke = 0;
+    for (std::size_t i = 0; i < abruf->anzahl(); ++i) {
+      abruf->zeile(i, texte, zeilenmarke);
+      zeile_anhaengen(texte, zeilenmarke);
+    }
+  }
   virtual void spalte_setzen(int spalte, const std::string& titel, int breite) = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "views/disziplin.h"
 #include "views/formatiert.h"
 #include "views/tabs.h"
+#include "views/verzeichnis.h"
 
 namespace {
 
@@ -49,17 +50,26 @@ Liste* liste_von(Bedienelemente& b, Tab tab) {
   return nullptr;
 }
 
+// The tab's rows into the list: the individual results (32,000 rows) as rows
+// made on call, which a list on screen makes for the few it shows; the other
+// tabs' rows as the builder makes them.
+TabInhalt zeilen_zeigen(Liste& liste, Tab tab, const TavWinDaten& daten, const TabAuswahl& auswahl) {
+  if (tab == Tab::einzelergebnisse) {
+    std::shared_ptr<const Zeilenabruf> zeilen;
+    TabInhalt inhalt = einzelergebnisse_abrufen(Verzeichnis(daten, aktuelle_disziplin(daten)), auswahl, zeilen);
+    liste.zeilen_abrufen(std::move(zeilen));
+    return inhalt;
+  }
+  return tab_ausgeben(tab, daten, auswahl,
+                      [&liste](TabZeile& zeile) { liste.zeile_anhaengen(zeile.texte, zeile.zeilenmarke); });
+}
+
 // Paint lock, all rows replaced, the build's captions set; unlocked at the end.
-// The rows go into the list as the builder makes them, so that the largest
-// tab (32,000 individual rows) is never held twice, built and shown.
 TabInhalt zeigen(Liste& liste, Tab tab, const TavWinDaten& daten, const TabAuswahl& auswahl, Aufbau aufbau) {
   liste.zeichnen_sperren();
   liste.alle_loeschen();
-  const TabInhalt inhalt =
-      aufbau == Aufbau::mit_zeilen
-          ? tab_ausgeben(tab, daten, auswahl,
-                         [&liste](TabZeile& zeile) { liste.zeile_anhaengen(zeile.texte, zeile.zeilenmarke); })
-          : tab_aufbauen(tab, daten, auswahl, aufbau);
+  const TabInhalt inhalt = aufbau == Aufbau::mit_zeilen ? zeilen_zeigen(liste, tab, daten, auswahl)
+                                                        : tab_aufbauen(tab, daten, auswahl, aufbau);
   for (const TabSpalte& spalte : inhalt.spalten) liste.spalte_setzen(spalte.spalte, spalte.titel, spalte.breite);
   liste.zeichnen_freigeben();
   return inhalt;

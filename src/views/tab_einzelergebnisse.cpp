@@ -2,6 +2,7 @@
 #include <array>
 #include <charconv>
 #include <iterator>
+#include <memory>
 #include <string_view>
 
 #include "data/text_feld.h"
@@ -37,43 +38,51 @@ void zahl_rechts(std::string& ziel, long long zahl, std::size_t breite) {
   rechtsbuendig(ziel, std::string_view(puffer, static_cast<std::size_t>(ende - puffer)), breite);
 }
 
-}  // namespace
+// What one row shows, copied out of the league: the rows a list makes on
+// call are made from these alone.
+struct EinzelEintrag {
+  int32_t schuetzen_nr = 0;
+  int32_t ringe = 0;    // the round's rings; by average the season's sum
+  int32_t kaempfe = 0;  // by average: the rounds shot
+  int32_t verein = -1;  // position in the club list, -1 for none
+  uint8_t klasse = 0;
+  bool rang_zeigen = false;   // the place is shown: the value differs from the row before
+  bool mit_schuetze = false;  // without the shooter's record the row is one empty cell
+  char name[sizeof(tav_win_schuetzen_daten::name)] = {};
+};
 
-TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl, const ZeilenZiel& ziel) {
+// The texts rows share, converted once per build rather than per row.
+class EinzelTexte {
+ public:
+  explicit EinzelTexte(const TavWinDaten& daten) : klassen_(std::size(daten.kopfdaten.jahrgangsklasse_name) + 1) {
+    for (std::size_t k = 0; k + 1 < klassen_.size(); ++k)
+      klassen_[k] = jahrgangsklasse_text(daten.kopfdaten, static_cast<int>(k));
+    vereine_.reserve(daten.vereins_liste.size());
+    for (const auto& verein : daten.vereins_liste) vereine_.push_back(feld_utf8(verein.vereins_name));
+  }
+  // An age class outside the names has an empty text.
+  const std::string& klasse(int k) const {
+    return static_cast<std::size_t>(k) + 1 < klassen_.size() ? klassen_[static_cast<std::size_t>(k)] : klassen_.back();
+  }
+  const std::string& verein(int32_t i) const { return vereine_[static_cast<std::size_t>(i)]; }
+
+ private:
+  std::vector<std::string> klassen_;
+  std::vector<std::string> vereine_;
+};
+
+// Walks the ranking of round `s` (0: by average) in order and hands each
+// place's row to `nehmen`.
+template <typename Nehmen>
+void eintraege_sammeln(const Verzeichnis& verzeichnis, const std::vector<int32_t>& reihenfolge, int s,
+                       Nehmen&& nehmen) {
   const TavWinDaten& daten = verzeichnis.daten();
-  TabInhalt tab = einzel_rahmen(auswahl);
-  const int s = auswahl.kampf_nr_e;
   const int d = aktuelle_disziplin(daten);
-  const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(s, auswahl.jkl, auswahl.anz_erg, verzeichnis);
-  tab.druck_zeilen_gesamt = static_cast<int32_t>(reihenfolge.size());
-
   const bool nach_schnitt = s == 0;
   int ringe_vorher = 0;
   float schnitt_vorher = 0.0f;
   const auto& ergebnisse = daten.schuetz_erg_liste;
-  // The age classes' texts, converted once per build rather than per row.
-  std::vector<std::string> klassen_texte(std::size(daten.kopfdaten.jahrgangsklasse_name) + 1);
-  for (std::size_t k = 0; k + 1 < klassen_texte.size(); ++k)
-    klassen_texte[k] = jahrgangsklasse_text(daten.kopfdaten, static_cast<int>(k));
-  const auto klassen_text = [&klassen_texte](int k) -> const std::string& {
-    return k >= 0 && static_cast<std::size_t>(k) + 1 < klassen_texte.size() ? klassen_texte[static_cast<std::size_t>(k)]
-                                                                            : klassen_texte.back();
-  };
-  // Club names converted once per club: a club has dozens of shooters.
   const auto& vereine = daten.vereins_liste;
-  std::vector<std::string> vereinsnamen(vereine.size());
-  std::vector<bool> vereinsname_da(vereine.size(), false);
-  const auto vereinsname = [&](const tav_win_vereins_daten* verein) -> const std::string& {
-    const auto i = static_cast<std::size_t>(verein - &vereine[0]);
-    if (!vereinsname_da[i]) {
-      vereinsnamen[i] = feld_utf8(verein->vereins_name);
-      vereinsname_da[i] = true;
-    }
-    return vereinsnamen[i];
-  };
-  // One row, refilled for every shooter: nothing of the list is kept here,
-  // and its texts keep their memory from row to row.
-  TabZeile zeile;
   // The ranking visits the large records at random, and each row needs two
   // of them: its result record, then the shooter's record found through it.
   // A result record is asked for `weit` rows early; once it has arrived,
@@ -89,6 +98,7 @@ TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAus
     schuetzen_voraus[p % nah] = schuetze;
   };
   for (std::size_t p = 0; p < std::min(nah, reihenfolge.size()); ++p) schuetze_vormerken(p);
+  EinzelEintrag eintrag;
   for (std::size_t platz = 0; platz < reihenfolge.size(); ++platz) {
     if (platz + weit < reihenfolge.size()) {
       const auto* spaeter = reinterpret_cast<const char*>(&erg_von(platz + weit));
@@ -98,38 +108,108 @@ TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAus
     const tav_win_schuetz_erg& erg = erg_von(platz);
     const tav_win_schuetzen_daten* schuetze = schuetzen_voraus[platz % nah];
     if (platz + nah < reihenfolge.size()) schuetze_vormerken(platz + nah);
+    eintrag.mit_schuetze = schuetze != nullptr;
     if (schuetze == nullptr) {
-      zeile.texte.assign(1, std::string());
-      ziel(zeile);
+      nehmen(eintrag);
       continue;
     }
     const tav_win_vereins_daten* verein = verzeichnis.verein(erg.schuetzen_nr / 1000);
-    auto& texte = zeile.texte;
-    texte.resize(7);
-    texte[0].clear();
-    zahl_rechts(texte[1], erg.schuetzen_nr, 0);
-    feld_utf8_setzen(texte[2], schuetze->name);
-    if (verein != nullptr)
-      texte[3] = vereinsname(verein);
-    else
-      texte[3].clear();
-    texte[4] = klassen_text(schuetze->jahrgangsklasse);
+    eintrag.schuetzen_nr = erg.schuetzen_nr;
+    std::copy(std::begin(schuetze->name), std::end(schuetze->name), eintrag.name);
+    eintrag.verein = verein != nullptr ? static_cast<int32_t>(verein - &vereine[0]) : -1;
+    eintrag.klasse = schuetze->jahrgangsklasse;
     if (nach_schnitt) {
       const SchuetzeSummen summen = schuetze_summen(erg, d);
       const float schnitt = static_cast<float>(summen.ringe) / static_cast<float>(summen.kaempfe);
-      if (schnitt != schnitt_vorher) texte[0] = std::to_string(platz + 1);
-      zwei_stellen_rechts(texte[5], schnitt, 8);
-      zahl_rechts(texte[6], summen.kaempfe, 8);
+      eintrag.rang_zeigen = schnitt != schnitt_vorher;
+      eintrag.ringe = summen.ringe;
+      eintrag.kaempfe = summen.kaempfe;
       schnitt_vorher = schnitt;
     } else {
-      const int ringe = erg.ringe[d][s - 1];
-      if (ringe != ringe_vorher) texte[0] = std::to_string(platz + 1);
-      zahl_rechts(texte[5], ringe, 5);
-      texte.resize(6);
-      ringe_vorher = ringe;
+      eintrag.ringe = erg.ringe[d][s - 1];
+      eintrag.rang_zeigen = eintrag.ringe != ringe_vorher;
+      ringe_vorher = eintrag.ringe;
     }
-    ziel(zeile);
+    nehmen(eintrag);
   }
+}
+
+// The row of place `platz` into `texte`, whose memory is reused.
+void zeile_formatieren(const EinzelEintrag& eintrag, const EinzelTexte& gemeinsam, bool nach_schnitt,
+                       std::size_t platz, std::vector<std::string>& texte) {
+  if (!eintrag.mit_schuetze) {
+    texte.assign(1, std::string());
+    return;
+  }
+  texte.resize(nach_schnitt ? 7 : 6);
+  if (eintrag.rang_zeigen)
+    texte[0] = std::to_string(platz + 1);
+  else
+    texte[0].clear();
+  zahl_rechts(texte[1], eintrag.schuetzen_nr, 0);
+  feld_utf8_setzen(texte[2], eintrag.name);
+  if (eintrag.verein >= 0)
+    texte[3] = gemeinsam.verein(eintrag.verein);
+  else
+    texte[3].clear();
+  texte[4] = gemeinsam.klasse(eintrag.klasse);
+  if (nach_schnitt) {
+    const float schnitt = static_cast<float>(eintrag.ringe) / static_cast<float>(eintrag.kaempfe);
+    zwei_stellen_rechts(texte[5], schnitt, 8);
+    zahl_rechts(texte[6], eintrag.kaempfe, 8);
+  } else {
+    zahl_rechts(texte[5], eintrag.ringe, 5);
+  }
+}
+
+class EinzelAbruf final : public Zeilenabruf {
+ public:
+  EinzelAbruf(const TavWinDaten& daten, bool nach_schnitt) : gemeinsam_(daten), nach_schnitt_(nach_schnitt) {}
+
+  std::size_t anzahl() const override { return eintraege.size(); }
+  void zeile(std::size_t index, std::vector<std::string>& texte, int& zeilenmarke) const override {
+    zeile_formatieren(eintraege[index], gemeinsam_, nach_schnitt_, index, texte);
+    zeilenmarke = zeile_normal;
+  }
+
+  std::vector<EinzelEintrag> eintraege;
+
+ private:
+  EinzelTexte gemeinsam_;
+  bool nach_schnitt_;
+};
+
+}  // namespace
+
+TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl, const ZeilenZiel& ziel) {
+  TabInhalt tab = einzel_rahmen(auswahl);
+  const int s = auswahl.kampf_nr_e;
+  const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(s, auswahl.jkl, auswahl.anz_erg, verzeichnis);
+  tab.druck_zeilen_gesamt = static_cast<int32_t>(reihenfolge.size());
+  const EinzelTexte gemeinsam(verzeichnis.daten());
+  // One row, refilled for every shooter: nothing of the list is kept here,
+  // and its texts keep their memory from row to row.
+  TabZeile zeile;
+  std::size_t platz = 0;
+  eintraege_sammeln(verzeichnis, reihenfolge, s, [&](const EinzelEintrag& eintrag) {
+    zeile_formatieren(eintrag, gemeinsam, s == 0, platz++, zeile.texte);
+    ziel(zeile);
+  });
+  return tab;
+}
+
+TabInhalt einzelergebnisse_abrufen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl,
+                                   std::shared_ptr<const Zeilenabruf>& zeilen) {
+  TabInhalt tab = einzel_rahmen(auswahl);
+  const int s = auswahl.kampf_nr_e;
+  const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(s, auswahl.jkl, auswahl.anz_erg, verzeichnis);
+  tab.druck_zeilen_gesamt = static_cast<int32_t>(reihenfolge.size());
+  auto abruf = std::make_shared<EinzelAbruf>(verzeichnis.daten(), s == 0);
+  abruf->eintraege.reserve(reihenfolge.size());
+  eintraege_sammeln(verzeichnis, reihenfolge, s, [&abruf](const EinzelEintrag& eintrag) {
+    abruf->eintraege.push_back(eintrag);
+  });
+  zeilen = std::move(abruf);
   return tab;
 }
 

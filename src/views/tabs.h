@@ -3,6 +3,9 @@
 // reads, and returns the tab's columns, rows and remembered selections; built
 // without rows it returns the rest alone, which follows from the selections.
 
+#include <memory>
+
+#include "bedienung/bedienelemente.h"
 #include "data/tav_win_daten.h"
 #include "views/tab.h"
 #include "views/tab_inhalt.h"
@@ -34,6 +37,10 @@ TabInhalt vereine_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& aus
 // The individual results with each row handed to `ziel` as it is made and
 // none kept: their up to 32,000 rows go straight to the output.
 TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl, const ZeilenZiel& ziel);
+// The same rows, each made when a list asks for it (into `zeilen`); the
+// returned content holds no rows.
+TabInhalt einzelergebnisse_abrufen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl,
+                                   std::shared_ptr<const Zeilenabruf>& zeilen);
 
 // The builder of the tab.
 TabInhalt tab_aufbauen(Tab tab, const TavWinDaten& daten, const TabAuswahl& auswahl,

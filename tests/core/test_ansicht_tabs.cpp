@@ -6,8 +6,10 @@
 #include "data/text_feld.h"
 #include "views/ansicht.h"
 #include "views/auswahl_texte.h"
+#include "views/disziplin.h"
 #include "views/formatiert.h"
 #include "views/tabs.h"
+#include "views/verzeichnis.h"
 #include "views/zeilenmarke.h"
 
 using Zeilen = std::vector<std::string>;
@@ -224,6 +226,35 @@ TEST(TabInhalte, EinzelergebnisseRankingByAverage) {
   jkl_geaendert(f.e.elemente(), tav_win_daten);
   EXPECT_TRUE(f.e.ListView3.zeilen.empty());
   EXPECT_EQ(einzelergebnisse_aufbauen(tav_win_daten, auswahl_lesen(f.e.elemente())).druck_zeilen_gesamt, 0);
+}
+
+// Rows on call are made from a copy taken when the tab was built: a list
+// that shows them while the league changes shows the build's rows, never
+// the new league's texts under the old ranking.
+TEST(TabInhalte, EinzelergebnisseOnCallKeepTheirBuildWhenTheLeagueChanges) {
+  for (const int kampf : {0, 2}) {
+    SCOPED_TRACE(kampf);
+    Fenster f("views/einzel.json");
+    f.e.ComboBoxKampNrE.index = kampf;
+    kampf_nr_e_geaendert(f.e.elemente(), tav_win_daten);
+    const std::vector<std::string> gebaut = zeilen_text(f.e.ListView3);
+    ASSERT_GE(gebaut.size(), 4u);
+
+    std::shared_ptr<const Zeilenabruf> abruf;
+    einzelergebnisse_abrufen(Verzeichnis(tav_win_daten, aktuelle_disziplin(tav_win_daten)),
+                             auswahl_lesen(f.e.elemente()), abruf);
+    for (auto& schuetze : tav_win_daten.schuetzen_liste) feld_setzen(schuetze.name, "Anders");
+    for (auto& verein : tav_win_daten.vereins_liste) feld_setzen(verein.vereins_name, "Anders");
+    for (auto& klasse : tav_win_daten.kopfdaten.jahrgangsklasse_name) feld_setzen(klasse, "Anders");
+    tav_win_daten.vereins_liste.leeren();
+    tav_win_daten.schuetzen_liste.leeren();
+    tav_win_daten.schuetz_erg_liste.leeren();
+
+    SpeicherListe spaeter;
+    spaeter.spalten = f.e.ListView3.spalten;
+    spaeter.zeilen_abrufen(abruf);
+    EXPECT_EQ(zeilen_text(spaeter), gebaut);
+  }
 }
 
 TEST(TabInhalte, VereineSixViews) {

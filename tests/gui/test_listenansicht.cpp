@@ -1,7 +1,8 @@
 // The result lists' model: it keeps the rows as the builders made them and
 // makes Qt strings for the cells a view asks for. Rows of every shape come
 // back cell by cell, the new-row checker sees them byte for byte, and a
-// refill under the paint lock reaches the view as one reset.
+// refill under the paint lock reaches the view as one reset. Rows on call
+// read as rows appended would, and are made only when asked for.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -34,6 +35,30 @@ const std::vector<Zeile> zeilen_aller_art = {
 
 QString text(const ListenModell& m, int zeile, int spalte, int rolle = Qt::DisplayRole) {
   return m.index(zeile, spalte).data(rolle).toString();
+}
+
+// Rows on call from a table, counting the rows made.
+class Tafelabruf : public Zeilenabruf {
+ public:
+  explicit Tafelabruf(std::vector<Zeile> zeilen) : zeilen_(std::move(zeilen)) {}
+  std::size_t anzahl() const override { return zeilen_.size(); }
+  void zeile(std::size_t index, std::vector<std::string>& texte, int& zeilenmarke) const override {
+    ++gemacht;
+    texte = zeilen_[index].zellen;
+    zeilenmarke = zeilen_[index].zeilenmarke;
+  }
+  mutable int gemacht = 0;
+
+ private:
+  std::vector<Zeile> zeilen_;
+};
+
+// `anzahl` rows "Zeile k" / k, every seventh marked.
+std::vector<Zeile> viele_zeilen(int anzahl) {
+  std::vector<Zeile> zeilen;
+  for (int k = 0; k < anzahl; ++k)
+    zeilen.push_back({{"Zeile " + std::to_string(k), std::to_string(k)}, k % 7 == 0 ? zeile_markiert : zeile_normal});
+  return zeilen;
 }
 
 }  // namespace
@@ -132,4 +157,111 @@ TEST_F(ListenZeilen, NeuesFuellenUnterSperreIstEinReset) {
   modell_.alle_loeschen();
   EXPECT_EQ(zurueckgesetzt.count(), 2);
   EXPECT_EQ(modell_.rowCount(), 0);
+}
+
+// However the rows came in, appended one by one, on call, on call after rows
+// or rows after rows on call: every cell and role reads the same.
+TEST_F(ListenZeilen, ZeilenAufAbrufLesenSichWieAngehaengte) {
+  ListenModell angehaengt(Zeilenmalerei::Trennzeilen);
+  for (int s = 0; s < 7; ++s) angehaengt.spalte_setzen(s, QString("Spalte %1").arg(s));
+  for (const Zeile& z : zeilen_aller_art) angehaengt.zeile_anhaengen(z.zellen, z.zeilenmarke);
+
+  const auto teil = [](std::size_t von, std::size_t bis) {
+    return std::vector<Zeile>(zeilen_aller_art.begin() + static_cast<std::ptrdiff_t>(von),
+                              zeilen_aller_art.begin() + static_cast<std::ptrdiff_t>(bis));
+  };
+  const std::size_t alle = zeilen_aller_art.size();
+  struct Fall {
+    const char* name;
+    std::size_t davor, abruf_bis;  // appended before, then on call up to, then appended
+  };
+  for (const Fall& fall : {Fall{"nur auf Abruf", 0, alle}, Fall{"Zeilen davor", 3, alle},
+                           Fall{"Zeilen danach", 0, 5}, Fall{"davor und danach", 2, 6}}) {
+    SCOPED_TRACE(fall.name);
+    modell_.sperren();
+    modell_.alle_loeschen();
+    for (const Zeile& z : teil(0, fall.davor)) modell_.zeile_anhaengen(z.zellen, z.zeilenmarke);
+    modell_.zeilen_abrufen(std::make_shared<Tafelabruf>(teil(fall.davor, fall.abruf_bis)));
+    for (const Zeile& z : teil(fall.abruf_bis, alle)) modell_.zeile_anhaengen(z.zellen, z.zeilenmarke);
+    modell_.freigeben();
+
+    ASSERT_EQ(modell_.rowCount(), angehaengt.rowCount());
+    for (int z = 0; z < modell_.rowCount(); ++z) {
+      SCOPED_TRACE(z);
+      EXPECT_EQ(modell_.zellen(z), angehaengt.zellen(z));
+      EXPECT_EQ(modell_.zeilenmarke(z), angehaengt.zeilenmarke(z));
+      for (int s = 0; s < modell_.columnCount(); ++s)
+        for (const int rolle : {int(Qt::DisplayRole), int(Qt::BackgroundRole), int(Qt::FontRole), int(Qt::ToolTipRole)})
+          EXPECT_EQ(modell_.index(z, s).data(rolle), angehaengt.index(z, s).data(rolle)) << s << " " << rolle;
+    }
+  }
+}
+
+// Without marks for rows, a source's rows are made only as they are read,
+// once for all the cells and roles of a row; with marks every row is made
+// to be checked, as appended rows are.
+TEST_F(ListenZeilen, AbrufOhneZeilenmarkenMachtNurGeleseneZeilen) {
+  int gefragt = 0;
+  modell_.neu_pruefer_setzen([&gefragt](const std::vector<std::string>& zellen, int) {
+    ++gefragt;
+    return zellen.size() > 1 && zellen[1].back() == '3';
+  });
+  modell_.neu_pruefen("neu seit 15.12.2026 20:14", false);
+
+  auto abruf = std::make_shared<Tafelabruf>(viele_zeilen(32000));
+  modell_.sperren();
+  modell_.alle_loeschen();
+  modell_.zeilen_abrufen(abruf);
+  modell_.freigeben();
+  EXPECT_EQ(modell_.rowCount(), 32000);
+  EXPECT_EQ(abruf->gemacht, 0);
+  EXPECT_EQ(text(modell_, 31999, 0), "Zeile 31999");
+  for (int s = 0; s < 3; ++s)
+    for (const int rolle : {int(Qt::DisplayRole), int(Qt::BackgroundRole), int(Qt::ToolTipRole)})
+      modell_.index(700, s).data(rolle);
+  EXPECT_EQ(text(modell_, 700, 1), "700");
+  EXPECT_EQ(modell_.zeilenmarke(700), zeile_markiert);
+  EXPECT_EQ(abruf->gemacht, 2);
+  EXPECT_EQ(gefragt, 0);
+  EXPECT_FALSE(modell_.zeile_neu(13));
+
+  // Marks arrive: every row is checked, and so is every row of a refill.
+  modell_.neu_pruefen("neu seit 15.12.2026 20:14", true);
+  EXPECT_EQ(gefragt, 32000);
+  EXPECT_TRUE(modell_.zeile_neu(13));
+  EXPECT_FALSE(modell_.zeile_neu(14));
+  EXPECT_EQ(text(modell_, 13, 0), "● Zeile 13");
+
+  EXPECT_EQ(text(modell_, 0, 1), "0");
+  auto zweite = std::make_shared<Tafelabruf>(std::vector<Zeile>{{{"x", "3"}, zeile_normal}, {{"y", "4"}, zeile_normal}});
+  modell_.sperren();
+  modell_.alle_loeschen();
+  modell_.zeilen_abrufen(zweite);
+  modell_.freigeben();
+  EXPECT_EQ(gefragt, 32002);
+  EXPECT_TRUE(modell_.zeile_neu(0));
+  // Row 0 of the new source, not the old one's row 0 made before.
+  EXPECT_EQ(text(modell_, 0, 0), "● x");
+  EXPECT_EQ(text(modell_, 1, 1), "4");
+}
+
+// A list on screen makes only the rows it shows of 32,000 on call.
+TEST_F(ListenZeilen, EineGezeigteListeMachtNurIhreSichtbarenZeilen) {
+  QWidget fenster;
+  fenster.resize(620, 400);
+  Listenansicht liste("ListView3", Zeilenmalerei::Trennzeilen, true, &fenster);
+  liste.setGeometry(9, 35, 595, 345);
+  liste.spalte_setzen(0, "Name", 130);
+  liste.spalte_setzen(1, "SNr", 50);
+  auto abruf = std::make_shared<Tafelabruf>(viele_zeilen(32000));
+  liste.zeichnen_sperren();
+  liste.alle_loeschen();
+  liste.zeilen_abrufen(abruf);
+  liste.zeichnen_freigeben();
+  fenster.show();
+  const QImage bild = fenster.grab().toImage();
+  EXPECT_FALSE(bild.isNull());
+  EXPECT_GT(abruf->gemacht, 0);
+  EXPECT_LT(abruf->gemacht, 100);
+  EXPECT_EQ(liste.model()->rowCount(), 32000);
 }
