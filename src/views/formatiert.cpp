@@ -29,24 +29,43 @@ std::string formatiert(const char* format, ...) {
   return ergebnis;
 }
 
-void zwei_stellen_rechts(std::string& ziel, float wert, std::size_t breite) {
+namespace {
+
+void rechts_einsetzen(std::string& ziel, const char* text, std::size_t laenge, std::size_t breite) {
+  ziel.assign(laenge < breite ? breite - laenge : 0, ' ');
+  ziel.append(text, laenge);
+}
+
+// `wert` with one or two decimals, as printf's "%N.1f" and "%N.2f".
+void stellen_rechts(std::string& ziel, float wert, int stellen, std::size_t breite) {
   // A float's value times 100 needs at most 31 significant bits, so it is
   // exact in a double, and rounding that to a whole number ties to even as
   // printf does. Infinities, NaN and huge values go through printf itself.
-  const double hundertstel = std::fabs(static_cast<double>(wert)) * 100.0;
-  if (!(hundertstel < 1e18)) {
-    ziel = formatiert("%*.2f", static_cast<int>(breite), static_cast<double>(wert));
+  const unsigned teiler = stellen == 1 ? 10 : 100;
+  const double skaliert = std::fabs(static_cast<double>(wert)) * teiler;
+  if (!(skaliert < 1e18)) {
+    ziel = formatiert("%*.*f", static_cast<int>(breite), stellen, static_cast<double>(wert));
     return;
   }
-  const auto ganz = static_cast<unsigned long long>(std::nearbyint(hundertstel));
+  const auto ganz = static_cast<unsigned long long>(std::nearbyint(skaliert));
   char puffer[32];
   char* ende = puffer;
   if (std::signbit(wert)) *ende++ = '-';
-  ende = std::to_chars(ende, puffer + sizeof puffer, ganz / 100).ptr;
+  ende = std::to_chars(ende, puffer + sizeof puffer, ganz / teiler).ptr;
   *ende++ = '.';
-  *ende++ = static_cast<char>('0' + ganz % 100 / 10);
+  if (stellen == 2) *ende++ = static_cast<char>('0' + ganz % 100 / 10);
   *ende++ = static_cast<char>('0' + ganz % 10);
-  const auto laenge = static_cast<std::size_t>(ende - puffer);
-  ziel.assign(laenge < breite ? breite - laenge : 0, ' ');
-  ziel.append(puffer, laenge);
+  rechts_einsetzen(ziel, puffer, static_cast<std::size_t>(ende - puffer), breite);
+}
+
+}  // namespace
+
+void zwei_stellen_rechts(std::string& ziel, float wert, std::size_t breite) { stellen_rechts(ziel, wert, 2, breite); }
+
+void eine_stelle_rechts(std::string& ziel, float wert, std::size_t breite) { stellen_rechts(ziel, wert, 1, breite); }
+
+void zahl_rechts(std::string& ziel, long long zahl, std::size_t breite) {
+  char puffer[24];
+  const char* ende = std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr;
+  rechts_einsetzen(ziel, puffer, static_cast<std::size_t>(ende - puffer), breite);
 }

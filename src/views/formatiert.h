@@ -12,3 +12,7 @@ std::string formatiert(const char* format, ...) __attribute__((format(printf, 1,
 // `ziel`: the text of printf's "%N.2f" of the float's exact value, made
 // without printf (a list of 32,000 averages spent most of its time there).
 void zwei_stellen_rechts(std::string& ziel, float wert, std::size_t breite);
+// The same with one decimal: printf's "%N.1f".
+void eine_stelle_rechts(std::string& ziel, float wert, std::size_t breite);
+// A whole number right-aligned in `breite` characters: printf's "%Nd".
+void zahl_rechts(std::string& ziel, long long zahl, std::size_t breite);

@@ -1,9 +1,7 @@
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <iterator>
 #include <memory>
-#include <string_view>
 
 #include "data/text_feld.h"
 #include "views/auswahl_texte.h"
@@ -24,18 +22,6 @@ TabInhalt einzel_rahmen(const TabAuswahl& auswahl) {
     tab.spalten = {{5, "Ringe", 40}, {6, "", 90}};
   tab.mindestanzahl_sichtbar = nach_schnitt;
   return tab;
-}
-
-// `text` right-aligned in `breite` characters, into `ziel`, as printf's "%Nd" does.
-void rechtsbuendig(std::string& ziel, std::string_view text, std::size_t breite) {
-  ziel.assign(text.size() < breite ? breite - text.size() : 0, ' ');
-  ziel.append(text);
-}
-
-void zahl_rechts(std::string& ziel, long long zahl, std::size_t breite) {
-  char puffer[24];
-  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr;
-  rechtsbuendig(ziel, std::string_view(puffer, static_cast<std::size_t>(ende - puffer)), breite);
 }
 
 // What one row shows, copied out of the league: the rows a list makes on

@@ -4,6 +4,18 @@
 #include "views/rangliste.h"
 #include "views/tabs.h"
 
+namespace {
+
+// The points as "%3d : %3d" would write them.
+std::string punkte_text(int32_t plus, int32_t minus) {
+  std::string text, rechts;
+  zahl_rechts(text, plus, 3);
+  zahl_rechts(rechts, minus, 3);
+  return text.append(" : ").append(rechts);
+}
+
+}  // namespace
+
 TabInhalt tabellen_aufbauen(const TavWinDaten& daten, Aufbau aufbau) {
   TabInhalt tab;
   const int d = aktuelle_disziplin(daten);
@@ -19,10 +31,12 @@ TabInhalt tabellen_aufbauen(const TavWinDaten& daten, Aufbau aufbau) {
       if (mannschaft != nullptr && mannschaft->mannschaft_nr > 10) {
         const MannschaftSummen s = mannschaft_summen(*mannschaft);
         zeile.push_back(nach_utf8(mannschaftsname(mannschaft->mannschaft_nr, verzeichnis)));
-        zeile.push_back(formatiert("%3d : %3d", s.pluspunkte, s.minuspunkte));
+        zeile.push_back(punkte_text(s.pluspunkte, s.minuspunkte));
         zeile.push_back(std::to_string(s.ringe));
         zeile.push_back(std::to_string(s.kaempfe));
-        zeile.push_back(formatiert("%8.1f", static_cast<double>(s.schnitt)));
+        std::string schnitt;
+        eine_stelle_rechts(schnitt, s.schnitt, 8);
+        zeile.push_back(std::move(schnitt));
       }
       tab.zeilen.push_back({zeile, zeile_normal});
     }

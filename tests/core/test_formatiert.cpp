@@ -8,11 +8,19 @@
 
 namespace {
 
-std::string wie_printf(float wert, int breite) { return formatiert("%*.2f", breite, static_cast<double>(wert)); }
+std::string wie_printf(float wert, int breite, int stellen = 2) {
+  return formatiert("%*.*f", breite, stellen, static_cast<double>(wert));
+}
 
 std::string zwei_stellen(float wert, std::size_t breite) {
   std::string text = "alter Inhalt";
   zwei_stellen_rechts(text, wert, breite);
+  return text;
+}
+
+std::string eine_stelle(float wert, std::size_t breite) {
+  std::string text = "alter Inhalt";
+  eine_stelle_rechts(text, wert, breite);
   return text;
 }
 
@@ -46,4 +54,36 @@ TEST(ZweiStellen, EdgesAsPrintf) {
   }
   EXPECT_EQ(zwei_stellen(0.125f, 8), "    0.12");
   EXPECT_EQ(zwei_stellen(-0.001f, 0), "-0.00");
+}
+
+// Every team average (the season's rings over 1 to 10 rounds) prints with
+// one decimal as printf's "%8.1f" prints it; so do the edges of two decimals.
+TEST(EineStelle, EveryTeamAverageAndTheEdgesAsPrintf) {
+  int verschieden = 0;
+  for (int kaempfe = 1; kaempfe <= 10; ++kaempfe)
+    for (int ringe = -400; ringe <= 20000; ++ringe) {
+      const float schnitt = static_cast<float>(ringe) / static_cast<float>(kaempfe);
+      if (eine_stelle(schnitt, 8) != wie_printf(schnitt, 8, 1)) ++verschieden;
+    }
+  EXPECT_EQ(verschieden, 0);
+  const float faelle[] = {0.25f, 0.75f, 0.05f, -0.25f, -0.04f, -0.0f, 1e-30f, 99.95f, 1e9f, 3e38f,
+                          std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+  for (const float wert : faelle) {
+    SCOPED_TRACE(wert);
+    EXPECT_EQ(eine_stelle(wert, 8), wie_printf(wert, 8, 1));
+    EXPECT_EQ(eine_stelle(wert, 0), wie_printf(wert, 0, 1));
+  }
+  EXPECT_EQ(eine_stelle(0.25f, 8), "     0.2");
+  EXPECT_EQ(eine_stelle(371.25f, 8), "   371.2");
+}
+
+// Whole numbers as printf's "%Nd": both signs, every width the lists use and
+// numbers wider than their field.
+TEST(ZahlRechts, AsPrintf) {
+  std::string text = "alter Inhalt";
+  for (const long long zahl : {0LL, 7LL, -7LL, 99LL, 100LL, -100LL, 12345LL, 2147483647LL, -2147483648LL})
+    for (const int breite : {0, 3, 5, 8}) {
+      zahl_rechts(text, zahl, static_cast<std::size_t>(breite));
+      EXPECT_EQ(text, formatiert("%*lld", breite, zahl)) << zahl << " " << breite;
+    }
 }
