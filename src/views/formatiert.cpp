@@ -63,9 +63,3 @@ void stellen_rechts(std::string& ziel, float wert, int stellen, std::size_t brei
 void zwei_stellen_rechts(std::string& ziel, float wert, std::size_t breite) { stellen_rechts(ziel, wert, 2, breite); }
 
 void eine_stelle_rechts(std::string& ziel, float wert, std::size_t breite) { stellen_rechts(ziel, wert, 1, breite); }
-
-void zahl_rechts(std::string& ziel, long long zahl, std::size_t breite) {
-  char puffer[24];
-  const char* ende = std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr;
-  rechts_einsetzen(ziel, puffer, static_cast<std::size_t>(ende - puffer), breite);
-}
