@@ -11,10 +11,15 @@ std::string mannschaftsname(long long mannschaft_nr, const Verzeichnis& verzeich
   if (mannschaft_nr <= 10) return {};
   const tav_win_vereins_daten* verein = verzeichnis.verein(mannschaft_nr / 10);
   if (verein == nullptr) return {};
-  std::string name = feld_text(verein->vereins_name);
+  const char* feld = verein->vereins_name;
+  std::size_t laenge = 0;
+  while (laenge < sizeof verein->vereins_name && feld[laenge] != '\0') ++laenge;
   // The first character stays, so a name of blanks keeps one.
-  while (name.size() > 1 && name.back() == ' ') name.pop_back();
-  return name + nummern_zusatz[mannschaft_nr % 10];
+  while (laenge > 1 && feld[laenge - 1] == ' ') --laenge;
+  // One allocation: a team name is built for every team row of two tabs.
+  std::string name;
+  name.reserve(laenge + 5);
+  return name.append(feld, laenge).append(nummern_zusatz[mannschaft_nr % 10]);
 }
 
 MannschaftSummen mannschaft_summen(const tav_win_mannschafts_erg& mannschaft) {
