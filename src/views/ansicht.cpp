@@ -53,23 +53,23 @@ Liste* liste_von(Bedienelemente& b, Tab tab) {
 // The tab's rows into the list: the individual results (32,000 rows) as rows
 // made on call, which a list on screen makes for the few it shows; the other
 // tabs' rows as the builder makes them.
-TabInhalt zeilen_zeigen(Liste& liste, Tab tab, const TavWinDaten& daten, const TabAuswahl& auswahl) {
+TabInhalt zeilen_zeigen(Liste& liste, Tab tab, const Verzeichnis& verzeichnis, const TabAuswahl& auswahl) {
   if (tab == Tab::einzelergebnisse) {
     std::shared_ptr<const Zeilenabruf> zeilen;
-    TabInhalt inhalt = einzelergebnisse_abrufen(Verzeichnis(daten, aktuelle_disziplin(daten)), auswahl, zeilen);
+    TabInhalt inhalt = einzelergebnisse_abrufen(verzeichnis, auswahl, zeilen);
     liste.zeilen_abrufen(std::move(zeilen));
     return inhalt;
   }
-  return tab_ausgeben(tab, daten, auswahl,
+  return tab_ausgeben(tab, verzeichnis, auswahl,
                       [&liste](TabZeile& zeile) { liste.zeile_anhaengen(zeile.texte, zeile.zeilenmarke); });
 }
 
 // Paint lock, all rows replaced, the build's captions set; unlocked at the end.
-TabInhalt zeigen(Liste& liste, Tab tab, const TavWinDaten& daten, const TabAuswahl& auswahl, Aufbau aufbau) {
+TabInhalt zeigen(Liste& liste, Tab tab, const Verzeichnis& verzeichnis, const TabAuswahl& auswahl, Aufbau aufbau) {
   liste.zeichnen_sperren();
   liste.alle_loeschen();
-  const TabInhalt inhalt = aufbau == Aufbau::mit_zeilen ? zeilen_zeigen(liste, tab, daten, auswahl)
-                                                        : tab_aufbauen(tab, daten, auswahl, aufbau);
+  const TabInhalt inhalt = aufbau == Aufbau::mit_zeilen ? zeilen_zeigen(liste, tab, verzeichnis, auswahl)
+                                                        : tab_aufbauen(tab, verzeichnis, auswahl, aufbau);
   for (const TabSpalte& spalte : inhalt.spalten) liste.spalte_setzen(spalte.spalte, spalte.titel, spalte.breite);
   liste.zeichnen_freigeben();
   return inhalt;
@@ -77,6 +77,23 @@ TabInhalt zeigen(Liste& liste, Tab tab, const TavWinDaten& daten, const TabAuswa
 
 void merken(int8_t (&feld)[3], int d, const std::optional<int8_t>& wert) {
   if (wert && d >= 0) feld[d] = *wert;
+}
+
+// tab_anzeigen over lookups the caller keeps: a refresh builds all five tabs
+// over one, as it changes no record list.
+void tab_anzeigen(Bedienelemente& b, TavWinDaten& daten, const Verzeichnis& verzeichnis, Tab tab, Aufbau aufbau) {
+  Liste* liste = liste_von(b, tab);
+  const TabInhalt inhalt = liste != nullptr ? zeigen(*liste, tab, verzeichnis, auswahl_lesen(b), aufbau)
+                                            : tab_aufbauen(tab, verzeichnis, auswahl_lesen(b), aufbau);
+  auto& kopf = daten.kopfdaten;
+  const int d = aktuelle_disziplin(daten);
+  merken(kopf.akt_kampf, d, inhalt.akt_kampf);
+  merken(kopf.akt_klasse, d, inhalt.akt_klasse);
+  merken(kopf.akt_verein, d, inhalt.akt_verein);
+  if (inhalt.mindestanzahl_sichtbar) {
+    if (b.StaticText1 != nullptr) b.StaticText1->sichtbar_setzen(*inhalt.mindestanzahl_sichtbar);
+    if (b.ComboBoxAnzErg != nullptr) b.ComboBoxAnzErg->sichtbar_setzen(*inhalt.mindestanzahl_sichtbar);
+  }
 }
 
 }  // namespace
@@ -114,18 +131,7 @@ TabAuswahl auswahl_lesen(const Bedienelemente& b) {
 }
 
 void tab_anzeigen(Bedienelemente& b, TavWinDaten& daten, Tab tab, Aufbau aufbau) {
-  Liste* liste = liste_von(b, tab);
-  const TabInhalt inhalt = liste != nullptr ? zeigen(*liste, tab, daten, auswahl_lesen(b), aufbau)
-                                            : tab_aufbauen(tab, daten, auswahl_lesen(b), aufbau);
-  auto& kopf = daten.kopfdaten;
-  const int d = aktuelle_disziplin(daten);
-  merken(kopf.akt_kampf, d, inhalt.akt_kampf);
-  merken(kopf.akt_klasse, d, inhalt.akt_klasse);
-  merken(kopf.akt_verein, d, inhalt.akt_verein);
-  if (inhalt.mindestanzahl_sichtbar) {
-    if (b.StaticText1 != nullptr) b.StaticText1->sichtbar_setzen(*inhalt.mindestanzahl_sichtbar);
-    if (b.ComboBoxAnzErg != nullptr) b.ComboBoxAnzErg->sichtbar_setzen(*inhalt.mindestanzahl_sichtbar);
-  }
+  tab_anzeigen(b, daten, Verzeichnis(daten, aktuelle_disziplin(daten)), tab, aufbau);
 }
 
 void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Aufbau aufbau) {
@@ -144,7 +150,8 @@ void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Aufbau aufbau)
   }
   auswahllisten_fuellen(b, daten);
   kontaktzeile_setzen(b, daten);
-  for (const Tab tab : alle_tabs) tab_anzeigen(b, daten, tab, aufbau);
+  const Verzeichnis verzeichnis(daten, d);
+  for (const Tab tab : alle_tabs) tab_anzeigen(b, daten, verzeichnis, tab, aufbau);
 }
 
 void auswahllisten_fuellen(Bedienelemente& b, const TavWinDaten& daten) {

@@ -60,9 +60,13 @@ void runde_zeigen(TabInhalt& tab, int runde, const Verzeichnis& verzeichnis) {
 }  // namespace
 
 TabInhalt ergebnisse_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl, Aufbau aufbau) {
+  return ergebnisse_aufbauen(Verzeichnis(daten, aktuelle_disziplin(daten)), auswahl, aufbau);
+}
+
+TabInhalt ergebnisse_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl, Aufbau aufbau) {
   TabInhalt tab;
   const int s = auswahl.kampf_nr_m;
-  const int d = aktuelle_disziplin(daten);
+  const int d = verzeichnis.disziplin();
   // Choosing the ranking by average (or nothing) remembers round index 0.
   if (d >= 0) tab.akt_kampf = als_gemerkte_auswahl(s - 1 < 0 ? 0 : s - 1);
   if (s - 1 < 0)
@@ -73,7 +77,6 @@ TabInhalt ergebnisse_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswah
                    {3, "-----", 30},          {4, "Gastmannschaft", 160}, {5, "Ringe", 90}};
   if (aufbau == Aufbau::ohne_zeilen) return tab;
 
-  const Verzeichnis verzeichnis(daten, d);
   if (s - 1 < 0)
     nach_schnitt(tab, verzeichnis);
   else

@@ -17,11 +17,15 @@ std::string punkte_text(int32_t plus, int32_t minus) {
 }  // namespace
 
 TabInhalt tabellen_aufbauen(const TavWinDaten& daten, Aufbau aufbau) {
+  return tabellen_aufbauen(Verzeichnis(daten, aktuelle_disziplin(daten)), aufbau);
+}
+
+TabInhalt tabellen_aufbauen(const Verzeichnis& verzeichnis, Aufbau aufbau) {
   TabInhalt tab;
-  const int d = aktuelle_disziplin(daten);
+  const TavWinDaten& daten = verzeichnis.daten();
+  const int d = verzeichnis.disziplin();
   if (d < 0 || aufbau == Aufbau::ohne_zeilen) return tab;
 
-  const Verzeichnis verzeichnis(daten, d);
   for (const auto& klasse : daten.msch_klassen_liste[d]) {
     const std::vector<int32_t> reihenfolge = klassentabelle_ordnen(klasse.klassen_nr, verzeichnis);
     const std::string klassen_name = feld_utf8(klasse.klassen_name);

@@ -26,7 +26,11 @@ TabInhalt vereine_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswahl, 
 
 
 // The same builders over lookups of the shown discipline that the caller keeps
-// across many builds (publishing builds every round, class and club).
+// across many builds (publishing builds every round, class and club; a
+// refresh builds the five tabs).
+TabInhalt tabellen_aufbauen(const Verzeichnis& verzeichnis, Aufbau aufbau = Aufbau::mit_zeilen);
+TabInhalt ergebnisse_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl,
+                              Aufbau aufbau = Aufbau::mit_zeilen);
 TabInhalt aufstellungen_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl,
                                  Aufbau aufbau = Aufbau::mit_zeilen);
 TabInhalt einzelergebnisse_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl,
@@ -49,3 +53,9 @@ TabInhalt tab_aufbauen(Tab tab, const TavWinDaten& daten, const TabAuswahl& ausw
 // The tab built with each row handed to `ziel` in list order; the returned
 // content holds no rows.
 TabInhalt tab_ausgeben(Tab tab, const TavWinDaten& daten, const TabAuswahl& auswahl, const ZeilenZiel& ziel);
+
+// Both over lookups the caller keeps. The clubs tab gathers only the chosen
+// club's shooters here, as one build needs no more.
+TabInhalt tab_aufbauen(Tab tab, const Verzeichnis& verzeichnis, const TabAuswahl& auswahl,
+                       Aufbau aufbau = Aufbau::mit_zeilen);
+TabInhalt tab_ausgeben(Tab tab, const Verzeichnis& verzeichnis, const TabAuswahl& auswahl, const ZeilenZiel& ziel);
