@@ -33,6 +33,7 @@ class Liste {
   // Adds the rows of `abruf` after those there. A list may keep the source
   // and make each row when it needs it; this one makes them all at once.
   virtual void zeilen_abrufen(std::shared_ptr<const Zeilenabruf> abruf) {
+    if (!abruf) return;
     std::vector<std::string> texte;
     int zeilenmarke = 0;
     for (std::size_t i = 0; i < abruf->anzahl(); ++i) {

@@ -254,6 +254,14 @@ std::vector<int32_t> mannschaften_nach_schnitt_ordnen(const Verzeichnis& verzeic
 
 std::vector<int32_t> einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl,
                                            const Verzeichnis& verzeichnis) {
+  std::vector<RangEintrag> eintraege =
+      einzelrangliste_sammeln(runde_auswahl, jahrgang_auswahl, mindest_auswahl, verzeichnis);
+  austauschordnung(eintraege);
+  return positionen(eintraege);
+}
+
+std::vector<RangEintrag> einzelrangliste_sammeln(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl,
+                                                 const Verzeichnis& verzeichnis) {
   std::vector<RangEintrag> eintraege;
   const int d = verzeichnis.disziplin();
   // A round selection outside the list has no rings to rank by.
@@ -279,8 +287,7 @@ std::vector<int32_t> einzelrangliste_ordnen(int runde_auswahl, int jahrgang_ausw
         eintraege.push_back({static_cast<int32_t>(p), schluessel});
     }
   }
-  austauschordnung(eintraege);
-  return positionen(eintraege);
+  return eintraege;
 }
 
 std::vector<int32_t> einzel_nach_schnitt_ordnen(const std::vector<ErgebnisZeile>& zeilen, int d,

@@ -98,3 +98,7 @@ std::vector<int32_t> einzel_nach_schnitt_ordnen(const std::vector<ErgebnisZeile>
 // age-class selection (-1), or by average without a minimum selection (-1).
 std::vector<int32_t> einzelrangliste_ordnen(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl,
                                            const Verzeichnis& verzeichnis);
+// The entries that ranking orders, in list order and not yet ordered: their
+// positions in schuetz_erg_liste and their keys, for austauschordnung.
+std::vector<RangEintrag> einzelrangliste_sammeln(int runde_auswahl, int jahrgang_auswahl, int mindest_auswahl,
+                                                 const Verzeichnis& verzeichnis);

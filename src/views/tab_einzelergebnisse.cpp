@@ -57,18 +57,58 @@ class EinzelTexte {
   std::vector<std::string> vereine_;
 };
 
+// The entry of a ranked result and of its shooter's record (none: the row
+// is one empty cell), for round `s` (0: by average); whether it shows its
+// place follows from the rows before it (RangAnzeige).
+void eintrag_fuellen(EinzelEintrag& eintrag, const tav_win_schuetz_erg& erg, const tav_win_schuetzen_daten* schuetze,
+                     const Verzeichnis& verzeichnis, int s) {
+  eintrag.mit_schuetze = schuetze != nullptr;
+  if (schuetze == nullptr) return;
+  const TavWinDaten& daten = verzeichnis.daten();
+  const int d = aktuelle_disziplin(daten);
+  const tav_win_vereins_daten* verein = verzeichnis.verein(erg.schuetzen_nr / 1000);
+  eintrag.schuetzen_nr = erg.schuetzen_nr;
+  std::copy(std::begin(schuetze->name), std::end(schuetze->name), eintrag.name);
+  eintrag.verein = verein != nullptr ? static_cast<int32_t>(verein - &daten.vereins_liste[0]) : -1;
+  eintrag.klasse = schuetze->jahrgangsklasse;
+  if (s == 0) {
+    const SchuetzeSummen summen = schuetze_summen(erg, d);
+    eintrag.ringe = summen.ringe;
+    eintrag.kaempfe = summen.kaempfe;
+  } else {
+    eintrag.ringe = erg.ringe[d][s - 1];
+  }
+}
+
+// A place shows its number where its value differs from the row before;
+// rows without a shooter's record are passed over.
+class RangAnzeige {
+ public:
+  explicit RangAnzeige(bool nach_schnitt) : nach_schnitt_(nach_schnitt) {}
+  void setzen(EinzelEintrag& eintrag) {
+    if (!eintrag.mit_schuetze) return;
+    if (nach_schnitt_) {
+      const float schnitt = static_cast<float>(eintrag.ringe) / static_cast<float>(eintrag.kaempfe);
+      eintrag.rang_zeigen = schnitt != schnitt_vorher_;
+      schnitt_vorher_ = schnitt;
+    } else {
+      eintrag.rang_zeigen = eintrag.ringe != ringe_vorher_;
+      ringe_vorher_ = eintrag.ringe;
+    }
+  }
+
+ private:
+  bool nach_schnitt_;
+  int32_t ringe_vorher_ = 0;
+  float schnitt_vorher_ = 0.0f;
+};
+
 // Walks the ranking of round `s` (0: by average) in order and hands each
 // place's row to `nehmen`.
 template <typename Nehmen>
 void eintraege_sammeln(const Verzeichnis& verzeichnis, const std::vector<int32_t>& reihenfolge, int s,
                        Nehmen&& nehmen) {
-  const TavWinDaten& daten = verzeichnis.daten();
-  const int d = aktuelle_disziplin(daten);
-  const bool nach_schnitt = s == 0;
-  int ringe_vorher = 0;
-  float schnitt_vorher = 0.0f;
-  const auto& ergebnisse = daten.schuetz_erg_liste;
-  const auto& vereine = daten.vereins_liste;
+  const auto& ergebnisse = verzeichnis.daten().schuetz_erg_liste;
   // The ranking visits the large records at random, and each row needs two
   // of them: its result record, then the shooter's record found through it.
   // A result record is asked for `weit` rows early; once it has arrived,
@@ -84,6 +124,7 @@ void eintraege_sammeln(const Verzeichnis& verzeichnis, const std::vector<int32_t
     schuetzen_voraus[p % nah] = schuetze;
   };
   for (std::size_t p = 0; p < std::min(nah, reihenfolge.size()); ++p) schuetze_vormerken(p);
+  RangAnzeige rang(s == 0);
   EinzelEintrag eintrag;
   for (std::size_t platz = 0; platz < reihenfolge.size(); ++platz) {
     if (platz + weit < reihenfolge.size()) {
@@ -91,31 +132,10 @@ void eintraege_sammeln(const Verzeichnis& verzeichnis, const std::vector<int32_t
       __builtin_prefetch(spaeter);
       __builtin_prefetch(spaeter + 64);
     }
-    const tav_win_schuetz_erg& erg = erg_von(platz);
     const tav_win_schuetzen_daten* schuetze = schuetzen_voraus[platz % nah];
     if (platz + nah < reihenfolge.size()) schuetze_vormerken(platz + nah);
-    eintrag.mit_schuetze = schuetze != nullptr;
-    if (schuetze == nullptr) {
-      nehmen(eintrag);
-      continue;
-    }
-    const tav_win_vereins_daten* verein = verzeichnis.verein(erg.schuetzen_nr / 1000);
-    eintrag.schuetzen_nr = erg.schuetzen_nr;
-    std::copy(std::begin(schuetze->name), std::end(schuetze->name), eintrag.name);
-    eintrag.verein = verein != nullptr ? static_cast<int32_t>(verein - &vereine[0]) : -1;
-    eintrag.klasse = schuetze->jahrgangsklasse;
-    if (nach_schnitt) {
-      const SchuetzeSummen summen = schuetze_summen(erg, d);
-      const float schnitt = static_cast<float>(summen.ringe) / static_cast<float>(summen.kaempfe);
-      eintrag.rang_zeigen = schnitt != schnitt_vorher;
-      eintrag.ringe = summen.ringe;
-      eintrag.kaempfe = summen.kaempfe;
-      schnitt_vorher = schnitt;
-    } else {
-      eintrag.ringe = erg.ringe[d][s - 1];
-      eintrag.rang_zeigen = eintrag.ringe != ringe_vorher;
-      ringe_vorher = eintrag.ringe;
-    }
+    eintrag_fuellen(eintrag, erg_von(platz), schuetze, verzeichnis, s);
+    rang.setzen(eintrag);
     nehmen(eintrag);
   }
 }
@@ -148,21 +168,51 @@ void zeile_formatieren(const EinzelEintrag& eintrag, const EinzelTexte& gemeinsa
   }
 }
 
+// The rows of a list that may never show them: the results are copied in
+// list order at the build, and ranked when the first row is asked for.
 class EinzelAbruf final : public Zeilenabruf {
  public:
-  EinzelAbruf(const TavWinDaten& daten, bool nach_schnitt) : gemeinsam_(daten), nach_schnitt_(nach_schnitt) {}
+  EinzelAbruf(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl)
+      : gemeinsam_(verzeichnis.daten()), nach_schnitt_(auswahl.kampf_nr_e == 0) {
+    const int s = auswahl.kampf_nr_e;
+    ordnung_ = einzelrangliste_sammeln(s, auswahl.jkl, auswahl.anz_erg, verzeichnis);
+    const auto& ergebnisse = verzeichnis.daten().schuetz_erg_liste;
+    eintraege_.resize(ordnung_.size());
+    for (std::size_t i = 0; i < ordnung_.size(); ++i) {
+      const tav_win_schuetz_erg& erg = ergebnisse[static_cast<std::size_t>(ordnung_[i].position)];
+      eintrag_fuellen(eintraege_[i], erg, verzeichnis.schuetze(erg.schuetzen_nr), verzeichnis, s);
+      ordnung_[i].position = static_cast<int32_t>(i);
+    }
+  }
 
-  std::size_t anzahl() const override { return eintraege.size(); }
+  std::size_t anzahl() const override { return eintraege_.size(); }
   void zeile(std::size_t index, std::vector<std::string>& texte, int& zeilenmarke) const override {
-    zeile_formatieren(eintraege[index], gemeinsam_, nach_schnitt_, index, texte);
+    ordnen();
+    zeile_formatieren(eintraege_[index], gemeinsam_, nach_schnitt_, index, texte);
     zeilenmarke = zeile_normal;
   }
 
-  std::vector<EinzelEintrag> eintraege;
-
  private:
+  void ordnen() const {
+    if (ordnung_.empty()) return;
+    austauschordnung(ordnung_);
+    std::vector<EinzelEintrag> geordnet;
+    geordnet.reserve(eintraege_.size());
+    RangAnzeige rang(nach_schnitt_);
+    for (const RangEintrag& r : ordnung_) {
+      geordnet.push_back(eintraege_[static_cast<std::size_t>(r.position)]);
+      rang.setzen(geordnet.back());
+    }
+    eintraege_.swap(geordnet);
+    ordnung_ = {};
+  }
+
   EinzelTexte gemeinsam_;
   bool nach_schnitt_;
+  // Until the first row is asked for: the entries in list order, and their
+  // keys with each entry's index; then the entries in ranking order alone.
+  mutable std::vector<EinzelEintrag> eintraege_;
+  mutable std::vector<RangEintrag> ordnung_;
 };
 
 }  // namespace
@@ -187,14 +237,8 @@ TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAus
 TabInhalt einzelergebnisse_abrufen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl,
                                    std::shared_ptr<const Zeilenabruf>& zeilen) {
   TabInhalt tab = einzel_rahmen(auswahl);
-  const int s = auswahl.kampf_nr_e;
-  const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(s, auswahl.jkl, auswahl.anz_erg, verzeichnis);
-  tab.druck_zeilen_gesamt = static_cast<int32_t>(reihenfolge.size());
-  auto abruf = std::make_shared<EinzelAbruf>(verzeichnis.daten(), s == 0);
-  abruf->eintraege.reserve(reihenfolge.size());
-  eintraege_sammeln(verzeichnis, reihenfolge, s, [&abruf](const EinzelEintrag& eintrag) {
-    abruf->eintraege.push_back(eintrag);
-  });
+  auto abruf = std::make_shared<EinzelAbruf>(verzeichnis, auswahl);
+  tab.druck_zeilen_gesamt = static_cast<int32_t>(abruf->anzahl());
   zeilen = std::move(abruf);
   return tab;
 }

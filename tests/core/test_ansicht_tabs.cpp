@@ -1,6 +1,8 @@
 // The five tabs on small fixtures: rows, marks, columns and write-backs.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "ansicht_text.h"
 #include "store_laden.h"
 #include "data/text_feld.h"
@@ -255,6 +257,74 @@ TEST(TabInhalte, EinzelergebnisseOnCallKeepTheirBuildWhenTheLeagueChanges) {
     spaeter.zeilen_abrufen(abruf);
     EXPECT_EQ(zeilen_text(spaeter), gebaut);
   }
+}
+
+// The rows a list makes on call equal the rows written out as they are
+// ranked, for every selection of a league of many ties, results without a
+// shooter's record, shooters without a club and classes without a name;
+// whichever row is asked for first.
+TEST(TabInhalte, EinzelergebnisseOnCallEqualTheRowsWrittenOut) {
+  std::mt19937 zufall(4711);
+  TavWinDaten liga;
+  liga.kopfdaten.akt_disziplin = 1;
+  liga.kopfdaten.anz_jahrgangsklassen = 3;
+  for (int k = 0; k < 3; ++k) feld_setzen(liga.kopfdaten.jahrgangsklasse_name[k], "Klasse " + std::to_string(k));
+  for (int v = 1; v <= 30; ++v) {
+    auto verein = leerer_satz<tav_win_vereins_daten>();
+    verein.vereins_nr = static_cast<int16_t>(v);
+    feld_setzen(verein.vereins_name, "Verein " + std::to_string(v));
+    liga.vereins_liste.anhaengen(verein);
+  }
+  for (int i = 0; i < 3000; ++i) {
+    const auto nr = static_cast<int32_t>(1000 * (1 + zufall() % 34) + zufall() % 120);
+    if (zufall() % 10 != 0) {
+      auto schuetze = leerer_satz<tav_win_schuetzen_daten>();
+      schuetze.schuetzen_nr = nr;
+      feld_setzen(schuetze.name, "M\xFCller " + std::to_string(i));
+      schuetze.jahrgangsklasse = static_cast<uint8_t>(zufall() % 5);
+      liga.schuetzen_liste.anhaengen(schuetze);
+    }
+    auto erg = leerer_satz<tav_win_schuetz_erg>();
+    erg.schuetzen_nr = nr;
+    for (auto& ringe : erg.ringe[1]) {
+      const unsigned art = zufall() % 10;
+      ringe = static_cast<int16_t>(art < 3 ? 0 : art == 3 ? -static_cast<int>(zufall() % 20) : 370 + zufall() % 25);
+    }
+    liga.schuetz_erg_liste.anhaengen(erg);
+  }
+
+  const Verzeichnis verzeichnis(liga, aktuelle_disziplin(liga));
+  int zeilen_gesamt = 0;
+  for (int kampf = -1; kampf <= 11; ++kampf)
+    for (int jkl = -1; jkl <= 4; ++jkl)
+      for (int mindest = -1; mindest <= (kampf == 0 ? 3 : -1); ++mindest) {
+        SCOPED_TRACE(testing::Message() << kampf << " " << jkl << " " << mindest);
+        TabAuswahl auswahl;
+        auswahl.kampf_nr_e = kampf;
+        auswahl.jkl = jkl;
+        auswahl.anz_erg = mindest;
+        std::vector<std::vector<std::string>> ausgegeben;
+        const TabInhalt aus = einzelergebnisse_ausgeben(verzeichnis, auswahl,
+                                                        [&](TabZeile& zeile) { ausgegeben.push_back(zeile.texte); });
+        std::shared_ptr<const Zeilenabruf> abruf;
+        const TabInhalt auf_abruf = einzelergebnisse_abrufen(verzeichnis, auswahl, abruf);
+        EXPECT_EQ(auf_abruf.druck_zeilen_gesamt, aus.druck_zeilen_gesamt);
+        ASSERT_EQ(abruf->anzahl(), ausgegeben.size());
+        // The last row first, then every row from the top.
+        std::vector<std::string> texte;
+        int marke = -1;
+        if (!ausgegeben.empty()) {
+          abruf->zeile(ausgegeben.size() - 1, texte, marke);
+          EXPECT_EQ(texte, ausgegeben.back());
+          EXPECT_EQ(marke, zeile_normal);
+        }
+        for (std::size_t z = 0; z < ausgegeben.size(); ++z) {
+          abruf->zeile(z, texte, marke);
+          ASSERT_EQ(texte, ausgegeben[z]) << z;
+        }
+        zeilen_gesamt += static_cast<int>(ausgegeben.size());
+      }
+  EXPECT_GT(zeilen_gesamt, 20000);
 }
 
 TEST(TabInhalte, VereineSixViews) {
