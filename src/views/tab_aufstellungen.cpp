@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/text_feld.h"
 #include "views/disziplin.h"
 #include "views/formatiert.h"
@@ -41,7 +43,7 @@ void begegnung_block(TabInhalt& tab, int16_t heim, int16_t gast, int runde, cons
       schuetze_zellen(zeile, heim_nr, runde, verzeichnis);
       zeile.emplace_back();
       schuetze_zellen(zeile, gast_nr, runde, verzeichnis);
-      tab.zeilen.push_back({zeile, zeile_normal});
+      tab.zeilen.push_back({std::move(zeile), zeile_normal});
     }
     if (platz == 3) {
       tab.zeilen.push_back({{"", "", "---------", "", "", "", "---------"}, zeile_normal});

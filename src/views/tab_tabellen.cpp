@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/text_feld.h"
 #include "views/disziplin.h"
 #include "views/formatiert.h"
@@ -42,7 +44,7 @@ TabInhalt tabellen_aufbauen(const Verzeichnis& verzeichnis, Aufbau aufbau) {
         eine_stelle_rechts(schnitt, s.schnitt, 8);
         zeile.push_back(std::move(schnitt));
       }
-      tab.zeilen.push_back({zeile, zeile_normal});
+      tab.zeilen.push_back({std::move(zeile), zeile_normal});
     }
     tab.zeilen.push_back({{""}, zeile_markiert});
   }
