@@ -107,6 +107,8 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
             [this, tab](const QModelIndex& index) { zeile_doppelklick(tab, index.row(), index.column()); });
   }
 
+  connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::seite_vorn);
+
   // Without a state file there is nothing worth printing yet; the page
   // "Vereine" stays in front.
   if (!interndaten_geladen) {
@@ -385,7 +387,29 @@ bool TForm1::event(QEvent* ereignis) {
   return QMainWindow::event(ereignis);
 }
 
-void TForm1::ansicht_aktualisieren_qt() { ansicht_aktualisieren(bedienelemente_, tav_win_daten); }
+// Only the tab in front is built with its rows; the others get theirs when
+// they come in front (seite_vorn), which spares the start and every load the
+// rows of four tabs nobody may look at.
+void TForm1::ansicht_aktualisieren_qt() {
+  const std::optional<Tab> vorn = aktive_seite();
+  if (vorn) {
+    ansicht_aktualisieren(bedienelemente_, tav_win_daten, *vorn);
+  } else {
+    ansicht_aktualisieren(bedienelemente_, tav_win_daten);
+  }
+  ohne_zeilen_merken(vorn);
+}
+
+void TForm1::ohne_zeilen_merken(std::optional<Tab> vorn) {
+  for (const Tab tab : alle_tabs) ohne_zeilen_[tab_index(tab)] = vorn && tab != *vorn;
+}
+
+void TForm1::seite_vorn(int index) {
+  const std::optional<Tab> tab = tab_aus_index(index);
+  if (!tab || !ohne_zeilen_[index]) return;
+  ohne_zeilen_[index] = false;
+  tab_anzeigen(bedienelemente_, tav_win_daten, *tab);
+}
 
 void TForm1::Exit1Click() { tagline_schreiben(); }
 
@@ -432,6 +456,7 @@ void TForm1::datei_oeffnen(const QString& pfad) {
     TavWinDaten vorher = tav_win_daten;
     gelesen = ergebnisdatei_oeffnen(dateipfad(pfad)) != 0;
     if (gelesen) {
+      ohne_zeilen_.fill(false);  // the refresh below builds the tab in front from the new file
       PageControl1->setCurrentIndex(tab_index(Tab::mannschaftstabellen));
       Drucken1->setEnabled(true);
       neu_vergleichen(vorher);
@@ -458,6 +483,7 @@ void TForm1::download_auswerten(DownloadErgebnis ergebnis) {
   }
   hinweis_melden(this, "Download erfolgreich beendet !\n\rDie Verbindung zum Internet kann jetzt "
                        "getrennt werden.       ");
+  ohne_zeilen_.fill(false);  // the refresh below builds the tab in front from the new file
   PageControl1->setCurrentIndex(tab_index(Tab::mannschaftstabellen));
   Drucken1->setEnabled(true);
   if (download_vorher_) neu_vergleichen(*download_vorher_);
@@ -517,7 +543,13 @@ void TForm1::DiszClick(QAction* geklickt) {
   geklickt->setChecked(true);
   // The refresh replaces the menu's items, the clicked one included: it is
   // not touched after this line.
-  disziplin_waehlen(bedienelemente_, tav_win_daten, geklickt->data().toInt());
+  const std::optional<Tab> vorn = aktive_seite();
+  if (vorn) {
+    disziplin_waehlen(bedienelemente_, tav_win_daten, geklickt->data().toInt(), *vorn);
+  } else {
+    disziplin_waehlen(bedienelemente_, tav_win_daten, geklickt->data().toInt());
+  }
+  ohne_zeilen_merken(vorn);
 }
 
 void TForm1::Drucken1Click() {
@@ -542,14 +574,38 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
 // The state file goes back into the start directory; its outcome is not looked at.
 void TForm1::FormClose() { programmende(); }
 
-void TForm1::ComboBoxKampNrMChange() { kampf_nr_m_geaendert(bedienelemente_, tav_win_daten); }
-void TForm1::ComboBoxKnrMaChange() { knr_ma_geaendert(bedienelemente_, tav_win_daten); }
-void TForm1::ComboBoxMklChange() { mkl_geaendert(bedienelemente_, tav_win_daten); }
-void TForm1::ComboBoxKampNrEChange() { kampf_nr_e_geaendert(bedienelemente_, tav_win_daten); }
-void TForm1::ComboBoxJKLChange() { jkl_geaendert(bedienelemente_, tav_win_daten); }
-void TForm1::ComboBoxAnzErgChange() { anz_erg_geaendert(bedienelemente_, tav_win_daten); }
-void TForm1::ComboBoxVereineChange() { vereine_geaendert(bedienelemente_, tav_win_daten); }
-void TForm1::ComboBoxVrEaChange() { vr_ea_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxKampNrMChange() {
+  kampf_nr_m_geaendert(bedienelemente_, tav_win_daten);
+  ohne_zeilen_[tab_index(Tab::mannschaftsergebnisse)] = false;
+}
+void TForm1::ComboBoxKnrMaChange() {
+  knr_ma_geaendert(bedienelemente_, tav_win_daten);
+  ohne_zeilen_[tab_index(Tab::mannschaftsaufstellungen)] = false;
+}
+void TForm1::ComboBoxMklChange() {
+  mkl_geaendert(bedienelemente_, tav_win_daten);
+  ohne_zeilen_[tab_index(Tab::mannschaftsaufstellungen)] = false;
+}
+void TForm1::ComboBoxKampNrEChange() {
+  kampf_nr_e_geaendert(bedienelemente_, tav_win_daten);
+  ohne_zeilen_[tab_index(Tab::einzelergebnisse)] = false;
+}
+void TForm1::ComboBoxJKLChange() {
+  jkl_geaendert(bedienelemente_, tav_win_daten);
+  ohne_zeilen_[tab_index(Tab::einzelergebnisse)] = false;
+}
+void TForm1::ComboBoxAnzErgChange() {
+  anz_erg_geaendert(bedienelemente_, tav_win_daten);
+  ohne_zeilen_[tab_index(Tab::einzelergebnisse)] = false;
+}
+void TForm1::ComboBoxVereineChange() {
+  vereine_geaendert(bedienelemente_, tav_win_daten);
+  ohne_zeilen_[tab_index(Tab::vereine)] = false;
+}
+void TForm1::ComboBoxVrEaChange() {
+  vr_ea_geaendert(bedienelemente_, tav_win_daten);
+  ohne_zeilen_[tab_index(Tab::vereine)] = false;
+}
 
 Listenansicht* TForm1::liste_der_seite(Tab tab) const {
   switch (tab) {

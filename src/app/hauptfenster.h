@@ -3,6 +3,7 @@
 // one-panel status bar; every menu command of the program starts here.
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -103,6 +104,10 @@ class TForm1 : public QMainWindow {
   void hint_setzen(const QString& hint);
   QString hint_von(QWidget* w) const;
   void ansicht_aktualisieren_qt();
+  // After a refresh with only `vorn` built with rows.
+  void ohne_zeilen_merken(std::optional<Tab> vorn);
+  // Builds a tab that the last refresh left without rows as it comes in front.
+  void seite_vorn(int index);
   void FormClose();
   // After a load: compares with the data shown before, keeps and shows the marks.
   void neu_vergleichen(TavWinDaten& vorher);
@@ -160,6 +165,8 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<Fenstertitel> titel_;
   std::unique_ptr<DisziplinmenueQt> disziplinmenue_;
   Bedienelemente bedienelemente_;
+  // By page index: tabs refreshed without their rows while another was in front.
+  std::array<bool, 5> ohne_zeilen_{};
 
   std::function<QDialog&()> einstellungen_dialog_;
   std::function<QDialog&()> info_dialog_;

@@ -1,5 +1,6 @@
 #include "views/ansicht.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,7 +135,10 @@ void tab_anzeigen(Bedienelemente& b, TavWinDaten& daten, Tab tab, Aufbau aufbau)
   tab_anzeigen(b, daten, Verzeichnis(daten, aktuelle_disziplin(daten)), tab, aufbau);
 }
 
-void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Aufbau aufbau) {
+namespace {
+
+// The full refresh; with `vorn`, only that tab is built with rows (`aufbau`).
+void aktualisieren(Bedienelemente& b, TavWinDaten& daten, Aufbau aufbau, std::optional<Tab> vorn) {
   const auto& kopf = daten.kopfdaten;
   const int d = aktuelle_disziplin(daten);
   if (b.Caption != nullptr) {
@@ -151,7 +155,18 @@ void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Aufbau aufbau)
   auswahllisten_fuellen(b, daten);
   kontaktzeile_setzen(b, daten);
   const Verzeichnis verzeichnis(daten, d);
-  for (const Tab tab : alle_tabs) tab_anzeigen(b, daten, verzeichnis, tab, aufbau);
+  for (const Tab tab : alle_tabs)
+    tab_anzeigen(b, daten, verzeichnis, tab, vorn && tab != *vorn ? Aufbau::ohne_zeilen : aufbau);
+}
+
+}  // namespace
+
+void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Aufbau aufbau) {
+  aktualisieren(b, daten, aufbau, std::nullopt);
+}
+
+void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Tab vorn) {
+  aktualisieren(b, daten, Aufbau::mit_zeilen, vorn);
 }
 
 void auswahllisten_fuellen(Bedienelemente& b, const TavWinDaten& daten) {
@@ -240,6 +255,11 @@ void kontaktzeile_setzen(Bedienelemente& b, const TavWinDaten& daten) {
 void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot, Aufbau aufbau) {
   daten.kopfdaten.akt_disziplin = static_cast<int8_t>(slot);
   ansicht_aktualisieren(b, daten, aufbau);
+}
+
+void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot, Tab vorn) {
+  daten.kopfdaten.akt_disziplin = static_cast<int8_t>(slot);
+  ansicht_aktualisieren(b, daten, vorn);
 }
 
 void kampf_nr_m_geaendert(Bedienelemente& b, TavWinDaten& daten) { tab_anzeigen(b, daten, Tab::mannschaftsergebnisse); }

@@ -20,6 +20,12 @@ void spalten_einrichten(Bedienelemente& b);
 // empty and everything else happens as with them.
 void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Aufbau aufbau = Aufbau::mit_zeilen);
 
+// The full refresh of a window that shows one tab at a time: only the tab in
+// front gets its rows, the other lists are left empty and everything else
+// happens as in the full refresh. The window builds each of them with
+// tab_anzeigen when it comes in front.
+void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Tab vorn);
+
 void auswahllisten_fuellen(Bedienelemente& b, const TavWinDaten& daten);
 void kontaktzeile_setzen(Bedienelemente& b, const TavWinDaten& daten);
 
@@ -34,6 +40,7 @@ void tab_anzeigen(Bedienelemente& b, TavWinDaten& daten, Tab tab, Aufbau aufbau 
 // A "Disziplin" menu item was chosen (DiszClick): show the discipline of the
 // slot the item carries and refresh everything.
 void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot, Aufbau aufbau = Aufbau::mit_zeilen);
+void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot, Tab vorn);
 
 // The change handlers of the eight selection lists; each rebuilds its tab.
 void kampf_nr_m_geaendert(Bedienelemente& b, TavWinDaten& daten);  // ComboBoxKampNrMChange

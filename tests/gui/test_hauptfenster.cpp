@@ -27,11 +27,14 @@
 
 #include "app/drucken.h"
 #include "app/fenster.h"
+#include "app/listenansicht.h"
+#include "bedienung/speicher_elemente.h"
 #include "data/ergebnisdatei.h"
 #include "data/interndaten.h"
 #include "data/programmstart.h"
 #include "data/text_feld.h"
 #include "data/verzeichnissperre.h"
+#include "views/ansicht.h"
 #include "gui_hilfe.h"
 
 namespace {
@@ -289,6 +292,49 @@ TEST_F(Hauptfenster, DisziplinWechselnBautMenueUndAnsichtNeu) {
   }
 }
 
+// A refresh builds the rows of the tab in front only. Each other tab, once
+// brought to the front, shows what a full refresh of the same league shows,
+// also after a discipline switch behind it.
+TEST_F(Hauptfenster, VerdeckteSeitenZeigenVornDieZeilenDesVollenAufbaus) {
+  zustandsdatei_anlegen(liga());
+  programmstart();
+  Fenster f;
+  f.Form1.show();
+  using Zeilen = std::vector<std::pair<std::vector<std::string>, int>>;
+  const auto fenster_zeilen = [&f](const char* name) {
+    ListenModell* m = f.Form1.findChild<Listenansicht*>(name)->modell();
+    Zeilen z;
+    for (int i = 0; i < m->rowCount(); ++i) z.emplace_back(m->zellen(i), m->zeilenmarke(i));
+    return z;
+  };
+  const auto pruefen = [&](const char* schritt) {
+    SCOPED_TRACE(schritt);
+    const Tab vorn = *tab_aus_index(seiten(f.Form1)->currentIndex());
+    for (const Tab tab : alle_tabs) {
+      if (tab == vorn) continue;
+      EXPECT_EQ(liste(f.Form1, listen[tab_index(tab)])->model()->rowCount(), 0) << listen[tab_index(tab)];
+    }
+    SpeicherElemente voll;
+    TavWinDaten daten = tav_win_daten;
+    spalten_einrichten(voll.elemente());
+    ansicht_aktualisieren(voll.elemente(), daten);
+    const SpeicherListe* erwartet[] = {&voll.ListView1, &voll.ListView2, &voll.ListView5, &voll.ListView3,
+                                       &voll.ListView4};
+    for (const Tab tab : alle_tabs) {
+      const char* name = listen[tab_index(tab)];
+      seiten(f.Form1)->setCurrentIndex(tab_index(tab));
+      Zeilen soll;
+      for (const SpeicherListe::Zeile& z : erwartet[tab_index(tab)]->zeilen) soll.emplace_back(z.texte, z.zeilenmarke);
+      EXPECT_FALSE(soll.empty()) << name;
+      EXPECT_EQ(fenster_zeilen(name), soll) << name;
+    }
+  };
+  pruefen("Start");
+  f.Form1.findChild<QMenu*>("Disziplin1")->actions()[1]->trigger();
+  ASSERT_EQ(tav_win_daten.kopfdaten.akt_disziplin, 2);
+  pruefen("Disziplin gewechselt");
+}
+
 TEST_F(Hauptfenster, JedeAuswahllisteBautNurIhrenTabNeu) {
   zustandsdatei_anlegen(liga());
   programmstart();
@@ -361,6 +407,7 @@ TEST_F(Hauptfenster, ZeilenSindAbwechselndGrauUndTrennzeilenBehaltenDenListenhin
   EXPECT_GE(trennzeilen, 1);  // two classes, one separator between them
 
   // In the line-ups, match headers are bold and shaded like every row.
+  seiten(f.Form1)->setCurrentIndex(tab_index(Tab::mannschaftsaufstellungen));
   QAbstractItemModel* aufstellung = liste(f.Form1, "ListView5")->model();
   ASSERT_GT(aufstellung->rowCount(), 0);
   for (int z = 0; z < aufstellung->rowCount(); ++z)

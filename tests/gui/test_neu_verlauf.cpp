@@ -32,6 +32,10 @@ ListenModell& modell(TForm1& f, const char* name) {
 
 QComboBox* auswahl(TForm1& f, const char* name) { return f.findChild<QComboBox*>(name); }
 
+// Brings a tab to the front, as a click on it does: the window builds the rows
+// of a tab only once it is shown.
+void vorn(TForm1& f, Tab tab) { f.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(tab_index(tab)); }
+
 std::string getrimmt(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   while (!text.empty() && text.front() == ' ') text.erase(0, 1);
@@ -118,19 +122,22 @@ TEST_F(NeuVerlauf, SpaetereDateiMarkiertGenauDieNeuenZeilenJedesTabs) {
 
     // Each round of the round selectors, and the rankings by average.
     struct Fall {
+      Tab seite;
       const char* liste;
       const char* auswahlliste;
       int eintrag;
       int kampf;
     };
+    const Tab m = Tab::mannschaftsergebnisse, a = Tab::mannschaftsaufstellungen, e = Tab::einzelergebnisse;
     const Fall faelle[] = {
-        {"ListView2", "ComboBoxKampNrM", 0, 0}, {"ListView2", "ComboBoxKampNrM", 4, 4},
-        {"ListView2", "ComboBoxKampNrM", 2, 2}, {"ListView5", "ComboBoxKnrMa", 3, 4},
-        {"ListView5", "ComboBoxKnrMa", 0, 1},   {"ListView3", "ComboBoxKampNrE", 4, 4},
-        {"ListView3", "ComboBoxKampNrE", 1, 1}, {"ListView3", "ComboBoxKampNrE", 0, 0},
+        {m, "ListView2", "ComboBoxKampNrM", 0, 0}, {m, "ListView2", "ComboBoxKampNrM", 4, 4},
+        {m, "ListView2", "ComboBoxKampNrM", 2, 2}, {a, "ListView5", "ComboBoxKnrMa", 3, 4},
+        {a, "ListView5", "ComboBoxKnrMa", 0, 1},   {e, "ListView3", "ComboBoxKampNrE", 4, 4},
+        {e, "ListView3", "ComboBoxKampNrE", 1, 1}, {e, "ListView3", "ComboBoxKampNrE", 0, 0},
     };
     for (const Fall& fall : faelle) {
       SCOPED_TRACE(std::string(fall.liste) + " Eintrag " + std::to_string(fall.eintrag));
+      vorn(f.Form1, fall.seite);
       auswahl(f.Form1, fall.auswahlliste)->setCurrentIndex(fall.eintrag);
       ListenModell& m = modell(f.Form1, fall.liste);
       erwartet.clear();
@@ -158,6 +165,7 @@ TEST_F(NeuVerlauf, SpaetereDateiMarkiertGenauDieNeuenZeilenJedesTabs) {
     }
 
     // Clubs: every club's shooters with a result in round 4.
+    vorn(f.Form1, Tab::vereine);
     QComboBox* vereine = auswahl(f.Form1, "ComboBoxVereine");
     int markierte_schuetzen = 0;
     for (int v = 0; v < vereine->count(); ++v) {
@@ -184,6 +192,7 @@ TEST_F(NeuVerlauf, SpaetereDateiMarkiertGenauDieNeuenZeilenJedesTabs) {
     Fenster f;
     f.Form1.show();
     EXPECT_EQ(markierte_zeilen(modell(f.Form1, "ListView1")), tabellen_marken);
+    vorn(f.Form1, Tab::einzelergebnisse);
     auswahl(f.Form1, "ComboBoxKampNrE")->setCurrentIndex(0);
     EXPECT_EQ(markierte_zeilen(modell(f.Form1, "ListView3")), schnitt_marken);
     EXPECT_EQ(f.Form1.neu_marken().bericht, bericht);
