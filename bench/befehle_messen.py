@@ -88,23 +88,34 @@ def messen(befehl, verzeichnis, umgebung, bis_ruhe):
     return nutzung.ru_utime + nutzung.ru_stime, nutzung.ru_maxrss * 1024
 
 
-def paarweise(boden, probe, runden):
-    """Runs floor and subject in turns; returns medians and the pair ratios."""
-    b, p, verhaeltnisse, b_rss, p_rss = [], [], [], [], []
-    for _ in range(runden):
-        zb, rb = boden()
-        zp, rp = probe()
-        b.append(zb)
-        p.append(zp)
-        b_rss.append(rb)
-        p_rss.append(rp)
-        verhaeltnisse.append(zp / zb)
+def vergleich(b, p, b_rss, p_rss):
+    """Medians and the ratios of the pairs of one round each."""
+    verhaeltnisse = [zp / zb for zb, zp in zip(b, p)]
     return {
         "boden": statistics.median(b), "probe": statistics.median(p),
         "verhaeltnis": statistics.median(verhaeltnisse),
         "min": min(verhaeltnisse), "max": max(verhaeltnisse),
         "boden_rss": statistics.median(b_rss), "probe_rss": statistics.median(p_rss),
     }
+
+
+def reihum(boden, proben, runden):
+    """Runs the floor and each subject in turns, a round at a time; returns the
+    CPU times and peak memory of each, floor first."""
+    zeiten = [[] for _ in range(len(proben) + 1)]
+    speicher = [[] for _ in range(len(proben) + 1)]
+    for _ in range(runden):
+        for i, lauf in enumerate([boden, *proben]):
+            z, r = lauf()
+            zeiten[i].append(z)
+            speicher[i].append(r)
+    return zeiten, speicher
+
+
+def paarweise(boden, probe, runden):
+    """Runs floor and subject in turns; returns medians and the pair ratios."""
+    zeiten, speicher = reihum(boden, [probe], runden)
+    return vergleich(zeiten[0], zeiten[1], speicher[0], speicher[1])
 
 
 def ms(sekunden):
@@ -152,6 +163,12 @@ def main():
             return messen([os.path.join(bin_, "rwk_boden_fenster"), str(FENSTER_BREITE),
                            str(FENSTER_HOEHE)], leer, umgebung, True)
 
+        # The least a window with text costs: the same window with one line in
+        # a label, which sets up the fonts and draws that line's glyphs.
+        def text_boden():
+            return messen([os.path.join(bin_, "rwk_boden_fenster"), str(FENSTER_BREITE),
+                           str(FENSTER_HOEHE), "Rundenwettkampf-Ergebnisse"], leer, umgebung, True)
+
         def programm(verzeichnis):
             return lambda: messen([os.path.join(bin_, "rwk-ergebnisse")], verzeichnis, umgebung, True)
 
@@ -165,9 +182,16 @@ def main():
         last = os.getloadavg()[0]
 
         if not nur or "start" in nur:
-            r = paarweise(fenster_boden, programm(leer), a.runden)
+            z, m = reihum(fenster_boden, [programm(leer), text_boden], a.runden)
+            r = vergleich(z[0], z[1], m[0], m[1])
             zeilen.append(("Start von `rwk-ergebnisse` in leerem Ordner / leeres Qt-Hauptfenster",
                            ms(r["probe"]), ms(r["boden"]), r, 1.3))
+            r = vergleich(z[0], z[2], m[0], m[2])
+            zeilen.append(("Auskunft: leeres Fenster mit einer Textzeile / leeres Qt-Hauptfenster",
+                           ms(r["probe"]), ms(r["boden"]), r, None))
+            r = vergleich(z[2], z[1], m[2], m[1])
+            zeilen.append(("Auskunft: Start in leerem Ordner / Fenster mit einer Textzeile",
+                           ms(r["probe"]), ms(r["boden"]), r, None))
             r = paarweise(fenster_boden, programm(mit_liga), a.runden)
             zeilen.append(("Start mit der größten Liga in `Tavint.rid` / leeres Qt-Hauptfenster",
                            ms(r["probe"]), ms(r["boden"]), r, 2.0))
@@ -198,10 +222,13 @@ def main():
         alle_ok = True
         for zeile in zeilen:
             was, probe, boden, r, ziel = zeile
+            verhaeltnis = f"{r['verhaeltnis']:.2f}× ({r['min']:.2f}-{r['max']:.2f})"
+            if ziel is None:  # shown for what it tells, with no goal of its own
+                print(f"| {was} | {probe} | {boden} | {verhaeltnis} | – | |")
+                continue
             ok = r["verhaeltnis"] <= ziel
             alle_ok &= ok
-            print(f"| {was} | {probe} | {boden} | {r['verhaeltnis']:.2f}× "
-                  f"({r['min']:.2f}-{r['max']:.2f}) | ≤ {ziel}× | {'ok' if ok else 'VERFEHLT'} |")
+            print(f"| {was} | {probe} | {boden} | {verhaeltnis} | ≤ {ziel}× | {'ok' if ok else 'VERFEHLT'} |")
         if not nur or "start" in nur:
             # Peak memory: the window with the league against the empty window,
             # the difference in units of the results file's size.
