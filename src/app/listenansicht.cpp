@@ -197,7 +197,6 @@ Listenansicht::Listenansicht(const QString& name, Zeilenmalerei malerei, bool gi
     : QTableView(eltern), modell_(new ListenModell(malerei, this)) {
   setObjectName(name);
   setHorizontalHeader(new Spaltenkopf(Qt::Horizontal, this));
-  setModel(modell_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -241,5 +240,24 @@ void Listenansicht::zeilen_abrufen(std::shared_ptr<const Zeilenabruf> abruf) {
 
 void Listenansicht::spalte_setzen(int spalte, const std::string& titel, int breite) {
   modell_->spalte_setzen(spalte, QString::fromStdString(titel));
-  if (spalte >= 0) setColumnWidth(spalte, breite);
+  if (spalte < 0) return;
+  if (model() != nullptr) {
+    setColumnWidth(spalte, breite);
+    return;
+  }
+  if (breiten_.size() <= static_cast<std::size_t>(spalte)) breiten_.resize(static_cast<std::size_t>(spalte) + 1, -1);
+  breiten_[static_cast<std::size_t>(spalte)] = breite;
+}
+
+void Listenansicht::showEvent(QShowEvent* ereignis) {
+  modell_anbinden();
+  QTableView::showEvent(ereignis);
+}
+
+void Listenansicht::modell_anbinden() {
+  if (model() != nullptr) return;
+  setModel(modell_);
+  for (std::size_t spalte = 0; spalte < breiten_.size(); ++spalte)
+    if (breiten_[spalte] >= 0) setColumnWidth(static_cast<int>(spalte), breiten_[spalte]);
+  breiten_.clear();
 }

@@ -98,6 +98,15 @@ class Listenansicht : public QTableView, public Liste {
 
   ListenModell* modell() const { return modell_; }
 
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+
  private:
+  // The model is attached when the list is first shown: the table and its two
+  // heads connect some 45 signals to it, which the lists on the tabs behind
+  // the one in front need not pay at start. Until then model() is null.
+  void modell_anbinden();
+
   ListenModell* modell_;
+  std::vector<int> breiten_;  // column widths set before the model was attached; -1 unset
 };

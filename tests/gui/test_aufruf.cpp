@@ -16,6 +16,7 @@
 
 #include "app/aufruf.h"
 #include "app/fenster.h"
+#include "app/listenansicht.h"
 #include "data/programmstart.h"
 #include "gui_hilfe.h"
 
@@ -28,10 +29,12 @@ QString seitentitel(TForm1& f) {
   return seiten->tabText(seiten->currentIndex());
 }
 QTableView* liste(TForm1& f, const char* name) { return f.findChild<QTableView*>(name); }
+// A list's rows, whether or not the list has been on screen yet.
+QAbstractItemModel* inhalt(TForm1& f, const char* name) { return f.findChild<Listenansicht*>(name)->modell(); }
 bool drucken_frei(TForm1& f) { return f.findChild<QAction*>("Drucken1")->isEnabled(); }
 
 bool liste_enthaelt(TForm1& f, const char* name, const QString& text) {
-  for (const QStringList& zeile : zeilen(*liste(f, name)->model()))
+  for (const QStringList& zeile : zeilen(*inhalt(f, name)))
     for (const QString& zelle : zeile)
       if (zelle.trimmed() == text) return true;
   return false;
@@ -111,7 +114,7 @@ TEST_F(Programmaufruf, EineFremdeDateiAufDerBefehlszeileGibtDieMeldungUndLaesstD
   EXPECT_TRUE(tav_win_daten.vereins_liste.empty());
   EXPECT_TRUE(tav_win_daten.schuetzen_liste.empty());
   EXPECT_TRUE(tav_win_daten.mannschafts_erg_liste[0].empty());
-  EXPECT_EQ(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
+  EXPECT_EQ(inhalt(f.Form1, "ListView1")->rowCount(), 0);
   EXPECT_EQ(f.Form1.windowTitle(), titel_vorher);
   EXPECT_EQ(seitentitel(f.Form1), "Vereine");
   EXPECT_FALSE(drucken_frei(f.Form1));

@@ -18,6 +18,7 @@
 #include "../qt/testserver.h"
 #include "app/download_dialog.h"
 #include "app/fenster.h"
+#include "app/listenansicht.h"
 #include "data/ergebnisdatei_schreiben.h"
 #include "data/programmstart.h"
 #include "data/store_json.h"
@@ -203,7 +204,7 @@ TEST_F(DownloadDialog, F2LaedtVomServerUndZeigtDieLiga) {
     EXPECT_EQ(f.Form1.drucken_freigegeben(), fall.geladen);
     EXPECT_EQ(feld_utf8(tav_win_daten.kopfdaten.bezeichnung) == "Kreisliga Süd", fall.geladen);
   }
-  EXPECT_GT(f.Form1.findChild<QAbstractItemView*>("ListView1")->model()->rowCount(), 0);
+  EXPECT_GT(f.Form1.findChild<Listenansicht*>("ListView1")->modell()->rowCount(), 0);
   EXPECT_FALSE(fs::exists(fs::path(startverzeichnis) / "tempdat.rid"));
 }
 

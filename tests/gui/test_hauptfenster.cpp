@@ -47,13 +47,15 @@ QAction* aktion(TForm1& f, const char* name) {
 }
 QTabWidget* seiten(TForm1& f) { return f.findChild<QTabWidget*>("PageControl1"); }
 QTableView* liste(TForm1& f, const char* name) { return f.findChild<QTableView*>(name); }
+// A list's rows, whether or not the list has been on screen yet.
+QAbstractItemModel* inhalt(TForm1& f, const char* name) { return f.findChild<Listenansicht*>(name)->modell(); }
 QString seitentitel(TForm1& f) { return seiten(f)->tabText(seiten(f)->currentIndex()); }
 
 // Counts every rebuild of the five lists.
 struct Listenzaehler {
   explicit Listenzaehler(TForm1& f) {
     for (const char* name : listen) {
-      QAbstractItemModel* m = liste(f, name)->model();
+      QAbstractItemModel* m = inhalt(f, name);
       zaehler.emplace_back(name, std::make_unique<QSignalSpy>(m, &QAbstractItemModel::modelReset));
       einzeln.emplace_back(std::make_unique<QSignalSpy>(m, &QAbstractItemModel::rowsInserted));
     }
@@ -111,7 +113,7 @@ TEST_F(Hauptfenster, ErsterStartOhneZustandsdatei) {
     EXPECT_EQ(f.Form1.windowTitle(), "Rundenwettkampf-Ergebnisse");
     EXPECT_EQ(f.Form1.statuszeile(), tagline_start);
     EXPECT_TRUE(f.Form1.findChild<QMenu*>("Disziplin1")->actions().isEmpty());
-    EXPECT_EQ(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
+    EXPECT_EQ(inhalt(f.Form1, "ListView1")->rowCount(), 0);
 
     aktion(f.Form1, "Beenden1")->trigger();
     EXPECT_FALSE(f.Form1.isVisible());
@@ -134,7 +136,7 @@ TEST_F(Hauptfenster, StartMitZustandsdateiSchreibtSieInsStartverzeichnisZurueck)
               "Rundenwettkampf-Ergebnisse Kreisliga Ost Luftgewehr Saison 2026/27");
     EXPECT_EQ(f.Form1.findChild<QLabel*>("StaticText3")->text(),
               " Karl Roth ,   Mail: roth@example.org");
-    EXPECT_GT(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
+    EXPECT_GT(inhalt(f.Form1, "ListView1")->rowCount(), 0);
 
     // The user works elsewhere meanwhile; the file still goes home.
     feld_setzen(tav_win_daten.kopfdaten.bezeichnung, "Bezirksliga");
@@ -186,12 +188,12 @@ TEST_F(Hauptfenster, OeffnenLaedtGuteDateiUndLehntFremdeAb) {
   EXPECT_TRUE(aktion(f.Form1, "Drucken1")->isEnabled());
   EXPECT_EQ(f.Form1.statuszeile(), tagline_text);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_GT(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
+  EXPECT_GT(inhalt(f.Form1, "ListView1")->rowCount(), 0);
 
   seiten(f.Form1)->setCurrentIndex(tab_index(Tab::einzelergebnisse));
   const TavWinDaten geladen = tav_win_daten;
   std::vector<std::vector<QStringList>> vorher;
-  for (const char* name : listen) vorher.push_back(zeilen(*liste(f.Form1, name)->model()));
+  for (const char* name : listen) vorher.push_back(zeilen(*inhalt(f.Form1, name)));
 
   waehlen(fremd);
   aktion(f.Form1, "ffnen1")->trigger();
@@ -203,7 +205,7 @@ TEST_F(Hauptfenster, OeffnenLaedtGuteDateiUndLehntFremdeAb) {
   EXPECT_EQ(seitentitel(f.Form1), "Einzelergebnisse");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   for (std::size_t i = 0; i < std::size(listen); ++i)
-    EXPECT_EQ(zeilen(*liste(f.Form1, listen[i])->model()), vorher[i]) << listen[i];
+    EXPECT_EQ(zeilen(*inhalt(f.Form1, listen[i])), vorher[i]) << listen[i];
 }
 
 TEST_F(Hauptfenster, SpeichernUnterBietetDenLetztenNamenAnUndFragtVorDemUeberschreiben) {
@@ -312,7 +314,7 @@ TEST_F(Hauptfenster, VerdeckteSeitenZeigenVornDieZeilenDesVollenAufbaus) {
     const Tab vorn = *tab_aus_index(seiten(f.Form1)->currentIndex());
     for (const Tab tab : alle_tabs) {
       if (tab == vorn) continue;
-      EXPECT_EQ(liste(f.Form1, listen[tab_index(tab)])->model()->rowCount(), 0) << listen[tab_index(tab)];
+      EXPECT_EQ(inhalt(f.Form1, listen[tab_index(tab)])->rowCount(), 0) << listen[tab_index(tab)];
     }
     SpeicherElemente voll;
     TavWinDaten daten = tav_win_daten;
@@ -408,7 +410,7 @@ TEST_F(Hauptfenster, ZeilenSindAbwechselndGrauUndTrennzeilenBehaltenDenListenhin
 
   // In the line-ups, match headers are bold and shaded like every row.
   seiten(f.Form1)->setCurrentIndex(tab_index(Tab::mannschaftsaufstellungen));
-  QAbstractItemModel* aufstellung = liste(f.Form1, "ListView5")->model();
+  QAbstractItemModel* aufstellung = inhalt(f.Form1, "ListView5");
   ASSERT_GT(aufstellung->rowCount(), 0);
   for (int z = 0; z < aufstellung->rowCount(); ++z)
     EXPECT_EQ(aufstellung->index(z, 1).data(Qt::BackgroundRole).value<QColor>(),
@@ -506,7 +508,7 @@ TEST_F(Hauptfenster, DownloadMitF2MeldetJedesErgebnis) {
     }
     EXPECT_EQ(seitentitel(f.Form1), fall.geladen ? "Mannschaftstabellen" : "Vereine");
     EXPECT_EQ(aktion(f.Form1, "Drucken1")->isEnabled(), fall.geladen);
-    EXPECT_EQ(liste(f.Form1, "ListView1")->model()->rowCount() > 0, fall.geladen);
+    EXPECT_EQ(inhalt(f.Form1, "ListView1")->rowCount() > 0, fall.geladen);
   }
 }
 
@@ -567,6 +569,9 @@ TEST_F(Hauptfenster, SpaltenUndAufgeklappteListenWieAngelegt) {
   };
   for (const Spalten& fall : faelle) {
     SCOPED_TRACE(fall.liste);
+    // Widths are laid out once a list comes on screen.
+    for (const Tab tab : alle_tabs)
+      if (listen[tab_index(tab)] == std::string(fall.liste)) seiten(f.Form1)->setCurrentIndex(tab_index(tab));
     QTableView* tabelle = liste(f.Form1, fall.liste);
     ASSERT_EQ(tabelle->model()->columnCount(), static_cast<int>(fall.spalten.size()));
     for (std::size_t s = 0; s < fall.spalten.size(); ++s) {
@@ -634,7 +639,7 @@ TEST_F(Hauptfenster, DownloadOhneVerbindungLaesstDieDatenStehen) {
   EXPECT_EQ(waechter_.meldungen.size(), 1u);
   EXPECT_EQ(seitentitel(f.Form1), "Vereine");
   EXPECT_FALSE(aktion(f.Form1, "Drucken1")->isEnabled());
-  EXPECT_EQ(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
+  EXPECT_EQ(inhalt(f.Form1, "ListView1")->rowCount(), 0);
 }
 
 TEST_F(Hauptfenster, BeschaedigteZustandsdateiWirdGelesenUndAlsBakAufbewahrt) {
@@ -656,7 +661,7 @@ TEST_F(Hauptfenster, BeschaedigteZustandsdateiWirdGelesenUndAlsBakAufbewahrt) {
     EXPECT_TRUE(f.Form1.statuszeile().startsWith("Tavint.rid war beschädigt (Datei endet vorzeitig bei Eintrag 11)"))
         << f.Form1.statuszeile().toStdString();
     EXPECT_TRUE(aktion(f.Form1, "Drucken1")->isEnabled());
-    EXPECT_GT(liste(f.Form1, "ListView1")->model()->rowCount(), 0);
+    EXPECT_GT(inhalt(f.Form1, "ListView1")->rowCount(), 0);
     f.Form1.close();
   }
   EXPECT_TRUE(waechter_.meldungen.empty());
