@@ -44,6 +44,18 @@ def cpu_ns_der_threads(pid):
     return summe
 
 
+def spitzenspeicher(pid):
+    """Peak resident memory of a live process in bytes (VmHWM), None if gone."""
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for zeile in f:
+                if zeile.startswith("VmHWM:"):
+                    return int(zeile.split()[1]) * 1024
+    except (OSError, ValueError, IndexError):
+        pass
+    return None
+
+
 def starten(befehl, verzeichnis, umgebung):
     return subprocess.Popen(befehl, cwd=verzeichnis, env=umgebung,
                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -61,6 +73,7 @@ def abschliessen(prozess):
 def messen(befehl, verzeichnis, umgebung, bis_ruhe):
     """(CPU seconds, peak RSS in bytes) of one run."""
     prozess = starten(befehl, verzeichnis, umgebung)
+    spitze = None
     if bis_ruhe:
         beginn = time.monotonic()
         letzte, seit = -1, time.monotonic()
@@ -76,6 +89,9 @@ def messen(befehl, verzeichnis, umgebung, bis_ruhe):
                 break
             if time.monotonic() - beginn > STARTGRENZE_SEKUNDEN:
                 break
+        # Read from the idle process itself: the ru_maxrss of wait4() also
+        # counts the peak of this script, whose memory the child was forked from.
+        spitze = spitzenspeicher(prozess.pid)
         try:
             os.kill(prozess.pid, signal.SIGKILL)
         except ProcessLookupError:
@@ -85,7 +101,7 @@ def messen(befehl, verzeichnis, umgebung, bis_ruhe):
         sys.exit(f"{befehl[0]} endete vorzeitig ({status}): {fehler.strip()}")
     if not bis_ruhe and status != 0:
         sys.exit(f"{' '.join(befehl)} scheiterte ({status}): {fehler.strip()}")
-    return nutzung.ru_utime + nutzung.ru_stime, nutzung.ru_maxrss * 1024
+    return nutzung.ru_utime + nutzung.ru_stime, spitze if spitze is not None else nutzung.ru_maxrss * 1024
 
 
 def vergleich(b, p, b_rss, p_rss):
