@@ -67,6 +67,18 @@ std::size_t ByteLeser::bis_zu(void* ziel, std::size_t n) {
     if (pos_ == ende_) {
       if (datei_ == nullptr) break;
       errno = 0;
+      // A long rest goes straight into the target, only the tail through the buffer.
+      if (n - geholt >= puffer_.size()) {
+        const std::size_t gelesen = std::fread(z + geholt, 1, n - geholt, datei_);
+        geholt += gelesen;
+        if (std::ferror(datei_)) {
+          systemfehler_ = errno != 0 ? errno : EIO;
+          ok_ = false;
+          break;
+        }
+        if (gelesen == 0) break;
+        continue;
+      }
       const std::size_t gelesen = std::fread(puffer_.data(), 1, puffer_.size(), datei_);
       pos_ = puffer_.data();
       ende_ = pos_ + gelesen;

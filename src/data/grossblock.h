@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <new>
+#include <utility>
 
 inline constexpr std::size_t grossblock_schwelle = std::size_t{2} << 20;
 
@@ -24,6 +25,18 @@ struct GrossblockAllokator {
     return static_cast<T*>(grossblock_holen(n * sizeof(T)));
   }
   void deallocate(T* p, std::size_t n) noexcept { grossblock_freigeben(p, n * sizeof(T)); }
+
+  // A list grown without a value gets its records uncleared: it grows only
+  // to be read into (tav_liste::anhaengen_gelesen), and clearing 15 MB that
+  // the read overwrites at once would cost as much as the read.
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Werte>
+  void construct(U* p, Werte&&... werte) {
+    ::new (static_cast<void*>(p)) U(std::forward<Werte>(werte)...);
+  }
 
   template <typename U>
   bool operator==(const GrossblockAllokator<U>&) const noexcept {

@@ -14,17 +14,16 @@ namespace {
 constexpr std::size_t reserviert_groesse = 255;
 constexpr std::size_t max_listenlaenge = 32767;
 
+// A list in one read; a list cut short keeps its whole records.
 template <typename T>
 bool liste_lesen(ByteLeser& ein, tav_liste<T>& liste) {
   int16_t anzahl = 0;
   if (!ein.i16(anzahl)) return false;
-  if (anzahl > 0) liste.reservieren(liste.size() + static_cast<std::size_t>(anzahl));
-  for (int i = 0; i < anzahl; ++i) {
-    T satz;
-    if (!ein.bytes(&satz, sizeof satz)) return false;
-    liste.anhaengen(satz);
-  }
-  return true;
+  if (anzahl <= 0) return true;
+  const auto n = static_cast<std::size_t>(anzahl);
+  const std::size_t gelesen =
+      liste.anhaengen_gelesen(n, [&ein](void* ziel, std::size_t bytes) { return ein.bis_zu(ziel, bytes); });
+  return gelesen == n && ein.ok();
 }
 
 template <typename T>

@@ -3,6 +3,7 @@
 // Blocks and records are byte-packed images: the state file stores them raw,
 // so every size and offset below is part of the file format.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -184,6 +185,20 @@ class tav_liste {
   auto begin() { return eintraege_.begin(); }
   auto end() { return eintraege_.end(); }
   void reservieren(std::size_t n) { eintraege_.reserve(n); }
+  // Appends up to `anzahl` records that `lesen(ziel, bytes)` reads straight
+  // into the list's memory, returning the bytes it filled; keeps the whole
+  // records among them and returns how many. Spares copying every record
+  // through a buffer and a local.
+  template <typename Lesen>
+  std::size_t anhaengen_gelesen(std::size_t anzahl, Lesen&& lesen) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const std::size_t vorher = eintraege_.size();
+    eintraege_.resize(vorher + anzahl);
+    const std::size_t bytes = lesen(static_cast<void*>(eintraege_.data() + vorher), anzahl * sizeof(T));
+    const std::size_t ganze = std::min(bytes, anzahl * sizeof(T)) / sizeof(T);
+    eintraege_.resize(vorher + ganze);
+    return ganze;
+  }
   bool operator==(const tav_liste& andere) const {
     return eintraege_.size() == andere.eintraege_.size() &&
            (eintraege_.empty() ||

@@ -219,6 +219,40 @@ TEST(Interndaten, TruncatedFileKeepsEverythingCompleteInIt) {
   EXPECT_EQ(e.grund(), "Datei endet vorzeitig bei Eintrag 11");
 }
 
+// Lists longer than the reader's 64 KB buffer are read from a file in one
+// piece: cut anywhere in them, or around the buffer's size, the whole records
+// before the cut stay, and nothing of the cut one.
+TEST(Interndaten, LongListsFromAFileKeepTheirWholeRecordsWhenCut) {
+  TavWinDaten voll = volle_liga();
+  for (int i = 0; i < 400; ++i) {
+    tav_win_schuetz_erg satz = voll.schuetz_erg_liste[static_cast<std::size_t>(i) % 11];
+    satz.schuetzen_nr = 100000 + i;
+    voll.schuetz_erg_liste.anhaengen(satz);
+  }
+  const std::string datei = ausgegeben(voll);
+  const std::size_t ergebnisse = datei.size() - 34852 - voll.schuetz_erg_liste.size() * 370;
+  ASSERT_GT(voll.schuetz_erg_liste.size() * 370, std::size_t{2} << 16);
+  TempVerzeichnis temp;
+  for (std::size_t im_block : {std::size_t{0}, std::size_t{1}, std::size_t{369}, std::size_t{370},
+                               std::size_t{65535}, std::size_t{65536}, std::size_t{65537}, std::size_t{131072 + 7},
+                               voll.schuetz_erg_liste.size() * 370 - 1, voll.schuetz_erg_liste.size() * 370}) {
+    const std::size_t laenge = ergebnisse + im_block;
+    SCOPED_TRACE(im_block);
+    datei_schreiben(temp.datei("Tavint.rid"), std::string_view(datei).substr(0, laenge));
+    TavWinDaten s;
+    const Leseergebnis e = interndaten_laden(temp.datei("Tavint.rid"), s, Schreibschutz::belassen);
+    EXPECT_EQ(e.fehler, Lesefehler::endet_vorzeitig);
+    EXPECT_EQ(e.grund(), im_block == voll.schuetz_erg_liste.size() * 370 ? "Datei endet vorzeitig bei Eintrag 11"
+                                                                          : "Datei endet vorzeitig bei Eintrag 10");
+    EXPECT_EQ(s.schuetz_erg_liste.size(), im_block / 370);
+    EXPECT_TRUE(s == erwartet_nach_schnitt(voll, laenge));
+  }
+  datei_schreiben(temp.datei("Tavint.rid"), datei);
+  TavWinDaten s;
+  EXPECT_TRUE(interndaten_laden(temp.datei("Tavint.rid"), s, Schreibschutz::belassen).ok());
+  EXPECT_TRUE(s == voll);
+}
+
 TEST(Interndaten, ProgrammstartFirstStartInAnEmptyDirectoryThenClose) {
   TempVerzeichnis temp;
   TavWinDaten s;
