@@ -9,7 +9,7 @@ several times; the tables show medians, the ratio being the median of the
 ratios of each pair, so that load from other work on the machine hits both
 sides of a pair alike.
 
-    befehle_messen.py BIN_DIR [--runden N]
+    befehle_messen.py BIN_DIR [--runden N] [--nur start,show,info]
 """
 
 import argparse
