@@ -392,11 +392,7 @@ bool TForm1::event(QEvent* ereignis) {
 // rows of four tabs nobody may look at.
 void TForm1::ansicht_aktualisieren_qt() {
   const std::optional<Tab> vorn = aktive_seite();
-  if (vorn) {
-    ansicht_aktualisieren(bedienelemente_, tav_win_daten, *vorn);
-  } else {
-    ansicht_aktualisieren(bedienelemente_, tav_win_daten);
-  }
+  ansicht_aktualisieren(bedienelemente_, tav_win_daten, vorn);
   ohne_zeilen_merken(vorn);
 }
 
@@ -544,11 +540,7 @@ void TForm1::DiszClick(QAction* geklickt) {
   // The refresh replaces the menu's items, the clicked one included: it is
   // not touched after this line.
   const std::optional<Tab> vorn = aktive_seite();
-  if (vorn) {
-    disziplin_waehlen(bedienelemente_, tav_win_daten, geklickt->data().toInt(), *vorn);
-  } else {
-    disziplin_waehlen(bedienelemente_, tav_win_daten, geklickt->data().toInt());
-  }
+  disziplin_waehlen(bedienelemente_, tav_win_daten, geklickt->data().toInt(), vorn);
   ohne_zeilen_merken(vorn);
 }
 
@@ -574,38 +566,14 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
 // The state file goes back into the start directory; its outcome is not looked at.
 void TForm1::FormClose() { programmende(); }
 
-void TForm1::ComboBoxKampNrMChange() {
-  kampf_nr_m_geaendert(bedienelemente_, tav_win_daten);
-  ohne_zeilen_[tab_index(Tab::mannschaftsergebnisse)] = false;
-}
-void TForm1::ComboBoxKnrMaChange() {
-  knr_ma_geaendert(bedienelemente_, tav_win_daten);
-  ohne_zeilen_[tab_index(Tab::mannschaftsaufstellungen)] = false;
-}
-void TForm1::ComboBoxMklChange() {
-  mkl_geaendert(bedienelemente_, tav_win_daten);
-  ohne_zeilen_[tab_index(Tab::mannschaftsaufstellungen)] = false;
-}
-void TForm1::ComboBoxKampNrEChange() {
-  kampf_nr_e_geaendert(bedienelemente_, tav_win_daten);
-  ohne_zeilen_[tab_index(Tab::einzelergebnisse)] = false;
-}
-void TForm1::ComboBoxJKLChange() {
-  jkl_geaendert(bedienelemente_, tav_win_daten);
-  ohne_zeilen_[tab_index(Tab::einzelergebnisse)] = false;
-}
-void TForm1::ComboBoxAnzErgChange() {
-  anz_erg_geaendert(bedienelemente_, tav_win_daten);
-  ohne_zeilen_[tab_index(Tab::einzelergebnisse)] = false;
-}
-void TForm1::ComboBoxVereineChange() {
-  vereine_geaendert(bedienelemente_, tav_win_daten);
-  ohne_zeilen_[tab_index(Tab::vereine)] = false;
-}
-void TForm1::ComboBoxVrEaChange() {
-  vr_ea_geaendert(bedienelemente_, tav_win_daten);
-  ohne_zeilen_[tab_index(Tab::vereine)] = false;
-}
+void TForm1::ComboBoxKampNrMChange() { kampf_nr_m_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxKnrMaChange() { knr_ma_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxMklChange() { mkl_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxKampNrEChange() { kampf_nr_e_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxJKLChange() { jkl_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxAnzErgChange() { anz_erg_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxVereineChange() { vereine_geaendert(bedienelemente_, tav_win_daten); }
+void TForm1::ComboBoxVrEaChange() { vr_ea_geaendert(bedienelemente_, tav_win_daten); }
 
 Listenansicht* TForm1::liste_der_seite(Tab tab) const {
   switch (tab) {

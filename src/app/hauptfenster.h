@@ -104,7 +104,7 @@ class TForm1 : public QMainWindow {
   void hint_setzen(const QString& hint);
   QString hint_von(QWidget* w) const;
   void ansicht_aktualisieren_qt();
-  // After a refresh with only `vorn` built with rows.
+  // After a refresh with only `vorn` built with rows (all of them without one).
   void ohne_zeilen_merken(std::optional<Tab> vorn);
   // Builds a tab that the last refresh left without rows as it comes in front.
   void seite_vorn(int index);

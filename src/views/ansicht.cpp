@@ -165,7 +165,7 @@ void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Aufbau aufbau)
   aktualisieren(b, daten, aufbau, std::nullopt);
 }
 
-void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Tab vorn) {
+void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, std::optional<Tab> vorn) {
   aktualisieren(b, daten, Aufbau::mit_zeilen, vorn);
 }
 
@@ -257,7 +257,7 @@ void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot, Aufbau a
   ansicht_aktualisieren(b, daten, aufbau);
 }
 
-void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot, Tab vorn) {
+void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot, std::optional<Tab> vorn) {
   daten.kopfdaten.akt_disziplin = static_cast<int8_t>(slot);
   ansicht_aktualisieren(b, daten, vorn);
 }

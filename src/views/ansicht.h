@@ -6,6 +6,8 @@
 // they remember in that league's header block. The desktop program, `rwk show`
 // and `rwk print` pass the program's store.
 
+#include <optional>
+
 #include "bedienung/bedienelemente.h"
 #include "data/tav_win_daten.h"
 #include "views/tab.h"
@@ -23,8 +25,8 @@ void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Aufbau aufbau 
 // The full refresh of a window that shows one tab at a time: only the tab in
 // front gets its rows, the other lists are left empty and everything else
 // happens as in the full refresh. The window builds each of them with
-// tab_anzeigen when it comes in front.
-void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, Tab vorn);
+// tab_anzeigen when it comes in front. Without a tab in front, all get rows.
+void ansicht_aktualisieren(Bedienelemente& b, TavWinDaten& daten, std::optional<Tab> vorn);
 
 void auswahllisten_fuellen(Bedienelemente& b, const TavWinDaten& daten);
 void kontaktzeile_setzen(Bedienelemente& b, const TavWinDaten& daten);
@@ -40,7 +42,7 @@ void tab_anzeigen(Bedienelemente& b, TavWinDaten& daten, Tab tab, Aufbau aufbau 
 // A "Disziplin" menu item was chosen (DiszClick): show the discipline of the
 // slot the item carries and refresh everything.
 void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot, Aufbau aufbau = Aufbau::mit_zeilen);
-void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot, Tab vorn);
+void disziplin_waehlen(Bedienelemente& b, TavWinDaten& daten, int slot, std::optional<Tab> vorn);
 
 // The change handlers of the eight selection lists; each rebuilds its tab.
 void kampf_nr_m_geaendert(Bedienelemente& b, TavWinDaten& daten);  // ComboBoxKampNrMChange
