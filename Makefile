@@ -5,6 +5,13 @@ CMAKE_FLAGS ?=
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DRWK_WERROR=ON
 endif
+# A compiler cache where one is installed: paths relative to this checkout, so
+# clones and work trees in other folders share what it holds.
+ifneq ($(shell command -v ccache 2>/dev/null),)
+CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+endif
 FUZZ_SECONDS ?= 40
 
 .PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz bench screenshots clean
