@@ -6,10 +6,12 @@
 
 #include "app/schriften.h"
 #include "app/hauptfenster.h"
+#include "rwk_version.h"
 
 QStringList info_hilfetext() {
   return {
-      "Programmbeschreibung rwk-ergebnisse Version 10/2003:",
+      // The release sits with the program's name; "Version 10/2003:" is the text's own.
+      QString("Programmbeschreibung rwk-ergebnisse %1 Version 10/2003:").arg(rwk_version),
       "Mit diesem Programm werden Rundenwettkampf-Ergebnisse angezeigt und ausgedruckt. Die Daten "
       "kommen dabei aus einer ",
       "Datei mit der Endung *.lgd, die vom Wettkampfleiter erstellt wird.",

@@ -15,10 +15,7 @@
 #include "app/fenster.h"
 #include "data/heap_vorrat.h"
 #include "data/programmstart.h"
-
-#ifndef RWK_VERSION
-#define RWK_VERSION "unbekannt"
-#endif
+#include "rwk_version.h"
 
 namespace {
 
@@ -52,7 +49,7 @@ int main(int argc, char** argv) {
       std::fputs(aufruf_hilfe().toUtf8().constData(), stdout);
       return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     case Aufruf::Art::version:
-      std::printf("rwk-ergebnisse %s\n", RWK_VERSION);
+      std::printf("rwk-ergebnisse %s\n", rwk_version);
       return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     case Aufruf::Art::fehler:
       std::fprintf(stderr, "rwk-ergebnisse: %s (Hilfe: rwk-ergebnisse --help)\n", aufruf.fehler.toUtf8().constData());

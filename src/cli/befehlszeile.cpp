@@ -5,10 +5,7 @@
 #include <string_view>
 
 #include "cli/befehl.h"
-
-#ifndef RWK_VERSION
-#define RWK_VERSION "unbekannt"
-#endif
+#include "rwk_version.h"
 
 std::map<std::string, Befehl>& befehle() {
   static std::map<std::string, Befehl> tabelle;
@@ -103,7 +100,7 @@ int befehlszeile_ausfuehren(int argc, char** argv, GlobaleOptionen& global,
   CLI::App app{"rwk: Ergebnisse eines Rundenwettkampfs ohne Fenster zeigen, drucken, umwandeln und laden.", "rwk"};
   gemeinsam_einrichten(app);
   app.footer(fussnote);
-  app.set_version_flag("--version", std::string("rwk ") + RWK_VERSION, "Version zeigen und beenden");
+  app.set_version_flag("--version", std::string("rwk ") + rwk_version, "Version zeigen und beenden");
   app.add_flag("-v,--verbose", global.ausfuehrlich, "auch Meldungen der Bibliotheken darunter zeigen");
   app.require_subcommand(1);
 

@@ -16,6 +16,7 @@
 #include "data/programmstart.h"
 #include "data/text_feld.h"
 #include "gui_hilfe.h"
+#include "rwk_version.h"
 
 namespace {
 QLineEdit* adressfeld(QWidget* dialog) { return dialog->findChild<QLineEdit*>("Edit1"); }
@@ -112,7 +113,7 @@ TEST_F(Dialoge, InfoZeigtDenHilfetextOhneUmbruchUndBehaeltEingaben) {
     auto* memo = d->findChild<QPlainTextEdit*>("Memo1");
     const QStringList zeilen = memo->toPlainText().split('\n');
     ASSERT_EQ(zeilen.size(), 22);
-    EXPECT_EQ(zeilen[0], "Programmbeschreibung rwk-ergebnisse Version 10/2003:");
+    EXPECT_EQ(zeilen[0], QString("Programmbeschreibung rwk-ergebnisse ") + rwk_version + " Version 10/2003:");
     EXPECT_EQ(zeilen[9], "gespeichert werden.");
     EXPECT_EQ(zeilen[17], "");
     EXPECT_EQ(zeilen[21], "rwk@example.org");
