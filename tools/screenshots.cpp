@@ -2,7 +2,10 @@
 // PNG files, on the offscreen platform: rwk_screenshots DATEI ZIELORDNER.
 // DATEI is a results file (.lgd) or the store's JSON form (.json).
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QDir>
+#include <QMenu>
+#include <QSettings>
 #include <QTabWidget>
 #include <QLabel>
 #include <QProgressBar>
@@ -72,16 +75,46 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   anwendung_einrichten(app);
+  // The window's preferences stay in the scratch folder too.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, leer.path());
+  bool gut = true;
   QDir().mkpath(ziel);
+
+  // The first start: no league yet, the lists say how to get one.
+  {
+    const TavWinDaten liga = tav_win_daten;
+    tav_win_daten = TavWinDaten{};
+    Fenster erster_start;
+    erster_start.Form1.show();
+    gut = speichern(erster_start.Form1, ziel, "erster-start") && gut;
+    tav_win_daten = liga;
+  }
 
   Fenster fenster;
   TForm1& form1 = fenster.Form1;
   form1.show();
 
+  // The menu "Ansicht" opened over the window, with a row selected.
+  {
+    auto* liste = form1.findChild<QAbstractItemView*>("ListView1");
+    liste->setCurrentIndex(liste->model()->index(1, 1));
+    auto* menue = form1.findChild<QMenu*>("Ansicht1");
+    menue->popup(form1.mapToGlobal(QPoint(100, 20)));
+    gut = speichern(*menue, ziel, "menue-ansicht") && gut;
+    menue->hide();
+  }
+
+  // The window at one and a half times its default size.
+  {
+    const QSize grund = form1.size();
+    form1.resize(grund * 3 / 2);
+    gut = speichern(form1, ziel, "fenster-gross") && gut;
+    form1.resize(grund);
+  }
+
   const char* namen[] = {"1-mannschaftstabellen", "2-mannschaftsergebnisse",
                          "3-mannschaftsaufstellungen", "4-einzelergebnisse", "5-vereine"};
   auto* seiten = form1.findChild<QTabWidget*>("PageControl1");
-  bool gut = true;
   for (int i = 0; i < 5; ++i) {
     seiten->setCurrentIndex(i);
     gut = speichern(form1, ziel, namen[i]) && gut;
@@ -113,6 +146,7 @@ int main(int argc, char** argv) {
 
   // What is new: the league as it stood one round earlier was shown before.
   // The marks go where a load leaves them, and a second window reads them.
+  LigaVergleich vergleich;
   {
     TavWinDaten vorher = tav_win_daten;
     const int letzte = letzte_runde(vorher, 0);
@@ -123,7 +157,7 @@ int main(int argc, char** argv) {
       for (int d = 0; d < 3; ++d)
         if (letzte > 0) e.ringe[d][letzte - 1] = 0;
     TavWinDaten jetzt = tav_win_daten;
-    const LigaVergleich vergleich = ligen_vergleichen(liga_stand_erfassen(vorher), liga_stand_erfassen(jetzt));
+    vergleich = ligen_vergleichen(liga_stand_erfassen(vorher), liga_stand_erfassen(jetzt));
     const NeuMarken marken = neu_marken_aus(vergleich, feld_utf8(tav_win_daten.kopfdaten.bezeichnung),
                                            "29.01.2027 19:30", "05.02.2027 20:05");
     neu_marken_schreiben(neu_marken_pfad(), marken);
@@ -134,7 +168,7 @@ int main(int argc, char** argv) {
   seiten2->setCurrentIndex(tab_index(Tab::einzelergebnisse));
   gut = speichern(mit_marken.Form1, ziel, "neu-einzelergebnisse") && gut;
   NeuDialog neu(&mit_marken.Form1);
-  neu.fuellen(mit_marken.Form1.neu_marken());
+  neu.fuellen(mit_marken.Form1.neu_marken(), &vergleich, {});
   neu.show();
   gut = speichern(neu, ziel, "was-ist-neu") && gut;
   neu.hide();

@@ -1,5 +1,6 @@
 #include "app/download_dialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -67,6 +68,14 @@ TDownloadBox::TDownloadBox(QWidget* eltern)
   Button1->setAutoDefault(false);
   connect(Button1, &QPushButton::clicked, this, &TDownloadBox::Button1Click);
 
+  Grund = new QLabel(this);
+  Grund->setObjectName("Grund");
+  Grund->setGeometry(8, 98, 325, 0);
+  Grund->setWordWrap(true);
+  Grund->setTextFormat(Qt::PlainText);
+  Grund->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Grund->hide();
+
   label2_ = std::make_unique<LabelText>(Label2);
   label1_ = std::make_unique<LabelText>(Label1);
   balken_ = std::make_unique<Balken>(ProgressBar1);
@@ -95,6 +104,8 @@ void TDownloadBox::showEvent(QShowEvent* ereignis) {
 }
 
 void TDownloadBox::FormShow() {
+  Grund->hide();
+  setFixedSize(341, 100);
   if (client_bereitstellen()) {
     schritte_->anzeigen();
     return;
@@ -108,9 +119,23 @@ void TDownloadBox::Button1Click() {
   if (schritte_) schritte_->abbrechen();
 }
 
-// Every message of the download carries the caption "Fehler".
+// Every message of the download carries the caption "Fehler"; below its text
+// the address and what went wrong there.
 void TDownloadBox::fehler_melden(const std::string& text, const std::string&) {
-  ::fehler_melden(this, QString::fromStdString(text));
+  ::fehler_melden(this, QString::fromStdString(text), fehlergrund());
+}
+
+QString TDownloadBox::fehlergrund() const {
+  if (!schritte_ || schritte_->fehlergrund().empty()) return {};
+  return Label2->text() + ": " + QString::fromStdString(schritte_->fehlergrund());
+}
+
+void TDownloadBox::keyPressEvent(QKeyEvent* ereignis) {
+  if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+    Button1Click();
+    return;
+  }
+  QDialog::keyPressEvent(ereignis);
 }
 
 void TDownloadBox::schliessen() {
@@ -122,5 +147,12 @@ void TDownloadBox::schliessen_anfordern() {
   QMetaObject::invokeMethod(this, [this] { schliessen(); }, Qt::QueuedConnection);
 }
 
-// The dialog shows the address and "0%" and waits for "&Abbrechen".
-void TDownloadBox::warten(const std::string&) {}
+// The dialog shows the address and "0%" and waits for "&Abbrechen"; the
+// reason appears below, so that nobody waits for a download that never comes.
+void TDownloadBox::warten(const std::string& grund) {
+  Grund->setText(QString::fromStdString(grund));
+  const int hoehe = Grund->heightForWidth(Grund->width());
+  Grund->setFixedHeight(hoehe);
+  Grund->show();
+  setFixedSize(width(), 100 + hoehe + 8);
+}

@@ -24,18 +24,22 @@ class TDownloadBox : public QDialog, private Downloadfenster {
   ~TDownloadBox() override;
 
   DownloadErgebnis download_ergebnis = DownloadErgebnis::abgebrochen;
+  // Why the last download failed or was refused, with its address; empty after a success.
+  QString fehlergrund() const;
 
   QLabel* Label2;               // the address being fetched
   QProgressBar* ProgressBar1;
   QLabel* Label1;               // the percentage
   QPushButton* Button1;         // "&Abbrechen"
+  QLabel* Grund = nullptr;      // why the dialog waits; shown below the button only then
   HttpClient* HttpCli1 = nullptr;  // from the network module, when first shown
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
-  // "&Abbrechen" is the only way out: Escape and the window manager's close
-  // both end up here and are ignored.
+  // The window manager's close ends up here and is ignored; Escape presses
+  // "&Abbrechen" (keyPressEvent).
   void reject() override {}
+  void keyPressEvent(QKeyEvent* ereignis) override;
 
  private:
   void FormShow();

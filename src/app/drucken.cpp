@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/meldung.h"
+#include "app/vorlieben.h"
 #include "data/programmstart.h"
 #include "print/druck_anzeige.h"
 #include "print/druck_rahmen.h"
@@ -41,14 +42,8 @@ QString ausgabedatei_name(Tab tab) {
 QString druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const Bedienelemente& elemente, DruckbereichDialog& bereich) {
   Drucker* drucker = drucker_laden(eltern);
   if (drucker == nullptr) return {};
-  // Without a printer the dialog prints to a PDF file: offer one named after
-  // the tab, in the folder of the last print or else the start directory, so
-  // that one printout does not overwrite the other.
-  if (tab && drucker->pdf_ausgabe()) {
-    const QString ordner = drucker->ausgabedatei().isEmpty() ? QString::fromStdString(startverzeichnis)
-                                                             : QFileInfo(drucker->ausgabedatei()).absolutePath();
-    drucker->ausgabedatei_setzen(QDir(ordner).filePath(ausgabedatei_name(*tab)));
-  }
+  // A PDF named after the tab, so that one printout does not overwrite the other.
+  if (tab) pdf_name_vorschlagen(*drucker, ausgabedatei_name(*tab));
   const QString titel = QString::fromStdString(tab ? druckdialog_titel(*tab, tav_win_daten, elemente) : std::string());
   // The job carries the dialog's title; a PDF file gets it as its title.
   drucker->dokumentname_setzen(titel);
@@ -72,8 +67,22 @@ QString druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const Be
     fehler_melden(eltern, drucker->pdf_ausgabe()
                               ? QString("Die Datei %1 kann nicht geschrieben werden.").arg(drucker->ausgabedatei())
                               : QString("Der Druck konnte nicht ausgeführt werden."));
-  } else if (ergebnis.gedruckt && drucker->pdf_ausgabe()) {
-    return QString("Ausdruck gespeichert in %1").arg(QDir::toNativeSeparators(drucker->ausgabedatei()));
+  } else if (ergebnis.gedruckt) {
+    return druck_bestaetigung(*drucker);
   }
   return {};
+}
+
+void pdf_name_vorschlagen(Drucker& drucker, const QString& dateiname) {
+  if (!drucker.pdf_ausgabe()) return;
+  const QString ordner = drucker.ausgabedatei().isEmpty()
+                             ? letzter_ordner(Ordnerart::drucken, QString::fromStdString(startverzeichnis))
+                             : QFileInfo(drucker.ausgabedatei()).absolutePath();
+  drucker.ausgabedatei_setzen(QDir(ordner).filePath(dateiname));
+}
+
+QString druck_bestaetigung(Drucker& drucker) {
+  if (!drucker.pdf_ausgabe()) return {};
+  ordner_merken(Ordnerart::drucken, drucker.ausgabedatei());
+  return QString("Ausdruck gespeichert in %1").arg(QDir::toNativeSeparators(drucker.ausgabedatei()));
 }

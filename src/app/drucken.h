@@ -20,6 +20,13 @@ Drucker* drucker_laden(QWidget* eltern);
 // The PDF file a print of the tab offers first, named after the tab.
 QString ausgabedatei_name(Tab tab);
 
+// Without a printer the dialog prints to a PDF file: offers `dateiname` in
+// the folder of the last print, else the start directory.
+void pdf_name_vorschlagen(Drucker& drucker, const QString& dateiname);
+// After a print without error: the status bar's line when it went to a file
+// (whose folder is remembered for the next print), else empty.
+QString druck_bestaetigung(Drucker& drucker);
+
 // What Drucken1Click runs: prints the tab shown from the controls' selections;
 // with no page shown the printer dialog comes without a title and prints nothing.
 // Returns the line for the status bar: where a printout to a file went, else empty.

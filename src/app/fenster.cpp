@@ -32,6 +32,6 @@ Fenster::Fenster() {
   });
   Form1.download_dialog_setzen([this] {
     DownloadBox->exec();
-    return DownloadBox->download_ergebnis;
+    return DownloadAusgang(DownloadBox->download_ergebnis, DownloadBox->fehlergrund());
   });
 }

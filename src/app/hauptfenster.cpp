@@ -29,6 +29,8 @@
 #include "app/export_dialog.h"
 #include "app/listenansicht.h"
 #include "app/meldung.h"
+#include "app/mitwachsen.h"
+#include "app/vorlieben.h"
 #include "app/neu_dialog.h"
 #include "app/schriften.h"
 #include "app/verlauf_dialog.h"
@@ -61,6 +63,11 @@ std::string jetzt_text() {
 }
 
 std::string liga_von(const TavWinDaten& daten) { return nach_utf8(feld_text(daten.kopfdaten.bezeichnung)); }
+
+// The central area as laid out; the window's default and smallest size.
+constexpr QSize flaeche_groesse(629, 453);
+// Room between a list and its tab's frame, as the first tab has it.
+constexpr int listenrand_unten = 5;
 }  // namespace
 
 TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
@@ -103,8 +110,7 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
         });
     liste_der_seite(tab)->modell()->neu_pruefen(QString::fromStdString(neu_hinweis(neu_marken_)),
                                                 !neu_marken_.ohne_zeilenmarken());
-    connect(liste_der_seite(tab), &QAbstractItemView::doubleClicked, this,
-            [this, tab](const QModelIndex& index) { zeile_doppelklick(tab, index.row(), index.column()); });
+    zeilen_einrichten(tab);
   }
 
   connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::seite_vorn);
@@ -129,10 +135,12 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
                                "Daten und Einstellungen dieses Fensters werden beim Beenden nicht gespeichert.");
     });
 
-  // Centred on the screen at every start.
+  // Where the user left it; centred on the screen at the first start.
   adjustSize();
-  if (QScreen* bildschirm = screen())
-    move(bildschirm->availableGeometry().center() - rect().center());
+  if (!restoreGeometry(fensterlage())) {
+    if (QScreen* bildschirm = screen())
+      move(bildschirm->availableGeometry().center() - rect().center());
+  }
 
   qApp->installEventFilter(this);
 }
@@ -143,11 +151,14 @@ void TForm1::fenster_aufbauen() {
   setWindowTitle("Rundenwettkampf-Ergebnisse");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
+  // The layout's size is the default and the smallest; a larger window
+  // gives its extra room to the contact line and the lists.
   auto* flaeche = new QWidget(this);
   flaeche->setObjectName("Flaeche");
-  flaeche->setFixedSize(629, 453);
+  flaeche->setMinimumSize(flaeche_groesse);
+  flaeche->resize(flaeche_groesse);
   setCentralWidget(flaeche);
 
   Wettkampfleiter = new QGroupBox("Wettkampfleiter", flaeche);
@@ -169,6 +180,11 @@ void TForm1::fenster_aufbauen() {
   PageControl1->setGeometry(5, 48, 620, 405);
   PageControl1->setUsesScrollButtons(false);
   PageControl1->setElideMode(Qt::ElideNone);
+
+  auto* wachsen = new Mitwachsen(flaeche, flaeche_groesse);
+  wachsen->in_der_breite(Wettkampfleiter);
+  wachsen->in_der_breite(StaticText3);
+  wachsen->in_breite_und_hoehe(PageControl1);
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName("StatusBar1");
@@ -213,6 +229,7 @@ void TForm1::menue_aufbauen() {
   Disziplin1 = MainMenu1->addMenu("Disziplin");
   Disziplin1->setObjectName("Disziplin1");
   Disziplin1->menuAction()->setStatusTip("Disziplin wählen");
+  ansicht_menue_aufbauen(MainMenu1);
 
   Drucken1 = MainMenu1->addAction("&Drucken");
   Drucken1->setObjectName("Drucken1");
@@ -264,10 +281,12 @@ void TForm1::seiten_aufbauen() {
     c->setAccessibleName(hint);
     return c;
   };
-  auto liste = [](const char* name, Zeilenmalerei malerei, bool gitter, QWidget* s, int x, int y,
+  auto liste = [this](const char* name, Zeilenmalerei malerei, bool gitter, QWidget* s, int x, int y,
                   int b, int h, const char* hint) {
     auto* l = new Listenansicht(name, malerei, gitter, s);
     l->setGeometry(x, y, b, h);
+    // The list grows with the window and keeps a margin below it on its tab.
+    (new Mitwachsen(s, PageControl1, PageControl1->size()))->mit_rand_unten(l, listenrand_unten);
     l->setStatusTip(hint);
     l->setAccessibleName(s->accessibleName());  // screen readers name a list by its tab
     return l;
@@ -320,8 +339,8 @@ void TForm1::seiten_aufbauen() {
   bei_wahl(ComboBoxVereine, &TForm1::ComboBoxVereineChange);
   bei_wahl(ComboBoxVrEa, &TForm1::ComboBoxVrEaChange);
 
-  // The window keeps the size of its layout: client area 629 x 472 below the menu.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The client area below the menu is at least 629 x 472, the layout's size.
+  layout()->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 // The save dialog lives with the window, so that it offers the name chosen
@@ -336,6 +355,7 @@ QFileDialog& TForm1::speicherdialog() {
   SaveDialog1->setNameFilter("Ergebnisdaten (*.lgd)");
   SaveDialog1->setDefaultSuffix("lgd");
   SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
+  SaveDialog1->setDirectory(letzter_ordner(Ordnerart::speichern, QDir::currentPath()));
   return *SaveDialog1;
 }
 
@@ -367,6 +387,7 @@ QString TForm1::hint_von(QWidget* w) const {
 // control under the pointer. Dialogs opening or closing and the pointer
 // leaving the window move nothing here, so the text written last stays.
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (zeilen_taste(objekt, ereignis)) return true;
   if (objekt == static_cast<QObject*>(windowHandle()) && ereignis->type() == QEvent::MouseMove) {
     const QPoint stelle = static_cast<QMouseEvent*>(ereignis)->position().toPoint();
     QWidget* w = childAt(stelle);
@@ -394,6 +415,13 @@ void TForm1::ansicht_aktualisieren_qt() {
   const std::optional<Tab> vorn = aktive_seite();
   ansicht_aktualisieren(bedienelemente_, tav_win_daten, vorn);
   ohne_zeilen_merken(vorn);
+  leerhinweis_setzen();
+}
+
+void TForm1::leerhinweis_setzen() {
+  const bool ohne_liga = feld_text(tav_win_daten.kopfdaten.bezeichnung).empty() && tav_win_daten.vereins_liste.empty();
+  const QString hilfe = ohne_liga ? leerhinweis_text : QString();
+  for (const Tab tab : alle_tabs) liste_der_seite(tab)->leerhinweis_setzen(hilfe);
 }
 
 void TForm1::ohne_zeilen_merken(std::optional<Tab> vorn) {
@@ -411,13 +439,16 @@ void TForm1::Exit1Click() { tagline_schreiben(); }
 
 void TForm1::ffnen1Click() {
   tagline_schreiben();
-  // A new dialog each time: it starts in the start directory with no name.
-  QFileDialog OpenDialog1(this, "Ergebnisdatei öffnen", QFile::decodeName(startverzeichnis.c_str()));
+  // A new dialog each time: it starts with no name where a file was opened
+  // last, at first in the start directory.
+  QFileDialog OpenDialog1(this, "Ergebnisdatei öffnen",
+                          letzter_ordner(Ordnerart::oeffnen, QFile::decodeName(startverzeichnis.c_str())));
   OpenDialog1.setObjectName("OpenDialog1");
   OpenDialog1.setAcceptMode(QFileDialog::AcceptOpen);
   OpenDialog1.setFileMode(QFileDialog::ExistingFile);
   OpenDialog1.setNameFilter("Ergebnisdaten (*.lgd)");
   if (OpenDialog1.exec() != QDialog::Accepted || OpenDialog1.selectedFiles().isEmpty()) return;
+  ordner_merken(Ordnerart::oeffnen, OpenDialog1.selectedFiles().front());
   datei_oeffnen(OpenDialog1.selectedFiles().front());
 }
 
@@ -446,12 +477,12 @@ void TForm1::dropEvent(QDropEvent* ereignis) {
 }
 
 void TForm1::datei_oeffnen(const QString& pfad) {
-  bool gelesen = false;
+  Leseergebnis gelesen;
   {
     Sanduhr sanduhr;
     TavWinDaten vorher = tav_win_daten;
-    gelesen = ergebnisdatei_oeffnen(dateipfad(pfad)) != 0;
-    if (gelesen) {
+    gelesen = ergebnisdatei_laden(dateipfad(pfad), tav_win_daten, Schreibschutz::aufheben);
+    if (gelesen.ok()) {
       ohne_zeilen_.fill(false);  // the refresh below builds the tab in front from the new file
       PageControl1->setCurrentIndex(tab_index(Tab::mannschaftstabellen));
       Drucken1->setEnabled(true);
@@ -460,21 +491,23 @@ void TForm1::datei_oeffnen(const QString& pfad) {
       neu_marken_zeigen();
     }
   }
-  if (!gelesen) fehler_melden(this, "Fehler beim Einlesen der Datei");
+  if (!gelesen.ok())
+    fehler_melden(this, "Fehler beim Einlesen der Datei", meldung_detail(pfad, gelesen.grund()));
 }
 
 void TForm1::Download2Click() {
   tagline_schreiben();
   if (!download_zeigen_) return;
   download_vorher_ = std::make_unique<TavWinDaten>(tav_win_daten);
-  download_auswerten(download_zeigen_());
+  const DownloadAusgang ausgang = download_zeigen_();
+  download_auswerten(ausgang.ergebnis, ausgang.grund);
   download_vorher_.reset();
 }
 
-void TForm1::download_auswerten(DownloadErgebnis ergebnis) {
+void TForm1::download_auswerten(DownloadErgebnis ergebnis, const QString& grund) {
   if (ergebnis == DownloadErgebnis::abgebrochen) return;  // the dialog has said what there was to say
   if (ergebnis == DownloadErgebnis::fehlerhaft) {
-    fehler_melden(this, "Fehlerhafte Datei!");
+    fehler_melden(this, "Fehlerhafte Datei!", grund);
     return;
   }
   hinweis_melden(this, "Download erfolgreich beendet !\n\rDie Verbindung zum Internet kann jetzt "
@@ -493,19 +526,23 @@ void TForm1::Speichernunter1Click() {
   if (!letzter_speichername_.isEmpty()) dialog.selectFile(letzter_speichername_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   letzter_speichername_ = dialog.selectedFiles().front();
+  ordner_merken(Ordnerart::speichern, letzter_speichername_);
 
   bool geschrieben = false;
+  std::string grund;
   {
     Sanduhr sanduhr;
-    geschrieben = ergebnisdatei_schreiben(dateipfad(letzter_speichername_)) != 0;
+    geschrieben = ergebnisdatei_schreiben(dateipfad(letzter_speichername_), tav_win_daten, &grund) != 0;
   }
-  if (!geschrieben) fehler_melden(this, "Fehler beim Schreiben der Datei");
+  if (!geschrieben)
+    fehler_melden(this, "Fehler beim Schreiben der Datei", meldung_detail(letzter_speichername_, grund));
 }
 
 void TForm1::Exportieren1Click() {
   if (export_dialog_ == nullptr) {
     export_dialog_ = new ExportDialog(this);
-    export_dialog_->ordner_setzen(QDir(QString::fromStdString(startverzeichnis)).filePath("webseite"));
+    export_dialog_->ordner_setzen(
+        letzter_ordner(Ordnerart::exportieren, QDir(QString::fromStdString(startverzeichnis)).filePath("webseite")));
   }
   if (export_dialog_->exec() != QDialog::Accepted) return;
   const QString ordner = QDir::cleanPath(export_dialog_->ordner());
@@ -526,6 +563,7 @@ void TForm1::Exportieren1Click() {
     fehler_melden(this, QString::fromStdString(ergebnis.meldung));
     return;
   }
+  ordner_merken(Ordnerart::exportieren, ordner);
   QString text = QString("Die Liga wurde nach %1 exportiert (%2 Seiten).").arg(QDir::toNativeSeparators(ordner)).arg(ergebnis.seiten);
   if (!ergebnis.meldung.empty()) text += "\n\n" + QString::fromStdString(ergebnis.meldung).trimmed();
   if (frage_stellen(this, text + "\n\nindex.html im Browser öffnen?"))
@@ -559,6 +597,7 @@ void TForm1::Info1Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* ereignis) {
+  fensterlage_merken(saveGeometry());
   FormClose();
   ereignis->accept();  // closing is never vetoed
 }
@@ -599,8 +638,14 @@ int TForm1::gezeigter_kampf(Tab tab) const {
 
 void TForm1::neu_vergleichen(TavWinDaten& vorher) {
   TavWinDaten jetzt = tav_win_daten;
-  const LigaVergleich vergleich = ligen_vergleichen(liga_stand_erfassen(vorher), liga_stand_erfassen(jetzt));
-  neu_marken_ = neu_marken_aus(vergleich, liga_von(jetzt), neu_marken_.geladen, jetzt_text());
+  auto vergleich = std::make_shared<const LigaVergleich>(ligen_vergleichen(liga_stand_erfassen(vorher), liga_stand_erfassen(jetzt)));
+  neu_marken_ = neu_marken_aus(*vergleich, liga_von(jetzt), neu_marken_.geladen, jetzt_text());
+  vergleich_ = vergleich;
+  vergleich_leer_grund_ = liga_von(vorher).empty() && vorher.vereins_liste.empty()
+                              ? "Vor dieser Liga war keine angezeigt: es gibt noch nichts zu vergleichen."
+                          : !vergleich->gleiche_liga
+                              ? "Eine andere Liga wurde geladen: mit der zuvor angezeigten ist nichts zu vergleichen."
+                              : "Der geladene Stand gleicht dem zuvor angezeigten: nichts ist neu.";
   // The marks are a convenience: a file that cannot be written costs only them after a restart.
   neu_marken_schreiben(neu_marken_pfad(), neu_marken_);
   for (const Tab tab : alle_tabs)
@@ -618,27 +663,6 @@ void TForm1::neu_marken_zeigen() {
 void TForm1::WasIstNeu1Click() {
   tagline_schreiben();
   NeuDialog dialog(this);
-  dialog.zeigen(neu_marken_);
-}
-
-void TForm1::zeile_doppelklick(Tab tab, int zeile, int spalte) {
-  const int d = aktuelle_disziplin(tav_win_daten);
-  ListenModell* modell = liste_der_seite(tab)->modell();
-  if (d < 0 || zeile < 0 || zeile >= modell->rowCount()) return;
-  const Zeilenziel ziel = zeilenziel(tab, gezeigter_kampf(tab), spalte, modell->zeilenmarke(zeile), modell->zellen(zeile));
-  if (ziel.schuetzen_nr > 0) {
-    const SchuetzenVerlauf verlauf = schuetzen_verlauf(tav_win_daten, d, ziel.schuetzen_nr);
-    if (!verlauf.gefunden) return;
-    VerlaufDialog dialog(this, QString::fromStdString(verlauf.name),
-                         [verlauf](Leinwand& l) { verlauf_drucken(l, tav_win_daten, druckdatum_heute(), verlauf); });
-    dialog.exec();
-  } else if (!ziel.mannschaft_name.empty()) {
-    const int32_t nr = mannschaft_nach_name(tav_win_daten, d, ziel.mannschaft_name);
-    if (nr == 0) return;
-    const MannschaftsVerlauf verlauf = mannschafts_verlauf(tav_win_daten, d, nr);
-    if (!verlauf.gefunden) return;
-    VerlaufDialog dialog(this, QString::fromStdString(verlauf.name),
-                         [verlauf](Leinwand& l) { verlauf_drucken(l, tav_win_daten, druckdatum_heute(), verlauf); });
-    dialog.exec();
-  }
+  dialog.ziel_setzen([this](int slot, const NeuZiel& ziel) { zur_zeile(slot, ziel); });
+  dialog.zeigen(neu_marken_, vergleich_.get(), vergleich_leer_grund_);
 }

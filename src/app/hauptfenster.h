@@ -10,6 +10,7 @@
 
 #include "bedienung/bedienelemente.h"
 #include "net/download_schritte.h"
+#include "verlauf/neu_gliederung.h"
 #include "verlauf/neu_marken.h"
 #include "views/tab.h"
 
@@ -19,6 +20,7 @@ class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QStatusBar;
 class QTabWidget;
 class Auswahlfeld;
@@ -33,6 +35,16 @@ struct TavWinDaten;
 // shows from creation on.
 inline constexpr const char* tagline_text = "....eine Software für den Schießsport von Velmora";
 inline constexpr const char* tagline_start = ".....eine Software für den Schießsport von Velmora";
+
+// What the download dialog came to, and why when the file was refused.
+struct DownloadAusgang {
+  DownloadAusgang(DownloadErgebnis e, QString g = {}) : ergebnis(e), grund(std::move(g)) {}  // NOLINT: a bare result converts
+  DownloadErgebnis ergebnis;
+  QString grund;
+};
+
+// What the empty lists say while no league is loaded.
+inline constexpr const char* leerhinweis_text = "Liga öffnen: Strg+O, herunterladen: F2";
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -53,7 +65,7 @@ class TForm1 : public QMainWindow {
   void einstellungen_dialog_setzen(std::function<QDialog&()> dialog) { einstellungen_dialog_ = std::move(dialog); }
   void info_dialog_setzen(std::function<QDialog&()> dialog) { info_dialog_ = std::move(dialog); }
   // Shows the download dialog modally and returns what the download came to.
-  void download_dialog_setzen(std::function<DownloadErgebnis()> zeigen) { download_zeigen_ = std::move(zeigen); }
+  void download_dialog_setzen(std::function<DownloadAusgang()> zeigen) { download_zeigen_ = std::move(zeigen); }
   // Runs the print command for the page shown.
   void druckbefehl_setzen(std::function<void()> drucken) { drucken_ = std::move(drucken); }
   // How an exported index.html is opened; the system's browser unless a test says otherwise.
@@ -76,14 +88,19 @@ class TForm1 : public QMainWindow {
   const NeuMarken& neu_marken() const { return neu_marken_; }
   // A double-click on a row of the tab opens its course.
   void zeile_doppelklick(Tab tab, int zeile, int spalte);
+  // Which course: what the row names (a shooter before a team), or only one kind.
+  enum class Verlaufswahl { wie_zeile, schuetze, mannschaft };
+  // Opens the course of a row modally; false when the row names no such course.
+  bool verlauf_oeffnen(Tab tab, int zeile, int spalte, Verlaufswahl wahl);
 
   // "Öffnen" after its dialog: reads the file, then page, "&Drucken" and the
   // full refresh, or the error message. The command line and a file dropped
   // on the window open files this way too.
   void datei_oeffnen(const QString& pfad);
 
-  // What follows the download dialog, by its result code.
-  void download_auswerten(DownloadErgebnis ergebnis);
+  // What follows the download dialog, by its result code; `grund` says why a
+  // file was refused.
+  void download_auswerten(DownloadErgebnis ergebnis, const QString& grund = {});
 
   // The status bar panel's text.
   QString statuszeile() const;
@@ -98,6 +115,19 @@ class TForm1 : public QMainWindow {
  private:
   void fenster_aufbauen();
   void menue_aufbauen();
+  // "&Ansicht" and the ways to a course (hauptfenster_verlauf.cpp).
+  void ansicht_menue_aufbauen(QMenuBar* leiste);
+  void zeilen_einrichten(Tab tab);
+  bool zeilen_taste(QObject* objekt, QEvent* ereignis);
+  void zeilen_menue(Tab tab, const QPoint& stelle);
+  Zeilenziel ziel_der_zeile(Tab tab, int zeile, int spalte) const;
+  // Enables the course items for the selected row of the tab in front, with the reason when not.
+  void verlauf_aktionen_pruefen();
+  void gewaehlten_verlauf_oeffnen(Verlaufswahl wahl);
+  // "Was ist neu?" goes to the row of an entry: discipline, tab, round, row.
+  void zur_zeile(int slot, const NeuZiel& ziel);
+  // One line of help in the empty lists while no league is loaded.
+  void leerhinweis_setzen();
   void seiten_aufbauen();
   QFileDialog& speicherdialog();
   void tagline_schreiben();
@@ -136,6 +166,9 @@ class TForm1 : public QMainWindow {
   QAction* WasIstNeu1 = nullptr;
   QAction* Beenden1 = nullptr;
   QMenu* Disziplin1 = nullptr;
+  QMenu* Ansicht1 = nullptr;  // "&Ansicht"
+  QAction* VerlaufSchuetze1 = nullptr;
+  QAction* VerlaufMannschaft1 = nullptr;
   QAction* Drucken1 = nullptr;
   QAction* Einstellungen2 = nullptr;
   QAction* Info1 = nullptr;
@@ -170,12 +203,14 @@ class TForm1 : public QMainWindow {
 
   std::function<QDialog&()> einstellungen_dialog_;
   std::function<QDialog&()> info_dialog_;
-  std::function<DownloadErgebnis()> download_zeigen_;
+  std::function<DownloadAusgang()> download_zeigen_;
   std::function<void()> drucken_;
   std::function<void(const QString&)> browser_oeffnen_;
   ExportDialog* export_dialog_ = nullptr;  // made on first use, keeps its choices
 
   NeuMarken neu_marken_;
+  std::shared_ptr<const LigaVergleich> vergleich_;  // of this run's last load, for "Was ist neu?"
+  QString vergleich_leer_grund_;                    // why that comparison found nothing
   std::unique_ptr<TavWinDaten> download_vorher_;  // the data shown while the download dialog runs
   QString hint_;              // the application's current hint
   QString letzter_speichername_;

@@ -61,6 +61,10 @@ TTavInfoDlg::TTavInfoDlg(QWidget* eltern) : QDialog(eltern) {
   farben.setColor(QPalette::Base, palette().color(QPalette::Button));
   Memo1->setPalette(farben);
   Memo1->setPlainText(info_hilfetext().join('\n'));
+  // A text to read: it can be selected and copied, not edited, and Enter
+  // reaches "OK".
+  Memo1->setReadOnly(true);
+  Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   StaticText2 = new QLabel(this);
   StaticText2->setObjectName("StaticText2");

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QPainter>
 
 #include "views/zeilenmarke.h"
 
@@ -101,6 +102,7 @@ void ListenModell::alle_loeschen() {
   zeilen_.leeren();
   marken_.clear();
   neu_.clear();
+  neue_ = 0;
   abruf_.reset();
   abruf_gemacht_ = SIZE_MAX;
   if (sperrtiefe_ == 0) endResetModel();
@@ -113,6 +115,7 @@ void ListenModell::zeile_anhaengen(const std::vector<std::string>& texte, int ze
   const bool neu = neu_fuer(texte, zeilenmarke);
   zeilen_.anhaengen(texte);
   neu_.push_back(neu);
+  neue_ += neu ? 1 : 0;
   marken_.push_back(zeilenmarke);
   if (sperrtiefe_ == 0) endInsertRows();
 }
@@ -157,6 +160,7 @@ bool ListenModell::neu_fuer(const std::vector<std::string>& zellen, int zeilenma
 }
 
 void ListenModell::alle_neu_bestimmen() {
+  neue_ = 0;
   if (!zeilenmarken_ || !neu_pruefer_) {
     neu_.assign(neu_.size(), false);
     return;
@@ -165,6 +169,7 @@ void ListenModell::alle_neu_bestimmen() {
   for (std::size_t z = 0; z < neu_.size(); ++z) {
     zellen_lesen(z, zellen);
     neu_[z] = neu_pruefer_(zellen, zeilenmarke(static_cast<int>(z)));
+    neue_ += neu_[z] ? 1 : 0;
   }
 }
 
@@ -216,6 +221,15 @@ Listenansicht::Listenansicht(const QString& name, Zeilenmalerei malerei, bool gi
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setMinimumSectionSize(1);
   horizontalHeader()->setFixedHeight(fontMetrics().height() + 6);
+  connect(modell_, &QAbstractItemModel::modelReset, this, &Listenansicht::markenbreite_anpassen);
+  connect(modell_, &QAbstractItemModel::rowsInserted, this, &Listenansicht::markenbreite_anpassen);
+  connect(modell_, &QAbstractItemModel::dataChanged, this, &Listenansicht::markenbreite_anpassen);
+}
+
+void Listenansicht::markenbreite_anpassen() {
+  if (mit_marken_ == modell_->hat_neue() || erste_breite_ < 0) return;
+  mit_marken_ = modell_->hat_neue();
+  spaltenbreite(0, erste_breite_ + (mit_marken_ ? fontMetrics().horizontalAdvance(QStringLiteral("● ")) : 0));
 }
 
 void Listenansicht::zeichnen_sperren() {
@@ -241,6 +255,15 @@ void Listenansicht::zeilen_abrufen(std::shared_ptr<const Zeilenabruf> abruf) {
 void Listenansicht::spalte_setzen(int spalte, const std::string& titel, int breite) {
   modell_->spalte_setzen(spalte, QString::fromStdString(titel));
   if (spalte < 0) return;
+  if (spalte == 0) {
+    erste_breite_ = breite;
+    mit_marken_ = modell_->hat_neue();
+    if (mit_marken_) breite += fontMetrics().horizontalAdvance(QStringLiteral("● "));
+  }
+  spaltenbreite(spalte, breite);
+}
+
+void Listenansicht::spaltenbreite(int spalte, int breite) {
   if (model() != nullptr) {
     setColumnWidth(spalte, breite);
     return;
@@ -260,4 +283,20 @@ void Listenansicht::modell_anbinden() {
   for (std::size_t spalte = 0; spalte < breiten_.size(); ++spalte)
     if (breiten_[spalte] >= 0) setColumnWidth(static_cast<int>(spalte), breiten_[spalte]);
   breiten_.clear();
+}
+
+void Listenansicht::leerhinweis_setzen(const QString& text) {
+  if (text == leerhinweis_) return;
+  leerhinweis_ = text;
+  // Screen readers do not see painted text: the list describes itself so.
+  setAccessibleDescription(text);
+  viewport()->update();
+}
+
+void Listenansicht::paintEvent(QPaintEvent* ereignis) {
+  QTableView::paintEvent(ereignis);
+  if (leerhinweis_.isEmpty() || modell_->rowCount() > 0) return;
+  QPainter maler(viewport());
+  maler.setPen(palette().color(QPalette::PlaceholderText));
+  maler.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignTop, leerhinweis_);
 }

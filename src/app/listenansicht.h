@@ -56,6 +56,8 @@ class ListenModell : public QAbstractTableModel {
   // added later, and no row is new: rows on call are then made only when shown.
   void neu_pruefen(const QString& hinweis, bool zeilenmarken = true);
   bool zeile_neu(int zeile) const { return neu_[static_cast<std::size_t>(zeile)]; }
+  // Whether any row carries the mark.
+  bool hat_neue() const { return neue_ > 0; }
   // The row's cells as the builder gave them.
   std::vector<std::string> zellen(int zeile) const;
 
@@ -78,6 +80,7 @@ class ListenModell : public QAbstractTableModel {
   mutable std::vector<std::string> abruf_texte_;
   mutable int abruf_marke_ = 0;
   std::vector<bool> neu_;  // one per row
+  std::size_t neue_ = 0;   // rows of neu_ that are true
   NeuPruefer neu_pruefer_;
   bool zeilenmarken_ = true;
   QString neu_hinweis_;
@@ -97,16 +100,27 @@ class Listenansicht : public QTableView, public Liste {
   void spalte_setzen(int spalte, const std::string& titel, int breite) override;
 
   ListenModell* modell() const { return modell_; }
+  // One line of help the list shows while it has no rows; empty for none.
+  void leerhinweis_setzen(const QString& text);
+  const QString& leerhinweis() const { return leerhinweis_; }
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
+  void paintEvent(QPaintEvent* ereignis) override;
 
  private:
   // The model is attached when the list is first shown: the table and its two
   // heads connect some 45 signals to it, which the lists on the tabs behind
   // the one in front need not pay at start. Until then model() is null.
   void modell_anbinden();
+  void spaltenbreite(int spalte, int breite);
+  // The first column widens by the mark's width while a row is marked, so
+  // that the mark never pushes its number out of sight.
+  void markenbreite_anpassen();
 
   ListenModell* modell_;
   std::vector<int> breiten_;  // column widths set before the model was attached; -1 unset
+  int erste_breite_ = -1;     // the first column's width as the tab set it
+  bool mit_marken_ = false;
+  QString leerhinweis_;
 };

@@ -1,6 +1,7 @@
 #include "app/meldung.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <deque>
 
 namespace {
@@ -8,10 +9,12 @@ namespace {
 std::deque<QMessageBox::StandardButton> antworten;
 std::vector<Meldung>* aufzeichnung = nullptr;
 
-void melden(QWidget* eltern, QMessageBox::Icon icon, const QString& titel, const QString& text) {
+void melden(QWidget* eltern, QMessageBox::Icon icon, const QString& titel, const QString& text,
+            const QString& detail = {}) {
   QMessageBox box(icon, titel, text, QMessageBox::Ok, eltern);
   box.setObjectName("Meldung");
-  if (aufzeichnung != nullptr) aufzeichnung->push_back({titel, text, icon, box.standardButtons()});
+  if (!detail.isEmpty()) box.setInformativeText(detail);
+  if (aufzeichnung != nullptr) aufzeichnung->push_back({titel, text, detail, icon, box.standardButtons()});
   if (!antworten.empty()) {
     antworten.pop_front();
     return;
@@ -30,6 +33,19 @@ void hinweis_melden(QWidget* eltern, const QString& text) {
   melden(eltern, QMessageBox::Information, "Meldung", text);
 }
 
+void fehler_melden(QWidget* eltern, const QString& text, const QString& detail) {
+  melden(eltern, QMessageBox::Critical, "Fehler", text, detail);
+}
+
+void hinweis_melden(QWidget* eltern, const QString& text, const QString& detail) {
+  melden(eltern, QMessageBox::Information, "Meldung", text, detail);
+}
+
+QString meldung_detail(const QString& datei, const std::string& grund) {
+  const QString name = QDir::toNativeSeparators(datei);
+  return grund.empty() ? name : name + ": " + QString::fromStdString(grund);
+}
+
 void meldung_naechste_antwort(QMessageBox::StandardButton antwort) { antworten.push_back(antwort); }
 
 int meldung_offene_antworten() { return static_cast<int>(antworten.size()); }
@@ -42,7 +58,7 @@ bool frage_stellen(QWidget* eltern, const QString& text) {
   box.button(QMessageBox::Yes)->setText("Ja");
   box.button(QMessageBox::No)->setText("Nein");
   box.setDefaultButton(QMessageBox::Yes);
-  if (aufzeichnung != nullptr) aufzeichnung->push_back({"Meldung", text, QMessageBox::Question, box.standardButtons()});
+  if (aufzeichnung != nullptr) aufzeichnung->push_back({"Meldung", text, {}, QMessageBox::Question, box.standardButtons()});
   if (!antworten.empty()) {
     const QMessageBox::StandardButton antwort = antworten.front();
     antworten.pop_front();

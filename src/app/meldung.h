@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -13,11 +14,18 @@ class QWidget;
 void fehler_melden(QWidget* eltern, const QString& text);
 // Caption "Meldung", information icon.
 void hinweis_melden(QWidget* eltern, const QString& text);
+// The same boxes with a second line below the text: which file and why, as
+// far as the program knows it. An empty detail shows the text alone.
+void fehler_melden(QWidget* eltern, const QString& text, const QString& detail);
+void hinweis_melden(QWidget* eltern, const QString& text, const QString& detail);
+// "<file>: <reason>", the detail of a box about a file.
+QString meldung_detail(const QString& datei, const std::string& grund);
 
 // A message box as the program built it.
 struct Meldung {
   QString titel;
   QString text;
+  QString detail;  // the second line, empty when there is none
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons knoepfe;
 };

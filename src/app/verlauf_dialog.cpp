@@ -1,6 +1,7 @@
 #include "app/verlauf_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +13,8 @@
 
 #include "app/drucken.h"
 #include "app/meldung.h"
+#include "app/vorlieben.h"
+#include "data/programmstart.h"
 #include "qt/qt_leinwand.h"
 
 namespace {
@@ -27,12 +30,18 @@ QImage seitenbild(const std::function<void(Leinwand&)>& zeichnen) {
   return bild;
 }
 
+// A name as part of a file name: no folder separators.
+QString dateiname_tauglich(QString name) {
+  name.replace('/', '-');
+  return name.trimmed();
+}
+
 }  // namespace
 
-VerlaufDialog::VerlaufDialog(QWidget* eltern, const QString& titel, std::function<void(Leinwand&)> zeichnen)
-    : QDialog(eltern), zeichnen_(std::move(zeichnen)) {
+VerlaufDialog::VerlaufDialog(QWidget* eltern, const QString& name, std::function<void(Leinwand&)> zeichnen)
+    : QDialog(eltern), zeichnen_(std::move(zeichnen)), dokumentname_("Verlauf " + dateiname_tauglich(name)) {
   setObjectName("VerlaufDialog");
-  setWindowTitle("Verlauf – " + titel);
+  setWindowTitle("Verlauf – " + name);
   Seite = new QLabel;
   Seite->setObjectName("Seite");
   Seite->setPixmap(QPixmap::fromImage(seitenbild(zeichnen_)));
@@ -55,23 +64,34 @@ VerlaufDialog::VerlaufDialog(QWidget* eltern, const QString& titel, std::functio
   resize(880, 760);
 }
 
+// Printed like a tab: a PDF named after the course in the folder of the
+// last print, the job titled so, and a line in the status bar where it went.
 void VerlaufDialog::Drucken() {
   Drucker* drucker = drucker_laden(this);
-  if (drucker == nullptr || !drucker->dialog_zeigen(windowTitle(), this)) return;
+  if (drucker == nullptr) return;
+  pdf_name_vorschlagen(*drucker, dokumentname_ + ".pdf");
+  drucker->dokumentname_setzen(dokumentname_);
+  if (!drucker->dialog_zeigen(dokumentname_, this)) return;
   if (drucker->pdf_ausgabe() && drucker->ausgabedatei().isEmpty()) {
     fehler_melden(this, "Kein Drucker und keine Ausgabedatei gewählt.");
     return;
   }
   QtLeinwand leinwand(drucker->geraet());
   zeichnen_(leinwand);
-  if (!leinwand.fehlerfrei())
+  if (!leinwand.fehlerfrei()) {
     fehler_melden(this, drucker->pdf_ausgabe()
                             ? QString("Die Datei %1 kann nicht geschrieben werden.").arg(drucker->ausgabedatei())
                             : QString("Der Druck konnte nicht ausgeführt werden."));
+    return;
+  }
+  const QString bestaetigung = druck_bestaetigung(*drucker);
+  if (!bestaetigung.isEmpty() && statuszeile_) statuszeile_(bestaetigung);
 }
 
 void VerlaufDialog::PdfSpeichern() {
-  QFileDialog dialog(this, "Verlauf als PDF speichern");
+  QFileDialog dialog(this, "Verlauf als PDF speichern",
+                     QDir(letzter_ordner(Ordnerart::drucken, QString::fromStdString(startverzeichnis)))
+                         .filePath(dokumentname_ + ".pdf"));
   dialog.setObjectName("PdfDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter("PDF-Dateien (*.pdf)");
@@ -81,9 +101,15 @@ void VerlaufDialog::PdfSpeichern() {
   bool fehlerfrei = false;
   {
     const auto schreiber = a4_pdf_schreiber(pfad);
+    schreiber->setTitle(dokumentname_);
     QtLeinwand leinwand(*schreiber);
     zeichnen_(leinwand);
     fehlerfrei = leinwand.fehlerfrei();
   }
-  if (!fehlerfrei) fehler_melden(this, QString("Die Datei %1 kann nicht geschrieben werden.").arg(pfad));
+  if (!fehlerfrei) {
+    fehler_melden(this, QString("Die Datei %1 kann nicht geschrieben werden.").arg(pfad));
+    return;
+  }
+  ordner_merken(Ordnerart::drucken, pfad);
+  if (statuszeile_) statuszeile_(QString("Verlauf gespeichert in %1").arg(QDir::toNativeSeparators(pfad)));
 }

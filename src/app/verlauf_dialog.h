@@ -13,13 +13,20 @@ class VerlaufDialog : public QDialog {
   Q_OBJECT
  public:
   // `zeichnen` draws the page on any canvas: screen, printer, PDF file.
-  VerlaufDialog(QWidget* eltern, const QString& titel, std::function<void(Leinwand&)> zeichnen);
+  // `name` is the shooter's or team's, as the page names them.
+  VerlaufDialog(QWidget* eltern, const QString& name, std::function<void(Leinwand&)> zeichnen);
 
   void Drucken();
   void PdfSpeichern();
+  // Where a line for the status bar goes: where a printout or PDF went.
+  void statuszeile_setzen(std::function<void(const QString&)> melden) { statuszeile_ = std::move(melden); }
+  // "Verlauf Vogel, Sabine": the printout's title and the PDF's name.
+  const QString& dokumentname() const { return dokumentname_; }
 
  private:
   std::function<void(Leinwand&)> zeichnen_;
+  std::function<void(const QString&)> statuszeile_;
+  QString dokumentname_;
   QLabel* Seite = nullptr;
   QPushButton* DruckenKnopf = nullptr;
   QPushButton* PdfKnopf = nullptr;

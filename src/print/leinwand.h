@@ -21,6 +21,12 @@ class Leinwand {
   virtual void fett_setzen(bool fett) = 0;
   // Width of the pen for lines, in device pixels.
   virtual void stiftbreite_setzen(int pixel) = 0;
+  // Colour of lines and texts from now on, 0xRRGGBB; black at the start of a
+  // job. A canvas that only records positions may ignore it.
+  virtual void farbe_setzen(unsigned farbe) { (void)farbe; }
+  // Pattern of lines from now on; solid at the start of a job.
+  enum class Strich { durchgehend, gestrichelt, gepunktet };
+  virtual void strich_setzen(Strich strich) { (void)strich; }
 
   // A text in the current font, its top left corner at (x, y).
   virtual void text(int x, int y, const std::string& text) = 0;

@@ -27,6 +27,26 @@ void SvgLeinwand::stiftbreite_setzen(int pixel) {
   stift_ = pixel;
 }
 
+void SvgLeinwand::farbe_setzen(unsigned farbe) {
+  if (farbe == farbe_) return;
+  pfad_schliessen();
+  farbe_ = farbe;
+}
+
+void SvgLeinwand::strich_setzen(Strich strich) {
+  if (strich == strich_) return;
+  pfad_schliessen();
+  strich_ = strich;
+}
+
+std::string SvgLeinwand::farbe_text() const {
+  if (farbe_ == 0) return "#000";
+  static const char ziffern[] = "0123456789abcdef";
+  std::string aus = "#";
+  for (int stelle = 20; stelle >= 0; stelle -= 4) aus += ziffern[(farbe_ >> stelle) & 0xf];
+  return aus;
+}
+
 void SvgLeinwand::text(int x, int y, const std::string& text) {
   if (text.empty()) return;
   const int pixel = punkte_ * dpi_ / 72;
@@ -34,7 +54,7 @@ void SvgLeinwand::text(int x, int y, const std::string& text) {
   const int grundlinie = (seiten_ > 0 ? seiten_ - 1 : 0) * hoehe_ + y + pixel * 4 / 5;
   inhalt_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(grundlinie) + "\" font-size=\"" +
              std::to_string(pixel) + "\" font-family=\"" + schriftfamilie(schriftart_) + "\"" +
-             (fett_ ? " font-weight=\"bold\"" : "") + ">";
+             (fett_ ? " font-weight=\"bold\"" : "") + (farbe_ != 0 ? " fill=\"" + farbe_text() + "\"" : "") + ">";
   xml_text_anhaengen(inhalt_, text);
   inhalt_ += "</text>\n";
 }
@@ -47,14 +67,22 @@ void SvgLeinwand::linie(int x1, int y1, int x2, int y2) {
 
 void SvgLeinwand::pfad_schliessen() {
   if (pfad_.empty()) return;
-  inhalt_ += "<path fill=\"none\" stroke=\"#000\" stroke-width=\"" + std::to_string(std::max(stift_, 1)) +
-             "\" stroke-linecap=\"square\" d=\"" + pfad_ + "\"/>\n";
+  // Dashes and dots scale with the pen, as Qt's patterns do on paper.
+  const int b = std::max(stift_, 1);
+  const std::string muster = strich_ == Strich::gestrichelt ? " stroke-dasharray=\"" + std::to_string(4 * b) + " " + std::to_string(2 * b) + "\""
+                             : strich_ == Strich::gepunktet ? " stroke-dasharray=\"" + std::to_string(b) + " " + std::to_string(2 * b) + "\""
+                                                            : std::string();
+  inhalt_ += "<path fill=\"none\" stroke=\"" + farbe_text() + "\" stroke-width=\"" + std::to_string(b) + "\"" + muster +
+             (strich_ == Strich::durchgehend ? " stroke-linecap=\"square\"" : " stroke-linecap=\"butt\"") + " d=\"" + pfad_ +
+             "\"/>\n";
   pfad_.clear();
 }
 
 void SvgLeinwand::druck_beginnen() {
   inhalt_.clear();
   pfad_.clear();
+  farbe_ = 0;
+  strich_ = Strich::durchgehend;
   seiten_ = 1;
 }
 

@@ -19,6 +19,8 @@ class SvgLeinwand : public Leinwand {
   void schriftgroesse_setzen(int punkte) override { punkte_ = punkte; }
   void fett_setzen(bool fett) override { fett_ = fett; }
   void stiftbreite_setzen(int pixel) override;
+  void farbe_setzen(unsigned farbe) override;
+  void strich_setzen(Strich strich) override;
   void text(int x, int y, const std::string& text) override;
   void linie(int x1, int y1, int x2, int y2) override;
   void druck_beginnen() override;
@@ -30,12 +32,15 @@ class SvgLeinwand : public Leinwand {
 
  private:
   void pfad_schliessen();
+  std::string farbe_text() const;
 
   int breite_, hoehe_, dpi_;
   std::string schriftart_ = "Times New Roman";
   int punkte_ = 10;
   bool fett_ = false;
   int stift_ = 1;
+  unsigned farbe_ = 0;
+  Strich strich_ = Strich::durchgehend;
   int seiten_ = 0;
   std::string inhalt_;
   std::string pfad_;  // the open path of the current pen

@@ -64,7 +64,19 @@ std::string QtHttpClient::fehler_text(QNetworkReply* antwort) const {
   if (status >= 400) return "HTTP " + std::to_string(status);
   if (antwort->error() == QNetworkReply::OperationCanceledError || antwort->error() == QNetworkReply::TimeoutError)
     return "keine Antwort des Servers seit " + std::to_string(kopf_wartezeit_ms_ / 1000) + " s";
-  return antwort->errorString().toStdString();
+  // The common failures in German; the rest in the platform's words.
+  const QUrl url = antwort->url();
+  switch (antwort->error()) {
+    case QNetworkReply::ConnectionRefusedError:
+      return "Verbindung abgelehnt von " + url.host().toStdString() + ":" +
+             std::to_string(url.port(url.scheme() == "https" ? 443 : 80));
+    case QNetworkReply::HostNotFoundError:
+      return "Rechner " + url.host().toStdString() + " nicht gefunden";
+    case QNetworkReply::RemoteHostClosedError:
+      return "Der Server hat die Verbindung geschlossen";
+    default:
+      return antwort->errorString().toStdString();
+  }
 }
 
 // A redirect's own answer (its length, its body) never counts for the file.

@@ -70,12 +70,24 @@ void QtLeinwand::stiftbreite_setzen(int pixel) {
   einstellen();
 }
 
+void QtLeinwand::farbe_setzen(unsigned farbe) {
+  farbe_ = farbe;
+  einstellen();
+}
+
+void QtLeinwand::strich_setzen(Strich strich) {
+  strich_ = strich;
+  einstellen();
+}
+
 void QtLeinwand::einstellen() {
   if (!maler_.isActive()) return;
   maler_.setFont(schrift_);
-  QPen stift(Qt::black);
+  QPen stift{QColor(QRgb(farbe_))};
   stift.setWidth(stift_);
-  stift.setStyle(Qt::SolidLine);
+  stift.setStyle(strich_ == Strich::gestrichelt  ? Qt::DashLine
+                 : strich_ == Strich::gepunktet ? Qt::DotLine
+                                                : Qt::SolidLine);
   maler_.setPen(stift);
 }
 
@@ -92,6 +104,8 @@ void QtLeinwand::linie(int x1, int y1, int x2, int y2) {
 
 void QtLeinwand::druck_beginnen() {
   fehlerfrei_ = maler_.begin(&geraet_);
+  farbe_ = 0;
+  strich_ = Strich::durchgehend;
   einstellen();
 }
 

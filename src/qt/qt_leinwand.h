@@ -24,6 +24,8 @@ class QtLeinwand : public Leinwand {
   void schriftgroesse_setzen(int punkte) override;
   void fett_setzen(bool fett) override;
   void stiftbreite_setzen(int pixel) override;
+  void farbe_setzen(unsigned farbe) override;
+  void strich_setzen(Strich strich) override;
   void text(int x, int y, const std::string& text) override;
   void linie(int x1, int y1, int x2, int y2) override;
   void druck_beginnen() override;
@@ -41,6 +43,8 @@ class QtLeinwand : public Leinwand {
   QPainter maler_;
   QFont schrift_;
   int stift_ = 1;
+  unsigned farbe_ = 0;
+  Strich strich_ = Strich::durchgehend;
   bool fehlerfrei_ = true;
 };
 

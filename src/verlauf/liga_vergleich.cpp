@@ -214,6 +214,8 @@ void ergebnisse_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu
                             DisziplinVergleich& v) {
   for (int r = 0; r < 10; ++r)
     if (runde_geschossen(&neu, r) && !runde_geschossen(alt, r)) v.neue_kaempfe.push_back(r + 1);
+  for (int r = 0; r < 10; ++r)
+    if (runde_geschossen(alt, r) && !runde_geschossen(&neu, r)) v.entfernte_kaempfe.push_back(r + 1);
 
   static const std::vector<MannschaftsStand> keine_mannschaften;
   const auto mannschaften = paare(alt != nullptr ? alt->mannschaften : keine_mannschaften, neu.mannschaften);

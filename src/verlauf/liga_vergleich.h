@@ -46,13 +46,14 @@ struct DisziplinVergleich {
   int slot = 0;
   std::string name;
   std::vector<int> neue_kaempfe;
+  std::vector<int> entfernte_kaempfe;  // rounds shot before and not any more: an older state
   std::vector<MannschaftsAenderung> mannschaftsergebnisse;
   std::vector<EinzelAenderung> einzelergebnisse;
   std::vector<TabellenAenderung> tabellen;
   std::vector<SchnittAenderung> einzel_schnitt;
 
   bool leer() const {
-    return neue_kaempfe.empty() && mannschaftsergebnisse.empty() && einzelergebnisse.empty() && tabellen.empty() &&
+    return neue_kaempfe.empty() && entfernte_kaempfe.empty() && mannschaftsergebnisse.empty() && einzelergebnisse.empty() && tabellen.empty() &&
            einzel_schnitt.empty();
   }
 };

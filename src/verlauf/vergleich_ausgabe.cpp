@@ -1,5 +1,7 @@
 #include "verlauf/vergleich_ausgabe.h"
 
+#include "verlauf/neu_gliederung.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -383,16 +385,25 @@ void vergleich_json_schreiben(const LigaVergleich& v, std::ostream& ziel) {
   json_schreiben(v, aus);
 }
 
+
 std::string vergleich_statuszeile(const LigaVergleich& v, int slot) {
   for (const auto& d : v.disziplinen) {
     if (d.slot != slot) continue;
+    // A state older than the one shown lost rounds and gained none: said so, never as "Neu".
+    if (!d.entfernte_kaempfe.empty() && d.neue_kaempfe.empty())
+      return "Älterer Stand geladen: Wettkampf Nr. " + kaempfe_text(d.entfernte_kaempfe) + " entfernt";
     std::size_t mannschaften = 0, einzel = 0;
     for (const auto& m : d.mannschaftsergebnisse) mannschaften += m.neu ? 1 : 0;
     for (const auto& e : d.einzelergebnisse) einzel += e.neu ? 1 : 0;
     if (mannschaften == 0 && einzel == 0) return {};
     std::string text = "Neu: ";
     if (!d.neue_kaempfe.empty()) text += "Wettkampf Nr. " + kaempfe_text(d.neue_kaempfe) + ", ";
-    return text + std::to_string(mannschaften) + " Mannschafts- und " + std::to_string(einzel) + " Einzelergebnisse";
+    if (mannschaften > 1 && einzel > 1)
+      return text + std::to_string(mannschaften) + " Mannschafts- und " + std::to_string(einzel) + " Einzelergebnisse";
+    if (mannschaften > 0) text += anzahl_text(mannschaften, "Mannschaftsergebnis", "Mannschaftsergebnisse");
+    if (mannschaften > 0 && einzel > 0) text += " und ";
+    if (einzel > 0) text += anzahl_text(einzel, "Einzelergebnis", "Einzelergebnisse");
+    return text;
   }
   return {};
 }

@@ -18,5 +18,7 @@ std::string vergleich_json(const LigaVergleich& vergleich);
 void vergleich_json_schreiben(const LigaVergleich& vergleich, std::ostream& aus);
 
 // The status bar line of the discipline shown: "Neu: Wettkampf Nr. 5, 24
-// Mannschafts- und 96 Einzelergebnisse"; empty when it has no new results.
+// Mannschafts- und 96 Einzelergebnisse" ("1 Einzelergebnis" for one), or
+// "Älterer Stand geladen: Wettkampf Nr. 4 entfernt" for a state that lost
+// rounds; empty when it has no new results.
 std::string vergleich_statuszeile(const LigaVergleich& vergleich, int slot);

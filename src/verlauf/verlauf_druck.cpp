@@ -10,9 +10,20 @@
 
 namespace {
 
+// Two series stay apart in colour, in grey print and for colour-blind
+// readers (a dark blue and a light orange of a colour-blind-safe palette),
+// and again by their line pattern and marker.
+constexpr unsigned farbe_erste = 0x0072B2;
+constexpr unsigned farbe_zweite = 0xE69F00;
+constexpr unsigned farbe_gitter = 0xD0D0D0;
+
+enum class Markenform { quadrat, raute };
+
 struct Reihe {
   std::vector<std::optional<double>> werte;  // one per round, nothing where there is none
-  bool quadrat = false;                      // marker: a square, else a cross
+  Markenform form = Markenform::quadrat;
+  unsigned farbe = farbe_erste;
+  Leinwand::Strich strich = Leinwand::Strich::durchgehend;
 };
 
 struct Achse {
@@ -20,10 +31,16 @@ struct Achse {
   bool umgekehrt = false;  // the smallest value at the top (places)
 };
 
-// Bounds on whole steps of 1, 2 or 5 times a power of ten, about five of them.
-Achse achse_fuer(double kleinster, double groesster) {
+// Bounds on whole steps of 1, 2 or 5 times a power of ten, about five of
+// them, around at least `mindestspanne`: a few rings up or down then look
+// like what they are, not like a leap across the chart.
+Achse achse_fuer(double kleinster, double groesster, double mindestspanne = 1) {
   Achse achse;
-  if (groesster <= kleinster) groesster = kleinster + 1;
+  if (groesster - kleinster < mindestspanne) {
+    const double mitte = (kleinster + groesster) / 2;
+    kleinster = std::max(0.0, mitte - mindestspanne / 2);
+    groesster = kleinster + mindestspanne;
+  }
   const double roh = (groesster - kleinster) / 5.0;
   const double zehner = std::pow(10.0, std::floor(std::log10(roh)));
   achse.schritt = zehner;
@@ -37,6 +54,10 @@ Achse achse_fuer(double kleinster, double groesster) {
   if (achse.bis <= achse.von) achse.bis = achse.von + achse.schritt;
   return achse;
 }
+
+// The rings axis spans at least this many rings, or a twentieth of the
+// highest value where that is more.
+double ringe_mindestspanne(double groesster) { return std::max(20.0, std::ceil(groesster / 20.0)); }
 
 struct Diagramm {
   int links, rechts, oben, unten;
@@ -53,48 +74,89 @@ struct Diagramm {
   }
 };
 
-void marke(Leinwand& l, int x, int y, int r, bool quadrat) {
-  if (quadrat) {
+// Markers are drawn solid, whatever the line's pattern.
+void marke(Leinwand& l, int x, int y, int r, Markenform form) {
+  l.strich_setzen(Leinwand::Strich::durchgehend);
+  if (form == Markenform::quadrat) {
     l.linie(x - r, y - r, x + r, y - r);
     l.linie(x + r, y - r, x + r, y + r);
     l.linie(x + r, y + r, x - r, y + r);
     l.linie(x - r, y + r, x - r, y - r);
   } else {
-    l.linie(x - r, y - r, x + r, y + r);
-    l.linie(x - r, y + r, x + r, y - r);
+    l.linie(x, y - r, x + r, y);
+    l.linie(x + r, y, x, y + r);
+    l.linie(x, y + r, x - r, y);
+    l.linie(x - r, y, x, y - r);
   }
 }
 
+// Pen widths sized for the page: the series stand out from the axes.
+int reihenstift(const druck_rahmen& rahmen) { return std::max(rahmen.u / 5, 2); }
+int achsenstift(const druck_rahmen& rahmen) { return std::max(rahmen.u / 12, 1); }
+int markengroesse(const druck_rahmen& rahmen) { return std::max(rahmen.u / 2, 3); }
+
+void reihe_zeichnen(Leinwand& l, const druck_rahmen& rahmen, const Diagramm& g, const Reihe& reihe) {
+  l.farbe_setzen(reihe.farbe);
+  l.stiftbreite_setzen(reihenstift(rahmen));
+  std::optional<std::pair<int, int>> vorher;
+  for (std::size_t i = 0; i < reihe.werte.size(); ++i) {
+    if (!reihe.werte[i]) continue;
+    const int x = g.x(static_cast<int>(i));
+    const int y = g.y(*reihe.werte[i]);
+    if (vorher) {
+      l.strich_setzen(reihe.strich);
+      l.linie(vorher->first, vorher->second, x, y);
+    }
+    marke(l, x, y, markengroesse(rahmen), reihe.form);
+    vorher = std::make_pair(x, y);
+  }
+  l.strich_setzen(Leinwand::Strich::durchgehend);
+  l.stiftbreite_setzen(1);
+  l.farbe_setzen(0);
+}
+
+// A legend entry: a piece of the series' line with its marker, then its name.
+void legende(Leinwand& l, const druck_rahmen& rahmen, int x, int y, const Reihe& reihe, const std::string& name) {
+  const int mitte = y + rahmen.v / 2;
+  l.farbe_setzen(reihe.farbe);
+  l.stiftbreite_setzen(reihenstift(rahmen));
+  l.strich_setzen(reihe.strich);
+  l.linie(x, mitte, x + 4 * rahmen.u, mitte);
+  marke(l, x + 2 * rahmen.u, mitte, markengroesse(rahmen), reihe.form);
+  l.strich_setzen(Leinwand::Strich::durchgehend);
+  l.stiftbreite_setzen(1);
+  l.farbe_setzen(0);
+  l.text(x + 5 * rahmen.u, y, name);
+}
+
 void diagramm_zeichnen(Leinwand& l, const druck_rahmen& rahmen, const Diagramm& g, const std::vector<Reihe>& reihen,
-                       const char* format) {
+                       const char* format, const std::string& achsentitel) {
   const int u = rahmen.u;
-  l.schriftgroesse_setzen(8);
-  // Axes, grid ticks with their values, round numbers below.
+  l.schriftgroesse_setzen(9);
+  // Light grid lines at each value, then the axes over them.
+  l.farbe_setzen(farbe_gitter);
+  for (double w = g.achse.von + g.achse.schritt; w <= g.achse.bis + g.achse.schritt / 2; w += g.achse.schritt)
+    l.linie(g.links, g.y(w), g.rechts, g.y(w));
+  l.farbe_setzen(0);
+  l.stiftbreite_setzen(achsenstift(rahmen));
   l.linie(g.links, g.oben, g.links, g.unten);
   l.linie(g.links, g.unten, g.rechts, g.unten);
+  l.stiftbreite_setzen(1);
   for (double w = g.achse.von; w <= g.achse.bis + g.achse.schritt / 2; w += g.achse.schritt) {
     const int y = g.y(w);
     l.linie(g.links - u / 2, y, g.links, y);
-    l.text(g.links - 6 * u, y - rahmen.v / 4, formatiert(format, w));
+    l.text(g.links - 6 * u, y - rahmen.v / 2, formatiert(format, w));
   }
   for (int r = 0; r < g.runden; ++r) {
     l.linie(g.x(r), g.unten, g.x(r), g.unten + u / 2);
     l.text(g.x(r) - u / 2, g.unten + u, std::to_string(r + 1));
   }
+  l.fett_setzen(true);
+  l.text(g.links - 6 * u, g.oben - 2 * rahmen.v, achsentitel);
   l.text(g.rechts - 8 * u, g.unten + u + rahmen.v, "Kampf Nr.");
+  l.fett_setzen(false);
 
-  const int r = std::max(u / 3, 2);
-  for (const Reihe& reihe : reihen) {
-    std::optional<std::pair<int, int>> vorher;
-    for (std::size_t i = 0; i < reihe.werte.size(); ++i) {
-      if (!reihe.werte[i]) continue;
-      const int x = g.x(static_cast<int>(i));
-      const int y = g.y(*reihe.werte[i]);
-      marke(l, x, y, r, reihe.quadrat);
-      if (vorher) l.linie(vorher->first, vorher->second, x, y);
-      vorher = std::make_pair(x, y);
-    }
-  }
+  for (const Reihe& reihe : reihen) reihe_zeichnen(l, rahmen, g, reihe);
 }
 
 // A table row: texts at the given column starts.
@@ -124,9 +186,10 @@ void verlauf_drucken(Leinwand& l, const TavWinDaten& daten, const Druckdatum& da
   std::string unterzeile = formatiert("Nr. %d", v.schuetzen_nr);
   if (!v.verein.empty()) unterzeile += ", " + v.verein;
   unterzeile += ", " + v.disziplin;
-  const int oben = kopf(l, rahmen, "Verlauf " + v.name, unterzeile);
+  const int oben = kopf(l, rahmen, "Verlauf " + v.name, unterzeile) + 2 * zeile;
 
-  Reihe ringe{{}, false}, schnitt{{}, true};
+  Reihe ringe{{}, Markenform::quadrat, farbe_erste, Leinwand::Strich::durchgehend};
+  Reihe schnitt{{}, Markenform::raute, farbe_zweite, Leinwand::Strich::gestrichelt};
   std::optional<double> kleinster, groesster;
   const auto merken = [&](double w) {
     kleinster = kleinster ? std::min(*kleinster, w) : w;
@@ -139,16 +202,13 @@ void verlauf_drucken(Leinwand& l, const TavWinDaten& daten, const Druckdatum& da
     if (r.kaempfe > 0) merken(r.schnitt);
   }
   Diagramm g{14 * u, rahmen.rechts - 4 * u, oben, oben + 24 * zeile, static_cast<int>(v.runden.size()),
-             achse_fuer(kleinster.value_or(0), groesster.value_or(10))};
-  diagramm_zeichnen(l, rahmen, g, {ringe, schnitt}, "%5.0f");
+             achse_fuer(kleinster.value_or(0), groesster.value_or(10), ringe_mindestspanne(groesster.value_or(10)))};
+  diagramm_zeichnen(l, rahmen, g, {ringe, schnitt}, "%5.0f", "Ringe");
 
   l.schriftgroesse_setzen(10);
   int y = g.unten + 3 * zeile;
-  const int rm = std::max(u / 3, 2);
-  marke(l, 16 * u, y + zeile / 3, rm, false);
-  l.text(17 * u, y, "Ringe");
-  marke(l, 28 * u, y + zeile / 3, rm, true);
-  l.text(29 * u, y, "Schnitt");
+  legende(l, rahmen, 16 * u, y, ringe, "Ringe");
+  legende(l, rahmen, 34 * u, y, schnitt, "Schnitt");
 
   y += 2 * zeile;
   const std::vector<int> spalten{8 * u, 18 * u, 28 * u, 40 * u, 50 * u, 80 * u};
@@ -175,9 +235,9 @@ void verlauf_drucken(Leinwand& l, const TavWinDaten& daten, const Druckdatum& da
   const int u = rahmen.u;
   const int zeile = rahmen.v;
   l.druck_beginnen();
-  const int oben = kopf(l, rahmen, "Verlauf " + v.name, "Klasse " + v.klasse + ", " + v.disziplin);
+  const int oben = kopf(l, rahmen, "Verlauf " + v.name, "Klasse " + v.klasse + ", " + v.disziplin) + 2 * zeile;
 
-  Reihe platz{{}, false};
+  Reihe platz{{}, Markenform::quadrat, farbe_erste, Leinwand::Strich::durchgehend};
   int letzter = std::max(v.mannschaften_in_klasse, 1);
   for (const MannschaftsRunde& r : v.runden) {
     platz.werte.push_back(r.platz ? std::optional<double>(*r.platz) : std::nullopt);
@@ -189,7 +249,7 @@ void verlauf_drucken(Leinwand& l, const TavWinDaten& daten, const Druckdatum& da
   achse.schritt = 1;
   achse.umgekehrt = true;
   Diagramm g{14 * u, rahmen.rechts - 4 * u, oben, oben + 20 * zeile, static_cast<int>(v.runden.size()), achse};
-  diagramm_zeichnen(l, rahmen, g, {platz}, "%2.0f.");
+  diagramm_zeichnen(l, rahmen, g, {platz}, "%2.0f.", "Platz");
 
   l.schriftgroesse_setzen(10);
   int y = g.unten + 3 * zeile;

@@ -244,9 +244,15 @@ void kontaktzeile_setzen(Bedienelemente& b, const TavWinDaten& daten) {
   const int d = aktuelle_disziplin(daten);
   tav_win_leiter leer{};
   const tav_win_leiter& leiter = d >= 0 ? daten.kopfdaten.wettkampfleiter[d] : leer;
-  std::string zeile = formatiert(" %s , ", feld_text(leiter.name).c_str());
+  const std::string name = feld_text(leiter.name);
   const std::string fax = feld_text(leiter.fax);
   const std::string mail = feld_text(leiter.mail);
+  // A store without a league names nobody: no lone comma then.
+  if (name.empty() && fax.empty() && mail.empty()) {
+    b.StaticText3->text_setzen("");
+    return;
+  }
+  std::string zeile = formatiert(" %s , ", name.c_str());
   if (!fax.empty()) zeile += formatiert("Fax: %s", fax.c_str());
   if (!mail.empty()) zeile += formatiert("  Mail: %s", mail.c_str());
   b.StaticText3->text_setzen(nach_utf8(zeile));

@@ -87,7 +87,7 @@ TEST(Rahmen, EmptyStoreAndEmptyTexts) {
   f.aktualisieren();
   EXPECT_EQ(f.e.Caption.text, "Rundenwettkampf-Ergebnisse");
   EXPECT_TRUE(f.e.Disziplin1.eintraege.empty());
-  EXPECT_EQ(f.e.StaticText3.text, "  , ");
+  EXPECT_EQ(f.e.StaticText3.text, "");  // no lone comma without a league
   EXPECT_EQ(f.e.ComboBoxKampNrM.eintraege.size(), 11u);
   EXPECT_EQ(f.e.ComboBoxAnzErg.index, -1);  // anz_ergebnisse 0
   EXPECT_EQ(f.e.ComboBoxVereine.index, -1);

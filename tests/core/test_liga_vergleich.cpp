@@ -421,6 +421,29 @@ TEST(LigaVergleich, StatusLineCountsNewResultsOfTheDisciplineShown) {
   EXPECT_EQ(vergleich_statuszeile(vergleichen(neu, neu), 0), "");
 }
 
+// An older state is named so, never "Neu"; one result is said in the singular.
+TEST(LigaVergleich, StatusLineNamesAnOlderStateAndCountsInGoodGerman) {
+  const TavWinDaten neu = demo_liga();
+  TavWinDaten korrigiert = neu;
+  for (auto& e : korrigiert.schuetz_erg_liste)
+    if (e.ringe[0][0] > 0) {
+      e.ringe[0][0] -= 1;
+      break;
+    }
+  const TavWinDaten ohne_vierte = vor_runde(neu, 3);
+  const TavWinDaten ohne_dritte = vor_runde(neu, 2);
+  const struct {
+    const TavWinDaten* alt;
+    const TavWinDaten* neu;
+    const char* zeile;
+  } faelle[] = {
+      {&neu, &ohne_vierte, "Älterer Stand geladen: Wettkampf Nr. 4 entfernt"},
+      {&neu, &ohne_dritte, "Älterer Stand geladen: Wettkampf Nr. 3 und 4 entfernt"},
+      {&korrigiert, &neu, "Neu: 1 Einzelergebnis"},
+  };
+  for (const auto& fall : faelle) EXPECT_EQ(vergleich_statuszeile(vergleichen(*fall.alt, *fall.neu), 0), fall.zeile);
+}
+
 TEST(LigaVergleich, NamenslisteKeepsEachNameApart) {
   // Empty names first, between and last; cp1252 umlauts become UTF-8.
   const std::vector<std::pair<std::string, std::string>> faelle = {

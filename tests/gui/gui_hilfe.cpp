@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QSettings>
 #include <QTimer>
 
 #include "data/ergebnisdatei_schreiben.h"
@@ -56,6 +57,8 @@ void GuiTest::SetUp() {
   vorher_ = QDir::currentPath();
   QDir::setCurrent(ordner_.path());
   tav_win_daten = TavWinDaten{};
+  // The program's preferences go to the test's folder, never to the user's.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner_.path() + "/einstellungen");
 }
 
 void GuiTest::TearDown() { QDir::setCurrent(vorher_); }

@@ -103,7 +103,7 @@ TEST_F(Dialoge, EinstellungenBegrenzenDieAdresseAuf1023Zeichen) {
   EXPECT_EQ(url[1023], '\0');
 }
 
-TEST_F(Dialoge, InfoZeigtDenHilfetextOhneUmbruchUndBehaeltEingaben) {
+TEST_F(Dialoge, InfoZeigtDenHilfetextOhneUmbruchNurZumLesen) {
   programmstart();
   Fenster f;
   f.Form1.show();
@@ -126,19 +126,16 @@ TEST_F(Dialoge, InfoZeigtDenHilfetextOhneUmbruchUndBehaeltEingaben) {
     EXPECT_EQ(sichtbar, 22);
     EXPECT_LE(memo->document()->size().height() * memo->fontMetrics().lineSpacing(),
               memo->viewport()->height() + 0.0);
+    // Typing changes nothing; Enter in the text closes the dialog.
+    memo->setFocus();
     memo->moveCursor(QTextCursor::End);
     QTest::keyClicks(memo, " Notiz");
-    d->findChild<QAbstractButton*>("Button1")->click();
+    EXPECT_TRUE(memo->toPlainText().endsWith("rwk@example.org"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_FALSE(d->isVisible());
+    if (d->isVisible()) d->close();
   });
   f.Form1.findChild<QAction*>("Info1")->trigger();
-
-  QString wieder;
-  waechter_.antworten([&](QWidget* d) {
-    wieder = d->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
-    d->close();
-  });
-  f.Form1.findChild<QAction*>("Info1")->trigger();
-  EXPECT_TRUE(wieder.endsWith("rwk@example.org Notiz"));
 }
 
 // The seam answers the program's boxes: a queued answer closes the next box

@@ -68,7 +68,8 @@ class DownloadDialog : public GuiTest {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       QWidget* modal = QApplication::activeModalWidget();
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        waechter_.meldungen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        waechter_.meldungen.push_back(
+            {box->windowTitle(), box->text(), box->informativeText(), box->icon(), box->standardButtons()});
         QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
       } else if (modal == &box_ && box_.isVisible() && beim_anzeigen_) {
         auto tun = std::move(beim_anzeigen_);
@@ -103,17 +104,21 @@ TEST_F(DownloadDialog, LayoutAndNoWayOutButCancel) {
   EXPECT_EQ(box_.Button1->geometry(), QRect(120, 64, 75, 25));
   EXPECT_EQ(box_.Button1->text(), "&Abbrechen");
 
-  // Waiting after ten mismatches: Escape and the close request change nothing.
+  // Waiting after ten mismatches: the close request changes nothing, the
+  // reason is in view below the button, Escape cancels as "&Abbrechen" does.
   adresse_setzen(server_.adresse("/verzeichnis/"));
   bool noch_offen = false;
-  beim_anzeigen_ = [this, &noch_offen] {
-    QTest::keyClick(&box_, Qt::Key_Escape);
+  QString grund;
+  beim_anzeigen_ = [this, &noch_offen, &grund] {
     box_.close();
     noch_offen = box_.isVisible();
-    box_.Button1->click();
+    grund = box_.Grund->isVisible() ? box_.Grund->text() : QString();
+    EXPECT_GE(box_.height(), box_.Grund->geometry().bottom());
+    QTest::keyClick(&box_, Qt::Key_Escape);
   };
   box_.exec();
   EXPECT_TRUE(noch_offen);
+  EXPECT_TRUE(grund.startsWith("Die Adresse nennt keine Datei")) << grund.toStdString();
   EXPECT_EQ(box_.download_ergebnis, DownloadErgebnis::abgebrochen);
   EXPECT_EQ(server_.anfragen("HEAD"), 10);
   EXPECT_TRUE(waechter_.meldungen.empty());
@@ -138,6 +143,7 @@ TEST_F(DownloadDialog, ConnectionFailureShowsTheMessageAndCloses) {
   ASSERT_EQ(waechter_.meldungen.size(), 1u);
   EXPECT_EQ(waechter_.meldungen[0].titel, "Fehler");
   EXPECT_EQ(waechter_.meldungen[0].text, verbindungsmeldung);
+  EXPECT_EQ(waechter_.meldungen[0].detail, "127.0.0.1:1/download/tav_d1.lgd: Verbindung abgelehnt von 127.0.0.1:1");
   EXPECT_EQ(waechter_.meldungen[0].icon, QMessageBox::Critical);
   EXPECT_EQ(waechter_.meldungen[0].knoepfe, QMessageBox::Ok);
   EXPECT_EQ(box_.download_ergebnis, DownloadErgebnis::abgebrochen);
@@ -181,11 +187,12 @@ TEST_F(DownloadDialog, F2LaedtVomServerUndZeigtDieLiga) {
     const char* pfad;
     const char* titel;
     const char* text;
+    const char* grund;  // after the address in the box's second line
     bool geladen;
   } faelle[] = {
-      {"/fehler/tav_d1.lgd", "Fehler", "Fehlerhafte Datei!", false},
+      {"/fehler/tav_d1.lgd", "Fehler", "Fehlerhafte Datei!", ": HTTP 500", false},
       {"/download/tav_d1.lgd", "Meldung",
-       "Download erfolgreich beendet !\n\rDie Verbindung zum Internet kann jetzt getrennt werden.       ", true},
+       "Download erfolgreich beendet !\n\rDie Verbindung zum Internet kann jetzt getrennt werden.       ", "", true},
   };
   Fenster f;
   f.Form1.show();
@@ -200,6 +207,8 @@ TEST_F(DownloadDialog, F2LaedtVomServerUndZeigtDieLiga) {
     ASSERT_EQ(waechter_.meldungen.size(), 1u);
     EXPECT_EQ(waechter_.meldungen[0].titel, fall.titel);
     EXPECT_EQ(waechter_.meldungen[0].text, fall.text);
+    EXPECT_EQ(waechter_.meldungen[0].detail,
+              *fall.grund ? QString::fromStdString(server.adresse(fall.pfad)) + fall.grund : QString());
     EXPECT_EQ(f.Form1.aktive_seite() == Tab::mannschaftstabellen, fall.geladen);
     EXPECT_EQ(f.Form1.drucken_freigegeben(), fall.geladen);
     EXPECT_EQ(feld_utf8(tav_win_daten.kopfdaten.bezeichnung) == "Kreisliga Süd", fall.geladen);

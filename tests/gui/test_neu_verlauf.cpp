@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
 
 #include "../core/liga_runden.h"
 #include "app/fenster.h"
@@ -209,7 +211,19 @@ TEST_F(NeuVerlauf, SpaetereDateiMarkiertGenauDieNeuenZeilenJedesTabs) {
   EXPECT_TRUE(markierte_zeilen(modell(f.Form1, "ListView1")).empty());
 }
 
-TEST_F(NeuVerlauf, WasIstNeuZeigtDenBerichtUndStehtVorBeenden) {
+// The items of a tree, depth-first, indented by two blanks per level.
+QStringList baum(QTreeWidget* liste, bool nur_sichtbare = false) {
+  QStringList aus;
+  std::function<void(QTreeWidgetItem*, int)> gehen = [&](QTreeWidgetItem* e, int tiefe) {
+    if (nur_sichtbare && e->isHidden()) return;
+    aus << QString(2 * tiefe, ' ') + e->text(0);
+    for (int i = 0; i < e->childCount(); ++i) gehen(e->child(i), tiefe + 1);
+  };
+  for (int i = 0; i < liste->topLevelItemCount(); ++i) gehen(liste->topLevelItem(i), 0);
+  return aus;
+}
+
+TEST_F(NeuVerlauf, WasIstNeuGliedertNachRundeUndArtUndStehtVorBeenden) {
   programmstart();
   Fenster f;
   f.Form1.show();
@@ -223,20 +237,94 @@ TEST_F(NeuVerlauf, WasIstNeuZeigtDenBerichtUndStehtVorBeenden) {
     if (!a->isSeparator()) punkte << a->text();
   EXPECT_EQ(punkte.indexOf("Was ist neu?") + 1, punkte.indexOf("Beenden")) << punkte.join("|").toStdString();
 
-  QString text, kopf;
+  int mannschaften = 0, einzel = 0;
+  for (const auto& m : neu_.mannschafts_erg_liste[0]) mannschaften += m.ringe[3] > 0;
+  for (const auto& e : neu_.schuetz_erg_liste) einzel += e.ringe[0][3] > 0;
+  QStringList inhalt, gefiltert;
+  QString kopf;
   waechter_.antworten([&](QWidget* w) {
     auto* d = qobject_cast<NeuDialog*>(w);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Was ist neu?");
-    text = d->findChild<QPlainTextEdit*>("Bericht")->toPlainText();
+    auto* liste = d->findChild<QTreeWidget*>("Liste");
+    inhalt = baum(liste);
     kopf = d->findChild<QLabel*>("Kopf")->text();
+    d->findChild<QLineEdit*>("Filter")->setText("vogel");
+    gefiltert = baum(liste, true);
     d->accept();
   });
   f.Form1.findChild<QAction*>("WasIstNeu1")->trigger();
   EXPECT_EQ(waechter_.offene_antworten(), 0);
-  EXPECT_EQ(text.toStdString(), f.Form1.neu_marken().bericht);
-  EXPECT_TRUE(text.contains("Einzelergebnisse nach Ringschnitt (Rang):"));
   EXPECT_TRUE(kopf.startsWith("Neu seit ")) << kopf.toStdString();
+  ASSERT_GE(inhalt.size(), 4);
+  EXPECT_TRUE(inhalt[0].startsWith("Disziplin ")) << inhalt[0].toStdString();
+  EXPECT_EQ(inhalt[1], "  Wettkampf Nr. 4 (neu)");
+  EXPECT_EQ(inhalt[2], QString("    %1 neue Mannschaftsergebnisse").arg(mannschaften));
+  EXPECT_TRUE(inhalt.contains(QString("    %1 neue Einzelergebnisse").arg(einzel)));
+  EXPECT_TRUE(inhalt.contains("  Tabellen"));
+  // The filter leaves the entries naming the shooter, under their groups.
+  EXPECT_TRUE(gefiltert.size() >= 4 && gefiltert.size() < inhalt.size()) << gefiltert.join("|").toStdString();
+  for (const QString& zeile : gefiltert)
+    if (zeile.startsWith("      ")) {
+      EXPECT_TRUE(zeile.contains("Vogel")) << zeile.toStdString();
+    }
+}
+
+TEST_F(NeuVerlauf, DoppelklickImWasIstNeuGehtZurZeile) {
+  programmstart();
+  Fenster f;
+  f.Form1.show();
+  oeffnen(f.Form1, lgd_schreiben("alt.lgd", alt_));
+  oeffnen(f.Form1, lgd_schreiben("neu.lgd", neu_));
+  vorn(f.Form1, Tab::vereine);
+  QString gewaehlt;
+  waechter_.antworten([&](QWidget* w) {
+    auto* liste = w->findChild<QTreeWidget*>("Liste");
+    const auto treffer = liste->findItems("Vogel, Sabine (101001): ", Qt::MatchStartsWith | Qt::MatchRecursive);
+    ASSERT_FALSE(treffer.empty());
+    gewaehlt = treffer.front()->text(0);
+    liste->setCurrentItem(treffer.front());
+    QTest::keyClick(liste, Qt::Key_Return);  // the keyboard's double-click
+  });
+  f.Form1.findChild<QAction*>("WasIstNeu1")->trigger();
+  EXPECT_EQ(waechter_.offene_antworten(), 0);
+  EXPECT_EQ(f.Form1.aktive_seite(), Tab::einzelergebnisse);
+  auto* l3 = f.Form1.findChild<Listenansicht*>("ListView3");
+  ASSERT_TRUE(l3->currentIndex().isValid()) << gewaehlt.toStdString();
+  EXPECT_EQ(getrimmt(l3->modell()->zellen(l3->currentIndex().row())[1]), "101001");
+  EXPECT_EQ(auswahl(f.Form1, "ComboBoxKampNrE")->currentIndex(), 4);
+}
+
+// An older file is said to be older; an empty comparison says why.
+TEST_F(NeuVerlauf, AeltererStandUndLeererVergleichSagenWarum) {
+  programmstart();
+  Fenster f;
+  f.Form1.show();
+  const QString neu = lgd_schreiben("neu.lgd", neu_);
+  const struct Fall {
+    QString datei;
+    const char* status;  // nullptr: not checked
+    const char* kopf;
+  } faelle[] = {
+      {neu, nullptr, "Vor dieser Liga war keine angezeigt: es gibt noch nichts zu vergleichen."},
+      {neu, nullptr, "Der geladene Stand gleicht dem zuvor angezeigten: nichts ist neu."},
+      {lgd_schreiben("alt.lgd", alt_), "Älterer Stand geladen: Wettkampf Nr. 4 entfernt", "Älterer Stand geladen"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.kopf);
+    oeffnen(f.Form1, fall.datei);
+    if (fall.status != nullptr) {
+      EXPECT_EQ(f.Form1.statuszeile(), fall.status);
+    }
+    QString kopf;
+    waechter_.antworten([&](QWidget* w) {
+      kopf = w->findChild<QLabel*>("Kopf")->text();
+      static_cast<QDialog*>(w)->accept();
+    });
+    f.Form1.findChild<QAction*>("WasIstNeu1")->trigger();
+    EXPECT_TRUE(kopf.startsWith(fall.kopf)) << kopf.toStdString();
+    EXPECT_FALSE(kopf.startsWith("Neu")) << kopf.toStdString();
+  }
 }
 
 TEST_F(NeuVerlauf, KaputteMarkendateiStartetOhneMarken) {
