@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
   try {
     Fenster fenster;
     fenster.Form1.show();
+    // The keyboard belongs to the new window, also where no window manager hands it over.
+    fenster.Form1.activateWindow();
     if (!aufruf.datei.isEmpty()) uebergebene_datei_oeffnen(fenster.Form1, aufruf.datei);
     QApplication::exec();
   } catch (const std::exception& fehler) {

@@ -24,7 +24,6 @@ NeuDialog::NeuDialog(QWidget* eltern) : QDialog(eltern) {
   Filter->setObjectName("Filter");
   Filter->setPlaceholderText("Verein, Mannschaft oder Schütze suchen");
   Filter->setAccessibleName("Filter");
-  Filter->setClearButtonEnabled(true);
   Liste = new QTreeWidget(this);
   Liste->setObjectName("Liste");
   Liste->setAccessibleName("Was ist neu?");

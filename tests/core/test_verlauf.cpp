@@ -189,16 +189,19 @@ TEST(Verlauf, DruckShooterPageHasChartAndTable) {
     }
     EXPECT_NE(std::find(texte.begin(), texte.end(), schnitt_text(r.schnitt)), texte.end()) << r.kampf;
   }
-  // The ring markers, drawn as crosses in round order, then the legend's:
+  // The ring markers, drawn as squares in round order, then the legend's:
   // a higher result sits higher on the page.
   std::vector<int> kreuz_y;
   const auto& ops = a.operationen();
-  for (std::size_t i = 0; i + 1 < ops.size(); ++i) {
-    const Druckoperation& p = ops[i];
-    const Druckoperation& q = ops[i + 1];
-    if (p.art == Druckoperation::Art::linie && q.art == Druckoperation::Art::linie && p.x1 == q.x1 && p.x2 == q.x2 &&
-        p.y1 == q.y2 && p.y2 == q.y1 && p.y2 > p.y1 && p.x2 > p.x1)
-      kreuz_y.push_back((p.y1 + p.y2) / 2);
+  const auto linie = [](const Druckoperation& op) { return op.art == Druckoperation::Art::linie; };
+  for (std::size_t i = 0; i + 3 < ops.size(); ++i) {
+    const Druckoperation &oben = ops[i], &rechts = ops[i + 1], &unten = ops[i + 2], &links = ops[i + 3];
+    if (!linie(oben) || !linie(rechts) || !linie(unten) || !linie(links)) continue;
+    const int seite = oben.x2 - oben.x1;
+    if (seite > 0 && oben.y1 == oben.y2 && rechts.x1 == oben.x2 && rechts.x2 == oben.x2 && rechts.y1 == oben.y1 &&
+        rechts.y2 == oben.y1 + seite && unten.x2 == oben.x1 && unten.y1 == rechts.y2 && links.x2 == oben.x1 &&
+        links.y2 == oben.y1)
+      kreuz_y.push_back(oben.y1 + seite / 2);
   }
   ASSERT_EQ(kreuz_y.size(), geschossen.size() + 1);
   for (std::size_t i = 0; i < geschossen.size(); ++i)
@@ -208,20 +211,57 @@ TEST(Verlauf, DruckShooterPageHasChartAndTable) {
       }
 }
 
+// The rings axis runs between round numbers and spans at least 20 rings:
+// a dip of four rings is a dip, not a fall across the chart. Its title says
+// what it counts, as the team's says "Platz".
+TEST(Verlauf, RingachseMitRundenZahlenUndMindestspanne) {
+  tav_win_daten = demo_liga();
+  SchuetzenVerlauf v = schuetzen_verlauf(tav_win_daten, 0, 101001);
+  ASSERT_TRUE(v.gefunden);
+  const int ringe[] = {385, 381, 384, 387};
+  v.runden.resize(4);
+  for (int r = 0; r < 4; ++r) {
+    v.runden[r].kampf = r + 1;
+    v.runden[r].ringe = ringe[r];
+    v.runden[r].kaempfe = r + 1;
+    v.runden[r].schnitt = 384.0f;
+  }
+  Aufzeichnung a(4800, 6600);
+  verlauf_drucken(a, tav_win_daten, Druckdatum{1, 2, 2027}, v);
+  std::vector<int> achse;
+  bool titel = false;
+  for (const auto& op : a.operationen()) {
+    if (op.art != Druckoperation::Art::text) continue;
+    titel = titel || op.text == "Ringe";
+    // The axis values: right-aligned numbers of five places.
+    if (op.text.size() == 5 && op.text.find_first_not_of(" 0123456789") == std::string::npos && op.punkte == 9)
+      achse.push_back(std::stoi(op.text));
+  }
+  EXPECT_TRUE(titel);
+  ASSERT_GE(achse.size(), 3u);
+  const auto [kleinster, groesster] = std::minmax_element(achse.begin(), achse.end());
+  EXPECT_GE(*groesster - *kleinster, 20);
+  EXPECT_LE(*kleinster, 381);
+  EXPECT_GE(*groesster, 387);
+  for (const int wert : achse) EXPECT_EQ(wert % 5, 0) << wert;
+}
+
 TEST(Verlauf, DruckTeamPageHasTheFirstPlaceOnTop) {
   tav_win_daten = demo_liga();
   const MannschaftsVerlauf v = mannschafts_verlauf(tav_win_daten, 0, 1011);
   Aufzeichnung a(4800, 6600);
   verlauf_drucken(a, tav_win_daten, Druckdatum{1, 2, 2027}, v);
   int y_erster = -1, y_letzter = -1;
-  bool klasse = false;
+  bool klasse = false, platz_titel = false;
   for (const auto& op : a.operationen()) {
     if (op.art != Druckoperation::Art::text) continue;
     if (op.text == " 1.") y_erster = op.y1;
     if (op.text == " 4.") y_letzter = op.y1;
     klasse = klasse || op.text == "Klasse A, Luftgewehr";
+    platz_titel = platz_titel || op.text == "Platz";
   }
   EXPECT_TRUE(klasse);
+  EXPECT_TRUE(platz_titel);
   ASSERT_GE(y_erster, 0);
   ASSERT_GE(y_letzter, 0);
   EXPECT_LT(y_erster, y_letzter);

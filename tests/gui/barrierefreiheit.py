@@ -65,6 +65,9 @@ def alt_mit(keycode):
 TAB, RUNTER, HOCH, ENTER, ESCAPE = 0xFF09, 0xFF54, 0xFF52, 0xFF0D, 0xFF1B
 TASTE_A = 38
 
+# Each keyboard path starts in a program of its own: without a window
+# manager nothing hands the keyboard back to the main window after a dialog.
+teil = sys.argv[1] if len(sys.argv) > 1 else "neu"
 app = warten(programm)
 if app is None:
     print("Das Programm erscheint nicht im AT-SPI-Baum", file=sys.stderr)
@@ -107,40 +110,46 @@ def knoepfe_pruefen(dialog, erwartet):
         pruefen(name != "" and name not in ENGLISCH, f"Knopf {name!r} in {dialog.name}")
 
 
-# Keyboard alone: to a list, down to a row that names a course, Enter.
-for _ in range(20):
-    fokus = [k for k in alle(haupt) if k.getRole() == pyatspi.ROLE_TABLE and k.getState().contains(pyatspi.STATE_FOCUSED)]
-    if fokus:
-        break
-    taste(TAB)
-pruefen(bool(fokus), "keine Liste per Tab erreichbar")
-verlauf = None
-for _ in range(8):
+# "Ansicht" by Alt+A, opened by Down, its last item by Up, Enter.
+warten(lambda: haupt.getState().contains(pyatspi.STATE_ACTIVE), 5)
+time.sleep(1)
+if teil == "neu":
+    alt_mit(TASTE_A)
     taste(RUNTER)
+    taste(HOCH)
     taste(ENTER)
-    verlauf = warten(lambda: fenster(app, "Verlauf"), 2)
-    if verlauf:
-        break
-pruefen(verlauf is not None, "Verlauf per Tastatur nicht geöffnet")
-if verlauf:
-    knoepfe_pruefen(verlauf, ["Drucken", "Als PDF speichern...", "Schließen"])
-    taste(ESCAPE)
-    pruefen(warten(lambda: fenster(app, "Verlauf") is None, 5), "Verlauf schließt nicht mit Escape")
-
-# "Ansicht" by Alt+A, its last item by Up, Enter.
-alt_mit(TASTE_A)
-taste(HOCH)
-taste(ENTER)
-neu = warten(lambda: fenster(app, "Was ist neu?"), 5)
-pruefen(neu is not None, "Was ist neu? per Tastatur nicht geöffnet")
-if neu:
+    neu = warten(lambda: fenster(app, "Was ist neu?"), 10)
+    pruefen(neu is not None, "Was ist neu? per Tastatur nicht geöffnet")
+if teil == "neu" and neu:
     knoepfe_pruefen(neu, ["OK"])
     namen = {k.getRole(): k.name for k in alle(neu)}
     pruefen(namen.get(pyatspi.ROLE_TEXT) == "Filter" or any(
         k.getRole() == pyatspi.ROLE_TEXT and k.name == "Filter" for k in alle(neu)), "Filterfeld ohne Namen")
     taste(ESCAPE)
+    pruefen(warten(lambda: fenster(app, "Was ist neu?") is None, 5), "Was ist neu? schließt nicht mit Escape")
+
+# Keyboard alone: to a list, down to a row that names a course, Enter.
+if teil == "verlauf":
+    for _ in range(20):
+        fokus = [k for k in alle(haupt) if k.getRole() == pyatspi.ROLE_TABLE and k.getState().contains(pyatspi.STATE_FOCUSED)]
+        if fokus:
+            break
+        taste(TAB)
+    pruefen(bool(fokus), "keine Liste per Tab erreichbar")
+    verlauf = None
+    for _ in range(8):
+        taste(RUNTER)
+        taste(ENTER)
+        verlauf = warten(lambda: fenster(app, "Verlauf"), 2)
+        if verlauf:
+            break
+    pruefen(verlauf is not None, "Verlauf per Tastatur nicht geöffnet")
+    if verlauf:
+        knoepfe_pruefen(verlauf, ["Drucken", "Als PDF speichern...", "Schließen"])
+        taste(ESCAPE)
+        pruefen(warten(lambda: fenster(app, "Verlauf") is None, 5), "Verlauf schließt nicht mit Escape")
 
 if fehler:
     print("\n".join(fehler), file=sys.stderr)
     sys.exit(1)
-print("AT-SPI: Menüs, Karteireiter, Listen, Auswahllisten und Knöpfe benannt; Verlauf und Was ist neu? per Tastatur")
+print(f"AT-SPI ({teil}): Menüs, Karteireiter, Listen, Auswahllisten und Knöpfe benannt, per Tastatur erreichbar")

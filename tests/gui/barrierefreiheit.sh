@@ -37,12 +37,16 @@ sleep 1
 # The program's preferences and state stay in the scratch folder.
 mkdir -p "$ordner/start" "$ordner/config"
 cd "$ordner/start"
-XDG_CONFIG_HOME="$ordner/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
-  "$programm" "$quellen/examples/demo-liga.lgd" >"$ordner/programm.log" 2>&1 &
-pids+=($!)
-
-if ! /usr/bin/python3 "$quellen/tests/gui/barrierefreiheit.py"; then
-  echo "--- Programm:" >&2
-  cat "$ordner/programm.log" >&2
-  exit 1
-fi
+for teil in neu verlauf; do
+  XDG_CONFIG_HOME="$ordner/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+    "$programm" "$quellen/examples/demo-liga.lgd" >"$ordner/programm.log" 2>&1 &
+  programm_pid=$!
+  pids+=("$programm_pid")
+  if ! /usr/bin/python3 "$quellen/tests/gui/barrierefreiheit.py" "$teil"; then
+    echo "--- Programm:" >&2
+    cat "$ordner/programm.log" >&2
+    exit 1
+  fi
+  kill "$programm_pid"
+  wait "$programm_pid" 2>/dev/null || true
+done

@@ -52,8 +52,8 @@ TEST_F(Markenbreite, KeineMarkierteZelleWirdAbgeschnitten) {
       static const char* const namen[] = {"ListView1", "ListView2", "ListView5", "ListView3", "ListView4"};
       auto* liste = f.Form1.findChild<Listenansicht*>(namen[tab_index(tab)]);
       ASSERT_GT(liste->modell()->rowCount(), 0) << namen[tab_index(tab)];
-      const int breite = liste->columnWidth(0);
       EXPECT_EQ(abgeschnittene(*liste), QStringList()) << namen[tab_index(tab)];
+      const int breite = liste->columnWidth(0);
       // Without marks the column has its laid-out width again.
       liste->modell()->neu_pruefen("", false);
       EXPECT_LT(liste->columnWidth(0), breite) << namen[tab_index(tab)];

@@ -40,7 +40,7 @@ TEST_F(Meldungsgruende, OeffnenNenntDateiUndGrund) {
       {fremd, "keine Ergebnisdatei (unbekannte Kennung am Dateianfang)"},
       {gekuerzt, "Datei endet vorzeitig bei Eintrag "},
       {pfad("fehlt.lgd"), "Datei nicht gefunden"},
-      {pfad("ordner.lgd"), "keine gewöhnliche Datei"},
+      {pfad("ordner.lgd"), "ist ein Verzeichnis"},
   };
   Fenster f;
   f.Form1.show();
