@@ -14,7 +14,7 @@ export CCACHE_NOHASHDIR := 1
 endif
 FUZZ_SECONDS ?= 40
 
-.PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz bench screenshots clean
+.PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz bench screenshots clean web
 
 all: build
 
@@ -66,8 +66,16 @@ bench: build
 	./$(BUILD)/bin/rwk_bench
 	python3 bench/befehle_messen.py $(BUILD)/bin
 
+# The core as WebAssembly with Debian's emscripten, in a build of its own, and
+# the browser viewer around it: build-web/viewer/ and build-web/rwk-ergebnisse.html.
+WEB_BUILD ?= build-web
+web: deps
+	EM_COMPILER_WRAPPER=$(shell command -v ccache 2>/dev/null) emcmake cmake -S src/web -B $(WEB_BUILD) >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$(JOBS)
+	python3 scripts/web_einzeldatei.py web $(WEB_BUILD) $(WEB_BUILD)
+
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD)

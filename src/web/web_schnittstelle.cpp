@@ -35,6 +35,9 @@ Tabelle zeilen;
 // What a call hands back stays here until the next call.
 std::string antwort;
 
+// Texts of a damaged file may hold bytes that are no UTF-8: shown replaced, never thrown.
+std::string json_text(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
 const char* antworten(std::string text) {
   antwort = std::move(text);
   return antwort.c_str();
@@ -122,7 +125,8 @@ EMSCRIPTEN_KEEPALIVE const char* rwk_ansicht(const char* anfrage) {
   const nlohmann::json a = nlohmann::json::parse(anfrage, nullptr, false);
   if (!liga_da || a.is_discarded()) return antworten("{\"fehler\":\"Keine Ergebnisdatei geöffnet\"}\n");
   std::map<std::string, std::string> gegeben;
-  for (const auto& [option, wert] : a.value("optionen", nlohmann::json::object()).items())
+  const nlohmann::json optionen_gegeben = a.value("optionen", nlohmann::json::object());
+  for (const auto& [option, wert] : optionen_gegeben.items())
     gegeben[option] = wert.is_string() ? wert.get<std::string>() : std::string();
   std::string fehler;
   AnsichtOptionen optionen;
@@ -132,10 +136,10 @@ EMSCRIPTEN_KEEPALIVE const char* rwk_ansicht(const char* anfrage) {
   if (!ansicht_optionen_pruefen(a.value("ansicht", "tabellen"), gegeben, optionen, fehler) ||
       !ansicht_optionen_anwenden(optionen, *elemente, tav_win_daten, fehler)) {
     elemente.reset();
-    return antworten(nlohmann::json{{"fehler", fehler}}.dump() + "\n");
+    return antworten(json_text(nlohmann::json{{"fehler", fehler}}) + "\n");
   }
   gezeigt = optionen;
-  std::string aus = bedienung(*elemente).dump() + "\n";
+  std::string aus = json_text(bedienung(*elemente)) + "\n";
   zeilen.spalten = ansicht_spalten(optionen.ansicht, *elemente);
   tsv_kopf_anhaengen(aus, zeilen.spalten);
   ansicht_zeilen(optionen.ansicht, *elemente, tav_win_daten, [&aus](const Tabelle::Zeile& zeile) {
@@ -181,7 +185,7 @@ EMSCRIPTEN_KEEPALIVE const char* rwk_druck() {
   const DruckErgebnis ergebnis =
       druck_anzeige(tab, tav_win_daten, elemente->elemente(), leinwand, bereich, druckdatum_heute());
   if (!ergebnis.gedruckt) return antworten("[]");
-  return antworten(nlohmann::json(leinwand.seiten(titel)).dump());
+  return antworten(json_text(nlohmann::json(leinwand.seiten(titel))));
 }
 
 }  // extern "C"
