@@ -14,7 +14,7 @@ export CCACHE_NOHASHDIR := 1
 endif
 FUZZ_SECONDS ?= 40
 
-.PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz bench screenshots clean web
+.PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz bench screenshots clean web test-web
 
 all: build
 
@@ -41,7 +41,7 @@ install: configure
 	cmake --build $(BUILD) -j$(JOBS) --target rwk-ergebnisse rwk rwk_icons
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-test: test-main test-asan test-fuzz
+test: test-main test-asan test-fuzz test-web
 
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
@@ -73,6 +73,10 @@ web: deps
 	EM_COMPILER_WRAPPER=$(shell command -v ccache 2>/dev/null) emcmake cmake -S src/web -B $(WEB_BUILD) >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$(JOBS)
 	python3 scripts/web_einzeldatei.py web $(WEB_BUILD) $(WEB_BUILD)
+
+# The viewer in Debian's headless Chromium against `rwk show`.
+test-web: build web
+	/usr/bin/python3 tests/web/viewer_test.py $(BUILD)/bin $(WEB_BUILD) .
 
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD)

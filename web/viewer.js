@@ -219,8 +219,9 @@
   // ---- the table, in windows of rows ---------------------------------------------
 
   function spalteMitTitel(titel) {
+    const getrimmt = spalten.map((s) => s.trim());
     for (const t of titel) {
-      const i = spalten.indexOf(t);
+      const i = getrimmt.indexOf(t);
       if (i >= 0) return i;
     }
     return -1;
