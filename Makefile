@@ -62,17 +62,20 @@ test-fuzz: san-build
 	bash scripts/run-fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
 
 # The Google benchmarks of the core, then whole commands timed against their floors.
-bench: build
+bench: build web
 	./$(BUILD)/bin/rwk_bench
 	python3 bench/befehle_messen.py $(BUILD)/bin
+	/usr/bin/python3 bench/ansicht_messen.py $(BUILD)/bin $(WEB_BUILD)
 
 # The core as WebAssembly with Debian's emscripten, in a build of its own, and
-# the browser viewer around it: build-web/viewer/ and build-web/rwk-ergebnisse.html.
+# the browser viewer around it: build-web/viewer/ and build-web/rwk-ergebnisse.html;
+# the viewer beside the programs too, where `rwk export` puts it into the site.
 WEB_BUILD ?= build-web
 web: deps
 	EM_COMPILER_WRAPPER=$(shell command -v ccache 2>/dev/null) emcmake cmake -S src/web -B $(WEB_BUILD) >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$(JOBS)
 	python3 scripts/web_einzeldatei.py web $(WEB_BUILD) $(WEB_BUILD)
+	mkdir -p $(BUILD)/bin && rm -rf $(BUILD)/bin/viewer && cp -r $(WEB_BUILD)/viewer $(BUILD)/bin/viewer
 
 # The viewer in Debian's headless Chromium against `rwk show`.
 test-web: build web

@@ -148,6 +148,7 @@
       zeilen.push({ marke: felder[0] === "1", zellen: felder.slice(1).map(tsvText) });
     }
     tabelleAufbauen(stand.ansicht);
+    if (!performance.getEntriesByName("erste-tabelle").length) performance.mark("erste-tabelle");
   }
 
   function reiterSetzen(ansicht) {

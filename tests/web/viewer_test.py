@@ -245,6 +245,30 @@ def einzeldatei_pruefen(ordner):
         pruefen(not b.fehler, "Einzeldatei: %r" % b.fehler)
 
 
+def export_pruefen(ordner):
+    """`rwk export` puts the viewer beside each discipline's results file and links it from every page."""
+    site = os.path.join(ordner, "site")
+    subprocess.run([os.path.join(BIN, "rwk"), "export", "demo-liga.lgd", site], cwd=ordner, check=True)
+    seiten = [os.path.join(w, n) for w, _, namen in os.walk(site) for n in namen
+              if n.endswith(".html") and n != "viewer.html" and n != "index.html"]
+    ohne = [s for s in seiten if ">Alle Ansichten</a>" not in open(s, encoding="utf-8").read()]
+    pruefen(seiten and not ohne, "Seiten ohne Verweis auf alle Ansichten: %r" % ohne[:3])
+    server = subprocess.Popen([sys.executable, "-u", "-m", "http.server", "0", "--bind", "127.0.0.1"],
+                              cwd=site, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    try:
+        port = server.stdout.readline().decode().split(" port ")[1].split()[0]
+        with cdp.Browser() as b:
+            for d, slot in (("luftgewehr", "0"), ("luftpistole", "2")):
+                # The link of the discipline's pages, without a file name: the site's results file.
+                b.oeffnen("http://127.0.0.1:%s/%s/viewer.html?disziplin=%s" % (port, d, slot))
+                bereit(b)
+                vergleichen(b, erwartet(ordner, "demo-liga.lgd", "tabellen", {"disziplin": slot}), "Export " + d)
+            pruefen(not b.fehler, "Export: %r" % b.fehler)
+    finally:
+        os.kill(server.pid, signal.SIGTERM)
+        server.wait()
+
+
 def main():
     ordner = tempfile.mkdtemp(prefix="rwk-web-")
     server = None
@@ -281,6 +305,7 @@ def main():
             andere = [f for f in b.fehler if "404" not in f and "fehlt.lgd" not in f]
             pruefen(not andere, "Fehler der Seite: %r" % andere)
         einzeldatei_pruefen(ordner)
+        export_pruefen(ordner)
     finally:
         if server is not None:
             os.kill(server.pid, signal.SIGTERM)
