@@ -9,8 +9,6 @@
 
 namespace {
 
-const char* const ansicht_dateien[] = {"viewer.html", "viewer.css", "viewer.js", "rwk-modul.js", "rwk-modul.wasm"};
-
 bool vorhanden(const std::string& pfad) {
   struct stat st {};
   return ::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);

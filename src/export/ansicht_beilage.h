@@ -8,6 +8,9 @@
 #include "export/export_ordner.h"
 
 inline constexpr const char* ansicht_seite = "viewer.html";
+// Its files; no page or results file of a discipline may take these names.
+inline constexpr const char* ansicht_dateien[] = {"viewer.html", "viewer.css", "viewer.js", "rwk-modul.js",
+                                                  "rwk-modul.wasm"};
 
 // The folder holding the viewer's files: `vorgabe` if given, else `viewer`
 // beside the program (the build tree) or share/rwk-ergebnisse/viewer of its

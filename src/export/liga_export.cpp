@@ -77,6 +77,7 @@ Seitennamen seitennamen(int d, std::string& warnungen) {
   };
   Seitennamen namen;
   std::set<std::string> vergeben = {seite_aufstellungen, ordner_vereine, ordner_csv, ordner_verlauf, "index.html"};
+  vergeben.insert(std::begin(ansicht_dateien), std::end(ansicht_dateien));
   for (auto& f : felder) {
     std::string name = f.wert;
     if (!ist_einfacher_dateiname(name) || vergeben.count(name) != 0) {
