@@ -14,7 +14,7 @@ export CCACHE_NOHASHDIR := 1
 endif
 FUZZ_SECONDS ?= 40
 
-.PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz bench screenshots clean
+.PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz bench screenshots clean web test-web
 
 all: build
 
@@ -41,7 +41,7 @@ install: configure
 	cmake --build $(BUILD) -j$(JOBS) --target rwk-ergebnisse rwk rwk_icons
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-test: test-main test-asan test-fuzz
+test: test-main test-asan test-fuzz test-web
 
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
@@ -62,12 +62,27 @@ test-fuzz: san-build
 	bash scripts/run-fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
 
 # The Google benchmarks of the core, then whole commands timed against their floors.
-bench: build
+bench: build web
 	./$(BUILD)/bin/rwk_bench
 	python3 bench/befehle_messen.py $(BUILD)/bin
+	/usr/bin/python3 bench/ansicht_messen.py $(BUILD)/bin $(WEB_BUILD)
+
+# The core as WebAssembly with Debian's emscripten, in a build of its own, and
+# the browser viewer around it: build-web/viewer/ and build-web/rwk-ergebnisse.html;
+# the viewer beside the programs too, where `rwk export` puts it into the site.
+WEB_BUILD ?= build-web
+web: deps
+	EM_COMPILER_WRAPPER=$(shell command -v ccache 2>/dev/null) emcmake cmake -S src/web -B $(WEB_BUILD) >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j$(JOBS)
+	python3 scripts/web_einzeldatei.py web $(WEB_BUILD) $(WEB_BUILD)
+	mkdir -p $(BUILD)/bin && rm -rf $(BUILD)/bin/viewer && cp -r $(WEB_BUILD)/viewer $(BUILD)/bin/viewer
+
+# The viewer in Debian's headless Chromium against `rwk show`.
+test-web: build web
+	/usr/bin/python3 tests/web/viewer_test.py $(BUILD)/bin $(WEB_BUILD) .
 
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD)

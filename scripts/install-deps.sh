@@ -12,7 +12,7 @@ pakete=(
   clang libclang-rt-14-dev
   poppler-utils
   python3 python3-openpyxl python3-websocket time
-  chromium tidy
+  chromium tidy emscripten
   desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db
   fonts-liberation2 fonts-dejavu-core
   xvfb dbus-daemon at-spi2-core python3-pyatspi

@@ -19,7 +19,7 @@ void tsv_ausgeben(Tab ansicht, SpeicherElemente& elemente) {
   std::string aus;
   aus.reserve(kStueck + 4096);
   tsv_kopf_anhaengen(aus, ansicht_spalten(ansicht, elemente));
-  ansicht_zeilen(ansicht, elemente, [&aus](const Tabelle::Zeile& zeile) {
+  ansicht_zeilen(ansicht, elemente, tav_win_daten, [&aus](const Tabelle::Zeile& zeile) {
     tsv_zeile_anhaengen(aus, zeile);
     if (aus.size() >= kStueck) {
       std::cout.write(aus.data(), static_cast<std::streamsize>(aus.size()));
@@ -32,7 +32,7 @@ void tsv_ausgeben(Tab ansicht, SpeicherElemente& elemente) {
 Tabelle ansicht_tabelle(Tab ansicht, SpeicherElemente& elemente) {
   Tabelle t;
   t.spalten = ansicht_spalten(ansicht, elemente);
-  ansicht_zeilen(ansicht, elemente, [&t](const Tabelle::Zeile& zeile) { t.zeilen.push_back(zeile); });
+  ansicht_zeilen(ansicht, elemente, tav_win_daten, [&t](const Tabelle::Zeile& zeile) { t.zeilen.push_back(zeile); });
   return t;
 }
 

@@ -7,6 +7,8 @@
 #include <sys/mman.h>
 #endif
 
+#if defined(__linux__)
+
 namespace {
 
 std::size_t aufgerundet(std::size_t bytes) {
@@ -14,8 +16,6 @@ std::size_t aufgerundet(std::size_t bytes) {
 }
 
 }  // namespace
-
-#if defined(__linux__)
 
 void* grossblock_holen(std::size_t bytes) {
   if (bytes < grossblock_schwelle) return ::operator new(bytes);

@@ -12,6 +12,7 @@
 #include "data/ergebnisdatei_schreiben.h"
 #include "data/tav_win_daten.h"
 #include "data/text_feld.h"
+#include "export/ansicht_beilage.h"
 #include "export/export_ordner.h"
 #include "export/html_seite.h"
 #include "export/tabellen_formate.h"
@@ -76,6 +77,7 @@ Seitennamen seitennamen(int d, std::string& warnungen) {
   };
   Seitennamen namen;
   std::set<std::string> vergeben = {seite_aufstellungen, ordner_vereine, ordner_csv, ordner_verlauf, "index.html"};
+  vergeben.insert(std::begin(ansicht_dateien), std::end(ansicht_dateien));
   for (auto& f : felder) {
     std::string name = f.wert;
     if (!ist_einfacher_dateiname(name) || vergeben.count(name) != 0) {
@@ -146,7 +148,7 @@ std::string kampf_titel(int d, int kampf) {
 class Lauf {
  public:
   Lauf(const ExportOptionen& optionen, const ExportFortschritt& fortschritt)
-      : optionen_(optionen), fortschritt_(fortschritt) {}
+      : optionen_(optionen), fortschritt_(fortschritt), ansicht_(ansicht_ordner_finden(optionen.ansicht_ordner)) {}
 
   bool starten(const std::string& ziel, std::string& fehler);
   void disziplin(int d);
@@ -189,6 +191,7 @@ class Lauf {
   std::string stand_, liga_;
   std::string ergebnisbytes_;
   int erledigt_ = 0, gesamt_ = 0;
+  const std::string ansicht_;  // the browser viewer's files; empty: none at hand
 };
 
 bool Lauf::starten(const std::string& ziel, std::string& fehler) {
@@ -252,6 +255,8 @@ Seitenkopf Lauf::kopf(const Disziplin& dz, const std::string& titel, const std::
                   {"Einzelergebnisse", hier + adresse(dz.namen.einzel_kampf)},
                   {"Einzel nach Ringschnitt", hier + adresse(dz.namen.einzel_schnitt)},
                   {"Mannschaftsaufstellungen", hier + seite_aufstellungen}};
+  if (!ansicht_.empty())
+    k.navigation.push_back({"Alle Ansichten", hier + ansicht_seite + "?disziplin=" + std::to_string(dz.slot)});
   k.kontaktzeile = dz.kontakt;
   k.stand = stand_;
   return k;
@@ -441,6 +446,7 @@ void Lauf::disziplin(int d) {
   }
   // The results file under the name the settings give it.
   ordner_.schreiben(o + dz.namen.datendatei, ergebnisbytes_);
+  if (!ansicht_.empty()) ansicht_beilegen(ordner_, ansicht_, o, dz.namen.datendatei);
   if (json_ != nullptr) std::fputs("]}", json_);
   schritt();
   disziplinen_.push_back(std::move(dz));

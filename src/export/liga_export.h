@@ -16,6 +16,8 @@ struct ExportOptionen {
   std::string stand;         // date of export, TT.MM.JJJJ; today when empty
   std::string ergebnisdatei;  // a results file to copy as it is; else the store is written
   XlsxMappeOeffnen xlsx_oeffnen;  // the program's workbook writer, needed with `xlsx`
+  // The browser viewer's files (`make web`); empty: beside the program, where there.
+  std::string ansicht_ordner;
 };
 
 enum class ExportStatus {

@@ -328,12 +328,15 @@ LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
   };
   // Without a second thread (none left to the process) this one does all.
   std::optional<std::thread> zweiter;
+  // A WebAssembly build has no threads: there this one does all.
+#ifndef __EMSCRIPTEN__
   if (aufgaben > 1) {
     try {
       zweiter.emplace(arbeiten);
     } catch (const std::system_error&) {
     }
   }
+#endif
   arbeiten();
   if (zweiter) zweiter->join();
   for (auto& dv : ergebnisse)

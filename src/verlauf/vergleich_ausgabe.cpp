@@ -357,6 +357,8 @@ void vergleich_text_schreiben(const LigaVergleich& v, std::ostream& ziel) {
     spaeter = std::move(aus).text();
   };
   std::optional<std::thread> zweiter;
+  // A WebAssembly build has no threads: there this one does all.
+#ifndef __EMSCRIPTEN__
   if (teilung < teile) {
     try {
       zweiter.emplace(spaeter_formatieren);
@@ -364,6 +366,7 @@ void vergleich_text_schreiben(const LigaVergleich& v, std::ostream& ziel) {
       // No thread to be had: one part after the other.
     }
   }
+#endif
   Ausgabe aus(&ziel);
   schreiben(0, teilung, aus);
   if (zweiter)
