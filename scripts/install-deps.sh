@@ -15,6 +15,8 @@ pakete=(
   chromium tidy
   desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db
   fonts-liberation2 fonts-dejavu-core
+  libcurl4-openssl-dev openssh-server openssh-client vsftpd apache2 apache2-utils openssl
+  python3-feedparser python3-icalendar
 )
 
 fehlend=()
