@@ -7,7 +7,10 @@ source "$(dirname "$0")/gemeinsam/pruefen.bash"
 source "$(dirname "$0")/gemeinsam/testserver.bash"
 
 "$rwk" pack "$quelle/tests/fixtures/download/liga.json" "$tmp/alt.lgd" || { echo "FEHLER: pack" >&2; exit 1; }
+# Bytes after the end of the league are read past and not written again: the
+# saved file is shorter than the body that brought it.
 cp "$quelle/examples/demo-liga.lgd" "$tmp/neu.lgd"
+printf 'Nachspann' >>"$tmp/neu.lgd"
 cp "$tmp/alt.lgd" "$tmp/liga.lgd"
 datum="Tue, 15 Sep 2026 18:30:00 GMT"
 cat >"$tmp/routen.json" <<JSON
