@@ -16,6 +16,8 @@ pakete=(
   desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db
   fonts-liberation2 fonts-dejavu-core
   xvfb dbus-daemon at-spi2-core python3-pyatspi
+  libcurl4-openssl-dev openssh-server openssh-client vsftpd apache2 apache2-utils openssl
+  python3-feedparser python3-icalendar systemd
 )
 
 fehlend=()

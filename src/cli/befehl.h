@@ -19,6 +19,8 @@
 inline constexpr int rwk_ok = 0;
 inline constexpr int rwk_datei_fehler = 1;
 inline constexpr int rwk_falscher_aufruf = 2;
+// `download --if-changed`: the server has nothing newer.
+inline constexpr int rwk_unveraendert = 3;
 
 using Ausfuehrung = std::function<int()>;
 

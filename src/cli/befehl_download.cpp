@@ -16,6 +16,7 @@
 #include "data/ergebnisdatei_schreiben.h"
 #include "data/programmstart.h"
 #include "data/text_feld.h"
+#include "net/bedingter_download.h"
 #include "net/download_schritte.h"
 #include "qt_module/netz_modul.h"
 #include "views/ansicht.h"
@@ -87,13 +88,30 @@ std::string temp_verzeichnis() {
 
 struct Argumente {
   std::string url, ausgabe;
-  bool url_gegeben = false, ausgabe_gegeben = false, still = false;
+  bool url_gegeben = false, ausgabe_gegeben = false, still = false, nur_geaendert = false;
 };
+
+// After a conditional download: the file carries the server's time, and what
+// the next request asks with lies beside it. Without them the next run would
+// only fetch the same file again and compare it.
+int herkunft_behalten(const DownloadSchritte& schritte, const std::string& ausgabe) {
+  if (!schritte.zuletzt_geaendert().empty()) aenderungszeit_setzen(ausgabe, schritte.zuletzt_geaendert());
+  std::string grund;
+  if (!herkunft_schreiben(ausgabe, schritte.herkunft(), &grund)) {
+    fehler_melden(schreibfehler_meldung(herkunft_pfad(ausgabe), grund));
+    return rwk_datei_fehler;
+  }
+  return rwk_ok;
+}
 
 int download(const Argumente& a) {
   const std::string& url = a.url;
   const std::string& ausgabe = a.ausgabe;
   const bool url_gegeben = a.url_gegeben, ausgabe_gegeben = a.ausgabe_gegeben;
+  if (a.nur_geaendert && !ausgabe_gegeben) {
+    fehler_melden("--if-changed braucht --out DATEI: die Datei, mit der verglichen wird.");
+    return rwk_falscher_aufruf;
+  }
 
   // As the desktop program starts: Tavint.rid of the current directory, else
   // the defaults; but only looking, the window in this folder owns the file.
@@ -125,6 +143,7 @@ int download(const Argumente& a) {
   struct stat st {};
   const bool ordner_da = !neben_ausgabe.empty() && ::stat(neben_ausgabe.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
   schritte.temp_verzeichnis_setzen(ordner_da ? neben_ausgabe : temp_verzeichnis());
+  if (a.nur_geaendert) schritte.nur_wenn_geaendert(ausgabe);
   schritte.anzeigen();
   if (schritte.zustand() == DownloadSchritte::Zustand::uebertragung) sitzung->schleife_laufen();
   if (schritte.zustand() == DownloadSchritte::Zustand::wartet) {
@@ -138,6 +157,9 @@ int download(const Argumente& a) {
       return rwk_datei_fehler;
     case DownloadErgebnis::geladen:
       break;
+    case DownloadErgebnis::unveraendert:
+      if (!a.still) std::cerr << "Keine neuen Ergebnisse: " << ausgabe << " ist aktuell.\n";
+      return rwk_unveraendert;
     default:
       if (!schritte.fehlergrund().empty()) fehler_melden("Grund: " + schritte.fehlergrund());
       return rwk_falscher_aufruf;
@@ -157,6 +179,7 @@ int download(const Argumente& a) {
     fehler_melden(schreibfehler_meldung(ausgabe, grund));
     return rwk_datei_fehler;
   }
+  if (a.nur_geaendert) return herkunft_behalten(schritte, ausgabe);
   return rwk_ok;
 }
 
@@ -169,6 +192,8 @@ Ausfuehrung download_einrichten(CLI::App& befehl) {
       ->type_name("DATEI")
       ->each([a](const std::string&) { a->ausgabe_gegeben = true; });
   befehl.add_flag("-q,--quiet", a->still, "keinen Fortschritt zeigen");
+  befehl.add_flag("--if-changed", a->nur_geaendert,
+                  "nur laden, was neuer ist als --out (sonst Exit 3, nichts geschrieben)");
   return [a] { return download(*a); };
 }
 

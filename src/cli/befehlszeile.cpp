@@ -50,7 +50,8 @@ std::shared_ptr<CLI::Formatter> deutsche_hilfe() {
 
 const char* const fussnote =
     "Exit-Codes: 0 erledigt, 1 Datei nicht lesbar, abgelehnt oder nicht schreibbar,\n"
-    "2 falscher Aufruf (bei download: keine Verbindung).\n"
+    "2 falscher Aufruf (bei download: keine Verbindung; bei publish: Host-Schlüssel,\n"
+    "Zertifikat oder ~/.netrc nicht vertrauenswürdig), 3 bei download --if-changed: nichts Neues.\n"
     "Mehr zu einem Befehl: rwk BEFEHL --help";
 
 void gemeinsam_einrichten(CLI::App& app) {

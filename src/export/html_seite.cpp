@@ -7,7 +7,7 @@ std::string seiten_anfang(const Seitenkopf& kopf) {
       "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
       html_maskiert(kopf.titel) + (kopf.liga.empty() ? "" : " – " + html_maskiert(kopf.liga)) +
-      "</title>\n<link rel=\"stylesheet\" href=\"" + kopf.stilvorlage + "\">\n</head>\n<body>\n<header>\n";
+      "</title>\n<link rel=\"stylesheet\" href=\"" + kopf.stilvorlage + "\">\n" + (kopf.feed.empty() ? "" : "<link rel=\"alternate\" type=\"application/atom+xml\" title=\"Neue Ergebnisse\" href=\"" + kopf.feed + "\">\n") + "</head>\n<body>\n<header>\n";
   if (!kopf.startseite.empty())
     aus += "<p class=\"liga\"><a href=\"" + kopf.startseite + "\">" + html_maskiert(kopf.liga) + "</a></p>\n";
   else if (!kopf.liga.empty())

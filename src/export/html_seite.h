@@ -21,6 +21,7 @@ struct Seitenkopf {
   std::vector<Verweis> navigation;   // the discipline's pages
   std::string kontaktzeile;          // the competition leader's contact line
   std::string stand;                 // date of export, TT.MM.JJJJ
+  std::string feed;                  // address of the league's Atom feed from this page; none when empty
 };
 
 // A section: heading, an optional line of text, then a table. `zusatz_html`

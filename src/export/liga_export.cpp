@@ -13,6 +13,7 @@
 #include "data/tav_win_daten.h"
 #include "data/text_feld.h"
 #include "export/ansicht_beilage.h"
+#include "export/ankuendigung.h"
 #include "export/export_ordner.h"
 #include "export/html_seite.h"
 #include "export/tabellen_formate.h"
@@ -158,6 +159,7 @@ class Lauf {
   std::string warnungen;
   int seiten = 0;
   bool ohne_xlsx = false;
+  Ankuendigung* ankuendigung = nullptr;  // feed and calendar, when they are written
 
  private:
   struct Disziplin {
@@ -259,6 +261,7 @@ Seitenkopf Lauf::kopf(const Disziplin& dz, const std::string& titel, const std::
     k.navigation.push_back({"Alle Ansichten", hier + ansicht_seite + "?disziplin=" + std::to_string(dz.slot)});
   k.kontaktzeile = dz.kontakt;
   k.stand = stand_;
+  k.feed = tiefe + feed_datei;
   return k;
 }
 
@@ -447,6 +450,12 @@ void Lauf::disziplin(int d) {
   // The results file under the name the settings give it.
   ordner_.schreiben(o + dz.namen.datendatei, ergebnisbytes_);
   if (!ansicht_.empty()) ansicht_beilegen(ordner_, ansicht_, o, dz.namen.datendatei);
+  if (ankuendigung != nullptr) {
+    AnkuendigungsDisziplin a{.slot = d, .name = dz.name, .saison = dz.saison,
+                             .seite = adresse(dz.ordner) + "/" + adresse(dz.namen.begegnungen), .runden = mannschaftsrunden};
+    for (int k = 0; k < 10; ++k) a.kampf_daten[k] = ohne_endblanks(feld_utf8(tav_win_daten.termine.kampf_datum[d][k]));
+    ankuendigung->disziplin(a, *quelle_);
+  }
   if (json_ != nullptr) std::fputs("]}", json_);
   schritt();
   disziplinen_.push_back(std::move(dz));
@@ -457,6 +466,7 @@ void Lauf::startseite() {
   k.titel = liga_.empty() ? "Rundenwettkampf-Ergebnisse" : liga_;
   k.stilvorlage = "stil.css";
   k.stand = stand_;
+  if (ankuendigung != nullptr) k.feed = feed_datei;
   std::string html = seiten_anfang(k);
   for (const auto& dz : disziplinen_) {
     html += "<section>\n<h2>" + html_maskiert(dz.name) + "</h2>\n";
@@ -482,6 +492,10 @@ void Lauf::startseite() {
     if (optionen_.json) html += "<li><a href=\"liga.json\">Alle Ansichten (JSON)</a></li>\n";
     html += "</ul>\n</section>\n";
   }
+  if (ankuendigung != nullptr)
+    html += "<section>\n<h2>Abonnieren</h2>\n<ul class=\"verweise\">\n<li><a href=\"" + std::string(feed_datei) +
+            "\">Neue Ergebnisse (Atom-Feed)</a></li>\n<li><a href=\"" + kalender_datei +
+            "\">Termine (Kalender)</a></li>\n</ul>\n</section>\n";
   html += seiten_ende(k);
   ordner_.schreiben("index.html", html);
   ordner_.schreiben("stil.css", stilvorlage_css);
@@ -490,6 +504,13 @@ void Lauf::startseite() {
 }
 
 bool Lauf::abschliessen(std::string& fehler) {
+  if (ankuendigung != nullptr) {
+    ordner_.schreiben(feed_datei, ankuendigung->feed());
+    ordner_.schreiben(kalender_datei, ankuendigung->kalender());
+    if (const int n = ankuendigung->unlesbare_termine(); n > 0)
+      warnungen += std::to_string(n) + (n == 1 ? " Termin ist" : " Termine sind") +
+                   " kein lesbares Datum und fehlen in " + kalender_datei + "\n";
+  }
   if (json_ != nullptr) {
     std::fputs("\n]}\n", json_);
     if (std::fclose(json_) != 0) ordner_.fehler_melden();
@@ -526,6 +547,18 @@ ExportErgebnis liga_exportieren(const std::string& ordner, const ExportOptionen&
   // The tabs remember their selections while the rows are made; the league
   // as it was comes back afterwards.
   const auto gesichert = std::make_unique<TavWinDaten>(tav_win_daten);
+  // What is new since the previous export in this folder, for the feed.
+  std::optional<LigaVergleich> vergleich;
+  std::string frueherer_feed;
+  if (zielordner_pruefen(ordner) == Zielordner::frueherer_export) {
+    if (const auto frueher = frueherer_stand(ordner)) vergleich = ligen_vergleichen(*frueher, liga_stand_erfassen(tav_win_daten));
+    std::ifstream feed(ordner + "/" + feed_datei, std::ios::binary);
+    std::ostringstream text;
+    text << feed.rdbuf();
+    frueherer_feed = text.str();
+  }
+  Ankuendigung ankuendigung(ohne_endblanks(feld_utf8(tav_win_daten.kopfdaten.bezeichnung)), std::time(nullptr),
+                            std::move(vergleich), std::move(frueherer_feed));
   std::string fehler;
   bool gut = false;
   int seiten = 0;
@@ -533,6 +566,7 @@ ExportErgebnis liga_exportieren(const std::string& ordner, const ExportOptionen&
   bool ohne_xlsx = false;
   {
     Lauf lauf(optionen, fortschritt);
+    lauf.ankuendigung = &ankuendigung;
     if (lauf.starten(ordner, fehler)) {
       for (int d = 0; d < 3; ++d)
         if (!feld_text(tav_win_daten.kopfdaten.disziplin_name[d]).empty()) lauf.disziplin(d);

@@ -8,6 +8,7 @@
 #include "data/tav_win_daten.h"
 #include "data/text_feld.h"
 #include "net/dokument_name.h"
+#include "net/sha256.h"
 
 std::string fortschritt_text(std::int64_t empfangen, std::int64_t inhaltslaenge) {
   if (inhaltslaenge > 0) return std::to_string(empfangen * 100 / inhaltslaenge + 1) + "%";
@@ -39,6 +40,8 @@ void DownloadSchritte::anzeigen() {
   empfangen_ = 0;
   dateiart_ = Dateiart::unbekannt;
   fehlergrund_.clear();
+  herkunft_ = {};
+  zuletzt_geaendert_.clear();
   zustand_ = Zustand::kopfpruefung;
 
   temp_datei_ = Empfangsdatei::erstellen(pfad);
@@ -68,6 +71,7 @@ void DownloadSchritte::anzeigen() {
     }
     if (client_.dokument_name() == erwartet) {
       zustand_ = Zustand::uebertragung;
+      client_.bedingung_setzen(vergleichsdatei_.empty() ? HttpBedingung{} : bedingung_fuer(vergleichsdatei_));
       client_.get();
       return;
     }
@@ -126,7 +130,11 @@ void DownloadSchritte::dokument_ende(const HttpAbschluss& abschluss) {
                    std::to_string(inhaltslaenge_) + " Bytes";
   } else if (!geschrieben) {
     fehlergrund_ = "Die Datei " + pfad + " konnte nicht vollständig geschrieben werden";
+  } else if (!vergleichsdatei_.empty() && nichts_neues(pfad, vergleichsdatei_)) {
+    download_ergebnis_ = DownloadErgebnis::unveraendert;
   } else {
+    if (!vergleichsdatei_.empty()) herkunft_ = {abschluss.etag, sha256_datei(pfad).value_or("")};
+    zuletzt_geaendert_ = abschluss.zuletzt_geaendert;
     const Leseergebnis gelesen = ergebnisdatei_laden(pfad, tav_win_daten, Schreibschutz::belassen);
     if (!gelesen.ok()) fehlergrund_ = gelesen.grund();
   }
@@ -151,6 +159,13 @@ void DownloadSchritte::zu_gross() {
 
 void DownloadSchritte::ohne_dokument(const HttpAbschluss& abschluss) {
   if (zustand_ != Zustand::uebertragung) return;
+  if (!vergleichsdatei_.empty() && abschluss.status == 304 && !abschluss.uebertragungsfehler) {
+    temp_datei_entfernen();
+    download_ergebnis_ = DownloadErgebnis::unveraendert;
+    zustand_ = Zustand::geschlossen;
+    elemente_.fenster->schliessen();
+    return;
+  }
   if (abschluss.uebertragungsfehler)
     fehlergrund_ = abschluss.fehlertext.empty() ? "Übertragung abgebrochen" : abschluss.fehlertext;
   else

@@ -9,6 +9,7 @@
 
 #include "data/datei_laden.h"
 #include "data/ergebnisdatei.h"
+#include "net/bedingter_download.h"
 #include "net/download_oberflaeche.h"
 #include "net/empfangsdatei.h"
 #include "net/http_client.h"
@@ -23,6 +24,7 @@ enum class DownloadErgebnis {
   geladen = 0,      // the file arrived and was loaded
   fehlerhaft = -1,  // the file arrived but was refused
   abgebrochen = 2,  // cancelled, or no connection: the dialog has said so
+  unveraendert = 3,  // only a changed file was asked for, and the server has none
 };
 
 // A transfer beyond this is refused at once: a tenth more than the largest
@@ -51,6 +53,10 @@ class DownloadSchritte : public HttpEreignisse {
   void anzeigen();
   // Where the temporary file is created instead of the start directory.
   void temp_verzeichnis_setzen(const std::string& verzeichnis) { temp_verzeichnis_ = verzeichnis; }
+  // Asks only for a file newer than `datei` (the conditions of
+  // bedingung_fuer()); a body that brings nothing new is not loaded either.
+  // Both end as DownloadErgebnis::unveraendert.
+  void nur_wenn_geaendert(const std::string& datei) { vergleichsdatei_ = datei; }
   // "&Abbrechen" (Button1Click): discards whatever runs and closes with 2.
   void abbrechen();
 
@@ -62,6 +68,10 @@ class DownloadSchritte : public HttpEreignisse {
   const std::string& fehlergrund() const { return fehlergrund_; }
   // The kind of the file the last transfer brought, as it was before loading.
   Dateiart dateiart() const { return dateiart_; }
+  // Of the body last loaded, for the next conditional download (nur_wenn_geaendert).
+  const DownloadHerkunft& herkunft() const { return herkunft_; }
+  // The server's Last-Modified for the body last loaded, as sent.
+  const std::string& zuletzt_geaendert() const { return zuletzt_geaendert_; }
 
   void dokument_beginn(std::int64_t inhaltslaenge) override;
   void dokument_daten(std::int64_t empfangen) override;
@@ -85,4 +95,7 @@ class DownloadSchritte : public HttpEreignisse {
   Dateiart dateiart_ = Dateiart::unbekannt;
   std::string temp_verzeichnis_;
   std::string fehlergrund_;
+  std::string vergleichsdatei_;
+  DownloadHerkunft herkunft_;
+  std::string zuletzt_geaendert_;
 };

@@ -19,6 +19,15 @@ struct HttpAbschluss {
   int status = 0;                 // status of the final answer (after redirects); 0 when none came
   bool uebertragungsfehler = false;  // connection refused, broken or timed out; not an HTTP status
   std::string fehlertext;         // the platform's description when something failed
+  std::string etag;               // the final answer's ETag, as sent; empty when none
+  std::string zuletzt_geaendert;  // its Last-Modified, as sent; empty when none
+};
+
+// The conditions of a GET that only wants a file newer than the one kept:
+// If-Modified-Since and If-None-Match, each left out when empty.
+struct HttpBedingung {
+  std::string geaendert_seit;  // an HTTP date
+  std::string etag;
 };
 
 // Events of a GET. They arrive through the event loop, never from inside get().
@@ -53,6 +62,10 @@ class HttpClient {
   virtual std::string dokument_name() const = 0;
   // Starts the GET of the address and returns at once; the events follow.
   virtual void get() = 0;
+  // The conditions the following GETs carry; none by default. A server that
+  // honours them answers 304 without a body (ohne_dokument). A client that
+  // cannot send them fetches the whole file, which is then compared.
+  virtual void bedingung_setzen(const HttpBedingung&) {}
   // Ends the running request at once; none of its events follow.
   virtual void abbrechen() = 0;
   // Why the last HEAD failed, in German ("HTTP 404", "keine Antwort seit 30 s", ...).

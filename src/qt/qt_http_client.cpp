@@ -126,6 +126,9 @@ void QtHttpClient::get_starten(const QUrl& url) {
   // Redirects are followed here, one answer at a time, so that the length
   // the file is checked against is the final answer's own.
   anfrage_get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  if (!bedingung_.geaendert_seit.empty())
+    anfrage_get.setRawHeader("If-Modified-Since", QByteArray::fromStdString(bedingung_.geaendert_seit));
+  if (!bedingung_.etag.empty()) anfrage_get.setRawHeader("If-None-Match", QByteArray::fromStdString(bedingung_.etag));
   antwort_ = manager_.get(anfrage_get);
   // The body goes to the file as it comes; Qt holds no more than this meanwhile.
   antwort_->setReadBufferSize(256 * 1024);
@@ -178,6 +181,8 @@ void QtHttpClient::get_beendet() {
   // An error status is reported as such; anything else that went wrong broke the transfer.
   abschluss.uebertragungsfehler = antwort->error() != QNetworkReply::NoError && abschluss.status < 400;
   if (antwort->error() != QNetworkReply::NoError) abschluss.fehlertext = fehler_text(antwort);
+  abschluss.etag = antwort->rawHeader("ETag").toStdString();
+  abschluss.zuletzt_geaendert = antwort->rawHeader("Last-Modified").toStdString();
   if (ereignisse_ == nullptr) return;
   if (begonnen_)
     ereignisse_->dokument_ende(abschluss);

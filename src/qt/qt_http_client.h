@@ -25,6 +25,7 @@ class QtHttpClient : public QObject, public HttpClient {
   std::string dokument_name() const override;
   void get() override;
   void abbrechen() override;
+  void bedingung_setzen(const HttpBedingung& bedingung) override { bedingung_ = bedingung; }
   std::string fehlergrund() const override { return fehlergrund_; }
 
   // How long a request may go without receiving a byte before it counts as
@@ -56,4 +57,5 @@ class QtHttpClient : public QObject, public HttpClient {
   int umleitungen_ = 0;
   int kopf_wartezeit_ms_ = 30000;
   std::string fehlergrund_;
+  HttpBedingung bedingung_;
 };

@@ -22,9 +22,14 @@ between downloads. Keys of an answer (all optional):
   endlos        a body without Content-Length that never ends
   gzip          send the body gzip-compressed with "Content-Encoding: gzip"
   umleitung_text  the body of the 302 answer, with its own Content-Length
+  etag          send this ETag and answer a GET whose If-None-Match names it with 304
+  zuletzt_geaendert  send this Last-Modified (an HTTP date) and answer a GET
+                whose If-Modified-Since is not older with 304 (If-None-Match wins)
+  bedingungen_ignorieren  send ETag and Last-Modified, but never answer 304
 Every request is appended to PROTOKOLL as one JSON line: method, path, headers.
 Unknown paths get 404 with an error page.
 """
+import email.utils
 import gzip
 import json
 import socket
@@ -80,6 +85,11 @@ class Antwort(BaseHTTPRequestHandler):
         status = r.get("status", 200)
         if kopf:
             status = r.get("kopf_status", status)
+        elif self.nicht_geaendert(r):
+            self.send_response(304)
+            self.bedingungs_kopf(r)
+            self.end_headers()
+            return
         if "datei" in r:
             with open(r["datei"], "rb") as f:
                 rumpf = f.read()
@@ -91,6 +101,7 @@ class Antwort(BaseHTTPRequestHandler):
             rumpf = gzip.compress(rumpf)
         self.send_response(status)
         self.send_header("Content-Type", "application/octet-stream")
+        self.bedingungs_kopf(r)
         if feindlich:
             if r.get("gzip"):
                 self.send_header("Content-Encoding", "gzip")
@@ -135,6 +146,27 @@ class Antwort(BaseHTTPRequestHandler):
             # Drop the connection at once, whatever the header announced.
             self.connection.shutdown(socket.SHUT_RDWR)
             self.close_connection = True
+
+    def bedingungs_kopf(self, r):
+        if "etag" in r:
+            self.send_header("ETag", r["etag"])
+        if "zuletzt_geaendert" in r:
+            self.send_header("Last-Modified", r["zuletzt_geaendert"])
+
+    def nicht_geaendert(self, r):
+        if r.get("bedingungen_ignorieren"):
+            return False
+        tags = self.headers.get("If-None-Match")
+        if tags is not None:
+            return "etag" in r and r["etag"] in [t.strip() for t in tags.split(",")]
+        seit = self.headers.get("If-Modified-Since")
+        if seit is None or "zuletzt_geaendert" not in r:
+            return False
+        try:
+            return (email.utils.parsedate_to_datetime(seit)
+                    >= email.utils.parsedate_to_datetime(r["zuletzt_geaendert"]))
+        except (TypeError, ValueError):
+            return False
 
     def endlos_senden(self):
         block = b"\0" * 65536
