@@ -11,6 +11,16 @@
 QtHttpClient::QtHttpClient(QObject* eltern) : QObject(eltern) {
   // Never a proxy, not even one named in the environment.
   manager_.setProxy(QNetworkProxy::NoProxy);
+  ratenpruefung_.setInterval(250);
+  connect(&ratenpruefung_, &QTimer::timeout, this, &QtHttpClient::rate_pruefen);
+}
+
+void QtHttpClient::rate_pruefen() {
+  const qint64 ms = dauer_.isValid() ? dauer_.elapsed() : 0;
+  if (ms < mindestrate_nach_ms_ || empfangen_ * 1000 >= mindestrate_bytes_pro_s_ * ms) return;
+  // Aborted, the request ends with the same message as one that stalled.
+  if (kopf_antwort_ != nullptr) kopf_antwort_->abort();
+  if (antwort_ != nullptr) antwort_->abort();
 }
 
 QtHttpClient::~QtHttpClient() { abbrechen(); }
@@ -83,9 +93,13 @@ bool QtHttpClient::head() {
   }
   QNetworkReply* antwort = manager_.head(anfrage(url));
   kopf_antwort_ = antwort;
+  empfangen_ = 0;
+  dauer_.start();
+  ratenpruefung_.start();
   QEventLoop schleife;
   connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
   if (!antwort->isFinished()) schleife.exec();
+  ratenpruefung_.stop();
   kopf_antwort_ = nullptr;
 
   const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -106,6 +120,8 @@ void QtHttpClient::get() {
   begonnen_ = false;
   empfangen_ = 0;
   umleitungen_ = 0;
+  dauer_.start();
+  ratenpruefung_.start();
   get_starten(url_fuer(adresse_));
 }
 
@@ -150,22 +166,30 @@ void QtHttpClient::get_beendet() {
   antwort->disconnect(this);
   antwort->deleteLater();
 
+  bool unsicher_umgeleitet = false;
   if (ist_umleitung(antwort) && umleitungen_ < 10) {
     const QUrl ziel = antwort->url().resolved(antwort->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
     const QString schema = ziel.scheme().toLower();
-    if (schema == QStringLiteral("http") || schema == QStringLiteral("https")) {
+    // What came over TLS never continues in the clear.
+    unsicher_umgeleitet = antwort->url().scheme().toLower() == QStringLiteral("https") && schema != QStringLiteral("https");
+    if (!unsicher_umgeleitet && (schema == QStringLiteral("http") || schema == QStringLiteral("https"))) {
       ++umleitungen_;
       get_starten(ziel);
       return;
     }
   }
 
+  ratenpruefung_.stop();
   HttpAbschluss abschluss;
   abschluss.status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (antwort->url().isValid()) letzte_adresse_ = wie_gespeichert(antwort->url());
   // An error status is reported as such; anything else that went wrong broke the transfer.
   abschluss.uebertragungsfehler = antwort->error() != QNetworkReply::NoError && abschluss.status < 400;
   if (antwort->error() != QNetworkReply::NoError) abschluss.fehlertext = fehler_text(antwort);
+  if (unsicher_umgeleitet) {
+    abschluss.uebertragungsfehler = true;
+    abschluss.fehlertext = "Umleitung von https auf http abgelehnt";
+  }
   if (ereignisse_ == nullptr) return;
   if (begonnen_)
     ereignisse_->dokument_ende(abschluss);
@@ -174,6 +198,7 @@ void QtHttpClient::get_beendet() {
 }
 
 void QtHttpClient::abbrechen() {
+  ratenpruefung_.stop();
   if (antwort_ != nullptr) {
     QNetworkReply* antwort = antwort_;
     antwort_ = nullptr;
