@@ -12,7 +12,8 @@ enthaelt() { grep -qF -- "$2" "$1"; }
 
 # A PDF killed at any moment: the old one stays whole, or the new one is whole.
 "$rwk" print "$demo" einzel --pdf "$tmp/alt.pdf" || exit 1
-"$rwk" print "$demo" tabellen --pdf "$tmp/neu.pdf" || exit 1
+# (A PDF carries its time of creation: a whole new one is one that reads.)
+ganz_neu() { pdfinfo "$1" >/dev/null 2>&1 && pdftotext "$1" - 2>/dev/null | grep -q Mannschaftstabellen; }
 for warten in 0.05 0.1 0.15 0.2 0.3 0.4 0.6; do
   cp "$tmp/alt.pdf" "$tmp/ziel.pdf"
   "$rwk" print "$demo" tabellen --pdf "$tmp/ziel.pdf" 2>/dev/null &
@@ -21,10 +22,10 @@ for warten in 0.05 0.1 0.15 0.2 0.3 0.4 0.6; do
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   pruefe "SIGKILL nach $warten s: altes oder ganzes neues PDF" \
-    bash -c "cmp -s '$tmp/alt.pdf' '$tmp/ziel.pdf' || cmp -s '$tmp/neu.pdf' '$tmp/ziel.pdf'"
+    bash -c "cmp -s '$tmp/alt.pdf' '$tmp/ziel.pdf' || { pdfinfo '$tmp/ziel.pdf' && pdftotext '$tmp/ziel.pdf' - | grep -q Mannschaftstabellen; } >/dev/null 2>&1"
 done
 "$rwk" print "$demo" tabellen --pdf "$tmp/ziel.pdf"
-pruefe "nach den Abbrüchen: neues PDF" cmp -s "$tmp/neu.pdf" "$tmp/ziel.pdf"
+pruefe "nach den Abbrüchen: neues PDF" ganz_neu "$tmp/ziel.pdf"
 pruefe "Reste getöteter Läufe entfernt" test -z "$(find "$tmp" -maxdepth 1 -name '.rwk-speichern-*')"
 
 # A file size limit: a message and exit 1 instead of SIGXFSZ; the old file stays.
@@ -33,7 +34,7 @@ for aufruf in "print $demo einzel --pdf $tmp/ziel.pdf" \
   "export $demo $tmp/site"; do
   cp "$tmp/alt.pdf" "$tmp/ziel.pdf"
   # shellcheck disable=SC2086
-  (ulimit -f 20; exec "$rwk" $aufruf) >/dev/null 2>"$tmp/err"
+  (ulimit -f 8; exec "$rwk" $aufruf) >/dev/null 2>"$tmp/err"
   rc=$?
   pruefe "$aufruf unter ulimit -f: Exit 1 (war $rc)" test $rc -eq 1
   pruefe "$aufruf unter ulimit -f: Meldung" grep -q "^rwk: " "$tmp/err"
@@ -72,7 +73,8 @@ flock "$tmp/.site.neu-laeuft" sleep 60 &
 halter=$!
 sleep 0.2
 "$rwk" export "$demo" "$tmp/site" >/dev/null 2>"$tmp/err"
-pruefe "export neben Resten: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+rc=$?
+pruefe "export neben Resten: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
 pruefe "Rest eines getöteten Exports entfernt" test ! -e "$tmp/.site.neu-abc123"
 pruefe "gesperrter Ordner bleibt" test -d "$tmp/.site.neu-laeuft"
 pruefe "fremder Ordner bleibt" test -d "$tmp/.site.neu-zu-lang"
@@ -87,8 +89,9 @@ testserver_starten "$tmp/routen.json"
 mkdir "$tmp/temp"
 echo "halb geladen" >"$tmp/temp/tempdat.rid"
 echo "halb geladen" >"$tmp/temp/tempdat-Ab12Cd.rid"
-TMPDIR=$tmp/temp "$rwk" download --url "$host/liga/tav_d1.lgd" --out "$tmp/geladen.lgd" >/dev/null 2>"$tmp/err"
-pruefe "download neben Resten: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+TMPDIR=$tmp/temp "$rwk" download --url "$host/liga/tav_d1.lgd" >/dev/null 2>"$tmp/err"
+rc=$?
+pruefe "download neben Resten: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
 pruefe "Reste getöteter Downloads entfernt" test -z "$(ls -A "$tmp/temp")"
 
 # diff: "-" is standard input, and a damaged state file is named as info names it.
@@ -96,7 +99,8 @@ pruefe "Reste getöteter Downloads entfernt" test -z "$(ls -A "$tmp/temp")"
 "$rwk" pack --interndaten "$tmp/demo.json" "$tmp/Tavint.rid" || exit 1
 head -c 5000 "$tmp/Tavint.rid" >"$tmp/kurz.rid"
 "$rwk" diff "$demo" - <"$demo" >/dev/null 2>"$tmp/err"
-pruefe "diff DATEI -: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+rc=$?
+pruefe "diff DATEI -: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
 "$rwk" diff - - <"$demo" >/dev/null 2>"$tmp/err"
 pruefe "diff - -: Exit 2" test $? -eq 2
 "$rwk" info "$tmp/kurz.rid" >/dev/null 2>"$tmp/info_err"
@@ -148,7 +152,8 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   pruefe "fremde Verknüpfung: Grund ($(cat "$tmp/err"))" enthaelt "$tmp/err" "symbolische Verknüpfung eines anderen Benutzers"
   pruefe "fremde Verknüpfung: nichts geschrieben" test ! -e "$tmp/niemand/ziel.lgd"
   als 65534 "$rwk" convert "$demo" "$offen/eigen.lgd" 2>"$tmp/err"
-  pruefe "nobody durch eigene Verknüpfung: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+  rc=$?
+  pruefe "nobody durch eigene Verknüpfung: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
   pruefe "eigene Verknüpfung: Ziel geschrieben" cmp -s "$demo" "$tmp/niemand/ziel.lgd"
   pruefe "eigene Verknüpfung bleibt" test -L "$offen/eigen.lgd"
   "$rwk" convert "$demo" "$offen/fuer_root.lgd" 2>"$tmp/err"
