@@ -14,7 +14,7 @@ export CCACHE_NOHASHDIR := 1
 endif
 FUZZ_SECONDS ?= 40
 
-.PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz bench screenshots clean web test-web
+.PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz fuzz-long bench screenshots clean web test-web
 
 all: build
 
@@ -60,6 +60,13 @@ test-asan: san-build
 # Each reader's fuzz target runs for a short time on its seed corpus.
 test-fuzz: san-build
 	bash scripts/run-fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
+
+# The long run: each fuzz target for FUZZ_LONG_SECONDS on its corpus (new
+# finds that add coverage kept), then the GUI monkey with 10,000 actions.
+FUZZ_LONG_SECONDS ?= 600
+fuzz-long: san-build build
+	bash scripts/fuzz-lang.sh $(SAN_BUILD) $(FUZZ_LONG_SECONDS)
+	cd $(BUILD) && RWK_AFFE_AKTIONEN=10000 QT_QPA_PLATFORM=offscreen ./bin/test_gui --gtest_filter='Affe.*'
 
 # The Google benchmarks of the core, then whole commands timed against their floors.
 bench: build web

@@ -1,5 +1,7 @@
 #include "app/hauptfenster.h"
 
+#include <cerrno>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -100,9 +102,13 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
   spalten_einrichten(bedienelemente_);
 
   // Marks of the last load survive a restart while they belong to the data read at start.
-  if (interndaten_geladen && neu_marken_lesen(neu_marken_pfad(), neu_marken_) &&
-      neu_marken_.liga != liga_von(tav_win_daten))
-    neu_marken_ = NeuMarken{};
+  std::string neu_hinweis_text;
+  if (interndaten_geladen) {
+    const Leseergebnis marken = neu_marken_laden(neu_marken_pfad(), neu_marken_);
+    if (marken.ok() && neu_marken_.liga != liga_von(tav_win_daten)) neu_marken_ = NeuMarken{};
+    if (!marken.ok() && !(marken.fehler == Lesefehler::nicht_zu_oeffnen && marken.systemfehler == ENOENT))
+      neu_hinweis_text = "Tavint.neu wird nicht verwendet (" + marken.grund() + ").";
+  }
   for (const Tab tab : alle_tabs) {
     liste_der_seite(tab)->modell()->neu_pruefer_setzen(
         [this, tab](const std::vector<std::string>& zellen, int zeilenmarke) {
@@ -126,7 +132,8 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
 
   // Once, at start: what became of a damaged or foreign state file.
   const std::string hinweis = interndaten_hinweis();
-  if (!hinweis.empty()) StatusPanel->setText(QString::fromStdString(hinweis));
+  if (!hinweis.empty() || !neu_hinweis_text.empty())
+    StatusPanel->setText(QString::fromStdString(hinweis.empty() ? neu_hinweis_text : hinweis));
   // Said once the window is up, so that the box has it as its parent.
   if (interndaten_gesperrt)
     QTimer::singleShot(0, this, [this] {
@@ -646,8 +653,9 @@ void TForm1::neu_vergleichen(TavWinDaten& vorher) {
                           : !vergleich->gleiche_liga
                               ? "Eine andere Liga wurde geladen: mit der zuvor angezeigten ist nichts zu vergleichen."
                               : "Der geladene Stand gleicht dem zuvor angezeigten: nichts ist neu.";
-  // The marks are a convenience: a file that cannot be written costs only them after a restart.
-  neu_marken_schreiben(neu_marken_pfad(), neu_marken_);
+  // The marks are a convenience: a file that cannot be written costs only them
+  // after a restart. Only the instance that owns the folder writes them.
+  if (!interndaten_gesperrt) neu_marken_schreiben(neu_marken_pfad(), neu_marken_);
   for (const Tab tab : alle_tabs)
     liste_der_seite(tab)->modell()->neu_pruefen(QString::fromStdString(neu_hinweis(neu_marken_)),
                                                 !neu_marken_.ohne_zeilenmarken());

@@ -3,6 +3,7 @@
 // main window writes the state file back (TForm1::FormClose).
 #include <QApplication>
 #include <QMessageBox>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -41,6 +42,8 @@ void start_meldung(QtMsgType art, const QMessageLogContext&, const QString& text
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit makes a save fail with a message instead of killing us.
+  (void)std::signal(SIGXFSZ, SIG_IGN);
   QStringList argumente;
   for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
   const Aufruf aufruf = aufruf_lesen(argumente);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "cli/befehl.h"
+#include "cli/standard_datei.h"
 #include "data/datei_laden.h"
 #include "verlauf/liga_stand.h"
 #include "verlauf/liga_vergleich.h"
@@ -39,27 +40,50 @@ Stand stand_laden(const std::string& datei) {
 }
 
 int diff(const Argumente& a) {
+  // "-" is standard input, for one of the two files; it is read whole first.
+  std::string pfade[2] = {a.dateien[0], a.dateien[1]};
+  std::string namen[2] = {a.dateien[0], a.dateien[1]};
+  std::optional<Zwischendatei> eingabe;
+  for (int i = 0; i < 2; ++i) {
+    if (pfade[i] != "-") continue;
+    if (eingabe) {
+      fehler_melden("Nur eine der beiden Dateien kann die Standardeingabe sein");
+      return diff_fehler;
+    }
+    eingabe.emplace();
+    std::string fehler = eingabe->fehler;
+    if (eingabe->pfad().empty() || !standardeingabe_kopieren(eingabe->pfad(), fehler)) {
+      fehler_melden(std::string(meldung_einlesefehler) + ": " + fehler);
+      return diff_fehler;
+    }
+    pfade[i] = eingabe->pfad();
+    namen[i] = "Standardeingabe";
+  }
   // The two files share nothing until they are compared: the new one is
   // read beside the old one.
   Stand staende[2];
   std::optional<std::thread> zweiter;
   try {
-    zweiter.emplace([&] { staende[1] = stand_laden(a.dateien[1]); });
+    zweiter.emplace([&] { staende[1] = stand_laden(pfade[1]); });
   } catch (const std::system_error&) {
     // No thread to be had: one file after the other.
   }
-  staende[0] = stand_laden(a.dateien[0]);
+  staende[0] = stand_laden(pfade[0]);
   if (zweiter)
     zweiter->join();
   else
-    staende[1] = stand_laden(a.dateien[1]);
+    staende[1] = stand_laden(pfade[1]);
   for (int i = 0; i < 2; ++i) {
     const Ladeergebnis& geladen = staende[i].geladen;
     if (!geladen.geladen) {
-      fehler_melden(geladen.meldung + ": " + a.dateien[i] + ": " + geladen.grund);
+      fehler_melden(geladen.meldung + ": " + namen[i] + ": " + geladen.grund);
       return diff_fehler;
     }
   }
+  // A damaged state file is compared as far as it was read, and said so.
+  for (int i = 0; i < 2; ++i)
+    if (!staende[i].geladen.grund.empty())
+      fehler_melden("Hinweis: " + namen[i] + ": " + staende[i].geladen.grund + "; gelesen, was vollständig war");
   const LigaVergleich vergleich = ligen_vergleichen(staende[0].stand, staende[1].stand);
   if (a.json)
     vergleich_json_schreiben(vergleich, std::cout);
@@ -70,7 +94,7 @@ int diff(const Argumente& a) {
 
 Ausfuehrung diff_einrichten(CLI::App& befehl) {
   auto a = std::make_shared<Argumente>();
-  befehl.add_option("ALT", a->dateien[0], "der alte Stand (Ergebnisdatei oder Tavint.rid)")->required()->type_name("");
+  befehl.add_option("ALT", a->dateien[0], "der alte Stand (Ergebnisdatei oder Tavint.rid; - liest die Standardeingabe)")->required()->type_name("");
   befehl.add_option("NEU", a->dateien[1], "der neue Stand")->required()->type_name("");
   befehl.add_flag("--json", a->json, "als ein JSON-Objekt");
   return [a] { return diff(*a); };

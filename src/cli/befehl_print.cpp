@@ -112,7 +112,7 @@ int drucken(const Argumente& a) {
     fehlerfrei = pdf->fehlerfrei();
     return fehlerfrei && bereich.fehler.empty() && ergebnis.fehler.empty();
   };
-  const bool geschrieben = ausgabe_schreiben(a.pdf, schreiben, fehler);
+  const bool geschrieben = ausgabe_sicher_schreiben(a.pdf, schreiben, fehler);
   if (!bereich.fehler.empty() || !ergebnis.fehler.empty()) {
     fehler_melden(bereich.fehler.empty() ? ergebnis.fehler : bereich.fehler);
     return rwk_falscher_aufruf;

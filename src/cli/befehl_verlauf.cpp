@@ -103,7 +103,7 @@ int verlauf(const Argumente& a) {
     zeichnen(svg->leinwand(), wahl->datum, schuetze, sv, mv);
     return svg->fehlerfrei();
   };
-  if (!ausgabe_schreiben(a.svg, schreiben, fehler)) {
+  if (!ausgabe_sicher_schreiben(a.svg, schreiben, fehler)) {
     fehler_melden(fehler.empty() ? schreibfehler_meldung(a.svg) : fehler);
     return rwk_datei_fehler;
   }

@@ -1,5 +1,6 @@
 // rwk: the command-line companion of the desktop program.
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   // No command needs a display: the PDF and SVG writers of the page module
   // run on the offscreen platform unless the user chose one.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+  // A file size limit makes a write fail with a message instead of killing us.
+  (void)std::signal(SIGXFSZ, SIG_IGN);
 
   // Commands load whole leagues and build their lists at once; diff does so twice.
   heap_vorrat_anlegen(std::size_t{96} << 20);

@@ -2,17 +2,22 @@
 
 #include "data/lesedatei.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 #include "data/datei_laden.h"
+#include "data/datei_zugriff.h"
+#include "data/store_json.h"
 
 Zwischendatei::Zwischendatei() {
   const char* verzeichnis = std::getenv("TMPDIR");
@@ -32,21 +37,42 @@ Zwischendatei::~Zwischendatei() {
 }
 
 bool standardeingabe_kopieren(const std::string& ziel, std::string& fehler) {
-  std::ofstream aus(ziel, std::ios::binary | std::ios::trunc);
-  char puffer[1 << 16];
+  const int aus = ::open(ziel.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+  if (aus < 0) {
+    fehler = "Standardeingabe nicht zwischenzuspeichern: " + ziel + ": " + systemfehler_text(errno);
+    return false;
+  }
+  // Every write is checked, so a full $TMPDIR ends the copy; and nothing we
+  // read can be longer than the largest input there is.
+  const auto scheitern = [&](const std::string& text) {
+    fehler = text;
+    ::close(aus);
+    return false;
+  };
+  std::vector<char> puffer(1 << 16);
+  std::int64_t gesamt = 0;
   for (;;) {
-    const ssize_t n = read(STDIN_FILENO, puffer, sizeof puffer);
+    const ssize_t n = ::read(STDIN_FILENO, puffer.data(), puffer.size());
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      fehler = std::string("Standardeingabe nicht lesbar: ") + systemfehler_text(errno);
-      return false;
+      return scheitern(std::string("Standardeingabe nicht lesbar: ") + systemfehler_text(errno));
     }
-    aus.write(puffer, n);
+    gesamt += n;
+    if (gesamt > groesste_eingabe)
+      return scheitern("Standardeingabe zu groß: mehr als " + std::to_string(groesste_eingabe >> 20) +
+                       " MB, größer als jede Ergebnisdatei");
+    for (ssize_t geschrieben = 0; geschrieben < n;) {
+      const ssize_t w = ::write(aus, puffer.data() + geschrieben, static_cast<std::size_t>(n - geschrieben));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0)
+        return scheitern("Standardeingabe nicht zwischenzuspeichern: " + ziel + ": " +
+                         systemfehler_text(w < 0 ? errno : ENOSPC));
+      geschrieben += w;
+    }
   }
-  aus.close();
-  if (!aus) {
-    fehler = "Standardeingabe nicht zwischenzuspeichern: " + ziel;
+  if (::close(aus) != 0) {
+    fehler = "Standardeingabe nicht zwischenzuspeichern: " + ziel + ": " + systemfehler_text(errno);
     return false;
   }
   return true;
@@ -79,6 +105,16 @@ bool ausgabe_schreiben(const std::string& pfad, const std::function<bool(const s
   }
   if (!schreiben(zwischen.pfad())) return false;
   return auf_standardausgabe_kopieren(zwischen.pfad(), fehler);
+}
+
+bool ausgabe_sicher_schreiben(const std::string& pfad, const std::function<bool(const std::string&)>& schreiben,
+                              std::string& fehler) {
+  fehler.clear();
+  if (pfad == "-") return ausgabe_schreiben(pfad, schreiben, fehler);
+  std::string grund;
+  if (sicher_speichern_ueber_pfad(pfad, schreiben, &grund)) return true;
+  if (!grund.empty()) fehler = schreibfehler_meldung(pfad, grund);
+  return false;
 }
 
 namespace {

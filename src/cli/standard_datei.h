@@ -22,7 +22,8 @@ class Zwischendatei {
   std::string pfad_;
 };
 
-// Copies standard input into the file; false with a German reason on failure.
+// Copies standard input into the file; false with a German reason on failure,
+// also when a write fails or more than `groesste_eingabe` bytes arrive.
 bool standardeingabe_kopieren(const std::string& ziel, std::string& fehler);
 
 // Copies the file to standard output; false with a German reason on failure.
@@ -35,6 +36,13 @@ bool auf_standardausgabe_kopieren(const std::string& quelle, std::string& fehler
 // its own message).
 bool ausgabe_schreiben(const std::string& pfad, const std::function<bool(const std::string&)>& schreiben,
                        std::string& fehler);
+
+// The same for a writer that opens the file itself (PDF, SVG): a path gets
+// the safe save, into a temporary file beside it that replaces it only when
+// complete, never into a pipe or device. `fehler` holds the whole message
+// when the save knew the reason, else it is empty.
+bool ausgabe_sicher_schreiben(const std::string& pfad, const std::function<bool(const std::string&)>& schreiben,
+                              std::string& fehler);
 
 // "Fehler beim Schreiben der Datei: PFAD: GRUND". Without a reason from the
 // writer (the PDF and SVG writers give none), the reason the target or its

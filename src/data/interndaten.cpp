@@ -14,12 +14,17 @@ namespace {
 constexpr std::size_t reserviert_groesse = 255;
 constexpr std::size_t max_listenlaenge = 32767;
 
-// A list in one read; a list cut short keeps its whole records.
+// A list in one read; a list cut short keeps its whole records. A negative
+// count is never written: the bytes are not a count, so `unstimmig` is set.
 template <typename T>
-bool liste_lesen(ByteLeser& ein, tav_liste<T>& liste) {
+bool liste_lesen(ByteLeser& ein, tav_liste<T>& liste, bool& unstimmig) {
   int16_t anzahl = 0;
   if (!ein.i16(anzahl)) return false;
-  if (anzahl <= 0) return true;
+  if (anzahl < 0) {
+    unstimmig = true;
+    return false;
+  }
+  if (anzahl == 0) return true;
   const auto n = static_cast<std::size_t>(anzahl);
   const std::size_t gelesen =
       liste.anhaengen_gelesen(n, [&ein](void* ziel, std::size_t bytes) { return ein.bis_zu(ziel, bytes); });
@@ -94,32 +99,43 @@ Leseergebnis interndaten_auswerten(ByteLeser& ein, TavWinDaten& ziel) {
 
   // A file that ends early still holds the user's league and address: keep
   // every item that is complete, the complete records of a cut list and the
-  // fields of a cut settings block; the rest stays empty or default.
+  // fields of a cut settings block; the rest stays empty or default. A file
+  // with an impossible count or bytes left over is damaged the same way.
   auto neu = std::make_unique<TavWinDaten>();
   einstellungen_vorbelegen(*neu);
   int eintrag = 2;  // items 2 to 11 of the file, in order
+  bool unstimmig = false;
   bool ok = ein.bytes(&neu->kopfdaten, sizeof neu->kopfdaten);
   ok = ok && ++eintrag && ein.ueberspringen(reserviert_groesse);
   ok = ok && ++eintrag && ein.bytes(&neu->termine, sizeof neu->termine);
-  ok = ok && ++eintrag && liste_lesen(ein, neu->vereins_liste);
+  ok = ok && ++eintrag && liste_lesen(ein, neu->vereins_liste, unstimmig);
   ok = ok && ++eintrag;
-  for (auto& liste : neu->msch_klassen_liste) ok = ok && liste_lesen(ein, liste);
+  for (auto& liste : neu->msch_klassen_liste) ok = ok && liste_lesen(ein, liste, unstimmig);
   ok = ok && ++eintrag;
-  for (auto& liste : neu->mannschafts_erg_liste) ok = ok && liste_lesen(ein, liste);
+  for (auto& liste : neu->mannschafts_erg_liste) ok = ok && liste_lesen(ein, liste, unstimmig);
   ok = ok && ++eintrag;
-  for (auto& liste : neu->gegner_liste) ok = ok && liste_lesen(ein, liste);
-  ok = ok && ++eintrag && liste_lesen(ein, neu->schuetzen_liste);
-  ok = ok && ++eintrag && liste_lesen(ein, neu->schuetz_erg_liste);
+  for (auto& liste : neu->gegner_liste) ok = ok && liste_lesen(ein, liste, unstimmig);
+  ok = ok && ++eintrag && liste_lesen(ein, neu->schuetzen_liste, unstimmig);
+  ok = ok && ++eintrag && liste_lesen(ein, neu->schuetz_erg_liste, unstimmig);
   if (ok && ++eintrag) {
     std::vector<unsigned char> block(sizeof neu->einstellungen);
     const std::size_t da = ein.bis_zu(block.data(), block.size());
     einstellungen_uebernehmen(block.data(), da, neu->einstellungen);
     ok = da == block.size() && ein.ok();
   }
-  if (!ok || !ein.ok()) {
+  // The structure must account for every byte: a count changed to a smaller
+  // one reads the following records as the next lists and leaves bytes over.
+  unsigned char rest = 0;
+  const bool uebrig = ok && ein.ok() && ein.bis_zu(&rest, 1) == 1;
+  if (!ok || !ein.ok() || uebrig) {
     if (ein.systemfehler() != 0) {
       e.fehler = Lesefehler::lesefehler;
       e.systemfehler = ein.systemfehler();
+    } else if (unstimmig) {
+      e.fehler = Lesefehler::unstimmig;
+      e.eintrag = eintrag;
+    } else if (uebrig) {
+      e.fehler = Lesefehler::ueberzaehlig;
     } else {
       e.fehler = Lesefehler::endet_vorzeitig;
       e.eintrag = eintrag;

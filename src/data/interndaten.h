@@ -19,7 +19,8 @@ inline constexpr const char* interndaten_dateiname = "Tavint.rid";
 // True when the file was opened and carried the magic; the store then holds
 // the file's contents, settings included. A file that ends early is read as
 // far as its items, records and settings fields are complete, the rest empty
-// or default. Otherwise (missing, foreign, not a regular file) the store is
+// or default; so is one with a negative list count (read up to that list) or
+// with bytes left over after the settings (damaged, as read). Otherwise (missing, foreign, not a regular file) the store is
 // unchanged.
 bool interndaten_lesen(const std::string& pfad, TavWinDaten& ziel = tav_win_daten);
 bool interndaten_einlesen(ByteLeser& leser, TavWinDaten& ziel = tav_win_daten);

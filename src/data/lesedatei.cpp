@@ -49,6 +49,10 @@ std::string Leseergebnis::grund() const {
       return "keine Ergebnisdatei (unbekannte Kennung am Dateianfang)";
     case Lesefehler::endet_vorzeitig:
       return "Datei endet vorzeitig bei Eintrag " + std::to_string(eintrag);
+    case Lesefehler::unstimmig:
+      return "Datei unstimmig bei Eintrag " + std::to_string(eintrag);
+    case Lesefehler::ueberzaehlig:
+      return "Datei hat überzählige Bytes nach dem letzten Eintrag";
     case Lesefehler::lesefehler:
       return "Lesefehler: " + systemfehler_text(systemfehler);
   }

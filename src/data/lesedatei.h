@@ -15,6 +15,8 @@ enum class Lesefehler {
   keine_regulaere_datei,  // a directory, pipe or device
   fremde_datei,           // the magic at the start is not ours
   endet_vorzeitig,        // the file ends inside item `eintrag`
+  unstimmig,              // item `eintrag` cannot be what the file says (a negative count)
+  ueberzaehlig,           // bytes are left over after the last item
   lesefehler,             // the system reported an error while reading
 };
 
@@ -25,7 +27,7 @@ enum class Schreibschutz { aufheben, belassen };
 struct Leseergebnis {
   Lesefehler fehler = Lesefehler::keiner;
   int systemfehler = 0;  // errno for nicht_zu_oeffnen and lesefehler
-  int eintrag = 0;       // for endet_vorzeitig: the item (1-based) that is cut
+  int eintrag = 0;       // for endet_vorzeitig and unstimmig: the item (1-based) that is damaged
   // The state file keeps what was complete before the cut: then the store
   // holds that, although the file was damaged.
   bool teilweise_gelesen = false;

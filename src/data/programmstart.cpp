@@ -42,6 +42,8 @@ bool sicherung_noetig(const Leseergebnis& e) {
       return e.systemfehler != ENOENT && e.systemfehler != ENOTDIR;
     case Lesefehler::fremde_datei:
     case Lesefehler::endet_vorzeitig:
+    case Lesefehler::unstimmig:
+    case Lesefehler::ueberzaehlig:
     case Lesefehler::lesefehler:
       return true;
   }
@@ -93,6 +95,8 @@ std::string interndaten_hinweis() {
       break;
     case Lesefehler::keiner:
     case Lesefehler::endet_vorzeitig:
+    case Lesefehler::unstimmig:
+    case Lesefehler::ueberzaehlig:
       break;
   }
   return {};

@@ -1,6 +1,11 @@
 #include "data/store_json.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <fstream>
+#include <new>
+#include <vector>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -11,6 +16,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "data/lesedatei.h"
 #include "data/text_feld.h"
 
 namespace {
@@ -565,13 +571,35 @@ bool store_aus_json(std::string_view json, TavWinDaten& ziel, std::string& fehle
   return true;
 }
 
-bool store_aus_json_datei(const std::string& pfad, TavWinDaten& ziel, std::string& fehlertext) {
-  std::ifstream ein(pfad, std::ios::binary);
-  if (!ein) {
-    fehlertext = "Datei " + pfad + " kann nicht geöffnet werden";
+bool store_aus_json_datei(const std::string& pfad, TavWinDaten& ziel, std::string& fehlertext) try {
+  LeseDatei datei(pfad);
+  if (!datei.offen()) {
+    fehlertext = "Datei " + pfad + " kann nicht geöffnet werden: " + datei.ergebnis().grund();
     return false;
   }
-  std::ostringstream inhalt;
-  inhalt << ein.rdbuf();
-  return store_aus_json(inhalt.str(), ziel, fehlertext);
+  struct stat st {};
+  if (::fstat(::fileno(datei.datei()), &st) == 0 && st.st_size > groesste_eingabe) {
+    fehlertext = "Datei " + pfad + " ist zu groß für eine Liga (" + std::to_string(st.st_size >> 20) + " MB)";
+    return false;
+  }
+  std::string inhalt;
+  std::vector<char> puffer(1 << 16);
+  for (;;) {
+    const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), datei.datei());
+    // The file may have grown since it was measured.
+    if (static_cast<std::int64_t>(inhalt.size() + n) > groesste_eingabe) {
+      fehlertext = "Datei " + pfad + " ist zu groß für eine Liga";
+      return false;
+    }
+    inhalt.append(puffer.data(), n);
+    if (n < puffer.size()) break;
+  }
+  if (std::ferror(datei.datei()) != 0) {
+    fehlertext = "Datei " + pfad + " ist nicht lesbar: " + systemfehler_text(EIO);
+    return false;
+  }
+  return store_aus_json(inhalt, ziel, fehlertext);
+} catch (const std::bad_alloc&) {
+  fehlertext = "Datei " + pfad + " ist zu groß für den Arbeitsspeicher";
+  return false;
 }

@@ -6,7 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "data/ergebnisdatei.h"
 #include "data/tav_win_daten.h"
+
+// No input of ours is larger: the largest results file, written as JSON. The
+// JSON carries every field of the store, so it is larger than the compact
+// results file: 15 times for the demo league, less for fuller ones. Standard
+// input and JSON files beyond it are refused instead of filling the disk.
+inline constexpr std::int64_t groesste_eingabe = groesste_ergebnisdatei() * 16;
 
 // Every field of every block and record, arrays at full length, list order kept.
 std::string store_als_json(const TavWinDaten& store);
@@ -19,4 +26,5 @@ bool store_als_json_schreiben(const TavWinDaten& store, std::ostream& ziel);
 // numbers outside their field are refused with a German message; `ziel` is then
 // unchanged.
 bool store_aus_json(std::string_view json, TavWinDaten& ziel, std::string& fehler);
+// Refuses pipes, devices and files beyond `groesste_eingabe` with a reason.
 bool store_aus_json_datei(const std::string& pfad, TavWinDaten& ziel, std::string& fehler);

@@ -1,5 +1,6 @@
 #include "export/export_ordner.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
+
+#include "data/datei_zugriff.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +36,20 @@ std::string temp_ordner(const fs::path& ziel, const char* art) {
   return puffer.data();
 }
 
+// New exports of killed runs beside the target: ours and no longer locked by
+// the export that made them. A folder an old export was moved aside to
+// (".alt-") may be the only copy left and stays.
+void verwaiste_exporte_entfernen(const fs::path& ziel) {
+  const std::string praefix = "." + ziel.filename().string() + ".neu-";
+  std::error_code ec;
+  std::vector<std::string> kandidaten;
+  for (const auto& eintrag : fs::directory_iterator(elternordner(ziel), ec)) {
+    const std::string name = eintrag.path().filename().string();
+    if (name.size() == praefix.size() + 6 && name.compare(0, praefix.size(), praefix) == 0) kandidaten.push_back(name);
+  }
+  for (const std::string& name : kandidaten) (void)verwaist_entfernen(elternordner(ziel), name, true);
+}
+
 }  // namespace
 
 Zielordner zielordner_pruefen(const std::string& ordner) {
@@ -49,8 +66,20 @@ bool ExportOrdner::anlegen(const std::string& ziel, std::string& fehler) {
   while (pfad.has_filename() == false && pfad.has_parent_path() && pfad != pfad.root_path())
     pfad = pfad.parent_path();  // "site/" names the folder "site"
   ziel_ = pfad.string();
-  temp_ = temp_ordner(pfad, "neu");
-  if (temp_.empty()) {
+  verwaiste_exporte_entfernen(pfad);
+  // Locked from its creation to its end, so that another export's clean-up
+  // never takes it for a killed one's; when one did, we make another.
+  for (int versuch = 0; versuch < 100 && sperre_ < 0; ++versuch) {
+    temp_ = temp_ordner(pfad, "neu");
+    if (temp_.empty()) break;
+    sperre_ = ::open(temp_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (sperre_ >= 0 && !frisch_sperren(sperre_)) {
+      ::close(sperre_);
+      sperre_ = -1;
+    }
+  }
+  if (temp_.empty() || sperre_ < 0) {
+    temp_.clear();
     fehler = "Der Ordner kann nicht angelegt werden: " + elternordner(pfad);
     return false;
   }
@@ -64,6 +93,7 @@ ExportOrdner::~ExportOrdner() {
     std::error_code ec;
     fs::remove_all(temp_, ec);
   }
+  if (sperre_ >= 0) ::close(sperre_);
 }
 
 std::string ExportOrdner::pfad_fuer(const std::string& relativ) {

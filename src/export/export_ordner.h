@@ -19,7 +19,8 @@ Zielordner zielordner_pruefen(const std::string& ordner);
 
 class ExportOrdner {
  public:
-  // Creates the temporary folder beside `ziel`; false with a German message.
+  // Creates the temporary folder beside `ziel`, after removing those of
+  // exports that were killed; false with a German message.
   bool anlegen(const std::string& ziel, std::string& fehler);
   ~ExportOrdner();
 
@@ -40,4 +41,5 @@ class ExportOrdner {
   std::string temp_;
   bool gut_ = false;
   bool fertig_ = false;
+  int sperre_ = -1;  // the temporary folder, locked while we write it
 };

@@ -82,8 +82,10 @@ Seitennamen seitennamen(int d, std::string& warnungen) {
   for (auto& f : felder) {
     std::string name = f.wert;
     if (!ist_einfacher_dateiname(name) || vergeben.count(name) != 0) {
-      warnungen += "Ungültiger Seitenname \"" + name + "\", verwendet wird \"" + f.standard + "\"\n";
-      name = f.standard;
+      // The default may be taken as well, by a name an earlier field chose.
+      const std::string ersatz = eindeutiger_name(f.standard, vergeben);
+      warnungen += "Ungültiger Seitenname \"" + name + "\", verwendet wird \"" + ersatz + "\"\n";
+      name = ersatz;
     }
     vergeben.insert(name);
     namen.*f.ziel = name;
@@ -324,10 +326,10 @@ void Lauf::disziplin(int d) {
   dz.slot = d;
   dz.name = ohne_endblanks(feld_utf8(tav_win_daten.kopfdaten.disziplin_name[d]));
   dz.ordner = ordnername(dz.name, d);
-  if (!ordnernamen_.insert(dz.ordner).second) {
-    dz.ordner += "-" + std::to_string(d + 1);
-    ordnernamen_.insert(dz.ordner);
-  }
+  // Two disciplines of one name: the slot tells them apart, and should that
+  // name be taken too, the next free number.
+  if (ordnernamen_.count(dz.ordner) != 0) dz.ordner += "-" + std::to_string(d + 1);
+  dz.ordner = eindeutiger_name(dz.ordner, ordnernamen_);
   dz.saison = ohne_endblanks(feld_utf8(tav_win_daten.termine.saison[d]));
   dz.namen = seitennamen(d, warnungen);
   quelle_->disziplin_waehlen(d);
@@ -536,9 +538,17 @@ std::string heutiges_datum() {
   return text;
 }
 
-ExportErgebnis liga_exportieren(const std::string& ordner, const ExportOptionen& optionen,
+ExportErgebnis liga_exportieren(const std::string& angegeben, const ExportOptionen& optionen,
                                 const ExportFortschritt& fortschritt) {
   ExportErgebnis ergebnis;
+  // "site/" names the folder "site"; through a link ("link/") it is no folder of ours.
+  std::string ordner = angegeben;
+  while (ordner.size() > 1 && ordner.back() == '/') ordner.pop_back();
+  if (ordner.empty()) {
+    ergebnis.status = ExportStatus::kein_export;
+    ergebnis.meldung = "Kein Ordner für den Export angegeben";
+    return ergebnis;
+  }
   if (zielordner_pruefen(ordner) == Zielordner::fremd) {
     ergebnis.status = ExportStatus::kein_export;
     ergebnis.meldung = "Der Ordner enthält keinen früheren Export und wird nicht ersetzt: " + ordner;

@@ -42,3 +42,14 @@ bool ist_einfacher_dateiname(std::string_view name) {
     if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == ':') return false;
   return true;
 }
+
+std::string eindeutiger_name(const std::string& name, std::set<std::string>& vergeben) {
+  const auto punkt = name.rfind('.');
+  const bool endung = punkt != std::string::npos && punkt > 0;
+  const std::string stamm = endung ? name.substr(0, punkt) : name;
+  const std::string rest = endung ? name.substr(punkt) : std::string();
+  std::string kandidat = name;
+  for (int n = 2; vergeben.count(kandidat) != 0; ++n) kandidat = stamm + "-" + std::to_string(n) + rest;
+  vergeben.insert(kandidat);
+  return kandidat;
+}

@@ -6,8 +6,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
+
+#include "data/datei_zugriff.h"
 
 namespace {
 
@@ -32,16 +36,43 @@ int eindeutig_erstellen(const std::string& pfad, std::string& ergebnis) {
   return fd;
 }
 
+// The files of downloads that were killed: "tempdat.rid" and the unique
+// names beside it, ours and no longer locked by a running download.
+void verwaiste_entfernen(const std::string& pfad) {
+  const auto schraegstrich = pfad.rfind('/');
+  const std::string verzeichnis = schraegstrich == std::string::npos ? "." : pfad.substr(0, std::max<std::size_t>(schraegstrich, 1));
+  const std::string name = schraegstrich == std::string::npos ? pfad : pfad.substr(schraegstrich + 1);
+  const auto punkt = name.rfind('.');
+  const std::string stamm = punkt == std::string::npos ? name : name.substr(0, punkt);
+  const std::string endung = punkt == std::string::npos ? "" : name.substr(punkt);
+  std::error_code fehler;
+  std::vector<std::string> kandidaten;
+  for (const auto& eintrag : std::filesystem::directory_iterator(verzeichnis, fehler)) {
+    const std::string n = eintrag.path().filename().string();
+    const bool eindeutig = n.size() == stamm.size() + 7 + endung.size() && n.compare(0, stamm.size() + 1, stamm + "-") == 0 &&
+                           n.compare(n.size() - endung.size(), endung.size(), endung) == 0;
+    if (n == name || eindeutig) kandidaten.push_back(n);
+  }
+  for (const std::string& n : kandidaten) (void)verwaist_entfernen(verzeichnis, n, false);
+}
+
 }  // namespace
 
 std::unique_ptr<Empfangsdatei> Empfangsdatei::erstellen(const std::string& pfad) {
   // A file size limit fails the write instead of killing the program.
   (void)std::signal(SIGXFSZ, SIG_IGN);
-  std::string ergebnis = pfad;
-  int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == EEXIST) fd = eindeutig_erstellen(pfad, ergebnis);
-  if (fd < 0) return nullptr;
-  return std::unique_ptr<Empfangsdatei>(new Empfangsdatei(fd, ergebnis));
+  verwaiste_entfernen(pfad);
+  // Locked from its creation to its end, so that another download's clean-up
+  // never takes it for a killed one's; when one did, we make another.
+  for (int versuch = 0; versuch < 100; ++versuch) {
+    std::string ergebnis = pfad;
+    int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) fd = eindeutig_erstellen(pfad, ergebnis);
+    if (fd < 0) return nullptr;
+    if (frisch_sperren(fd)) return std::unique_ptr<Empfangsdatei>(new Empfangsdatei(fd, ergebnis));
+    ::close(fd);
+  }
+  return nullptr;
 }
 
 Empfangsdatei::~Empfangsdatei() { schliessen(); }

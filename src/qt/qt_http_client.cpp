@@ -11,6 +11,16 @@
 QtHttpClient::QtHttpClient(QObject* eltern) : QObject(eltern) {
   // Never a proxy, not even one named in the environment.
   manager_.setProxy(QNetworkProxy::NoProxy);
+  ratenpruefung_.setInterval(250);
+  connect(&ratenpruefung_, &QTimer::timeout, this, &QtHttpClient::rate_pruefen);
+}
+
+void QtHttpClient::rate_pruefen() {
+  const qint64 ms = dauer_.isValid() ? dauer_.elapsed() : 0;
+  if (ms < mindestrate_nach_ms_ || empfangen_ * 1000 >= mindestrate_bytes_pro_s_ * ms) return;
+  // Aborted, the request ends with the same message as one that stalled.
+  if (kopf_antwort_ != nullptr) kopf_antwort_->abort();
+  if (antwort_ != nullptr) antwort_->abort();
 }
 
 QtHttpClient::~QtHttpClient() { abbrechen(); }
@@ -95,9 +105,13 @@ bool QtHttpClient::head() {
   }
   QNetworkReply* antwort = manager_.head(anfrage(url));
   kopf_antwort_ = antwort;
+  empfangen_ = 0;
+  dauer_.start();
+  ratenpruefung_.start();
   QEventLoop schleife;
   connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
   if (!antwort->isFinished()) schleife.exec();
+  ratenpruefung_.stop();
   kopf_antwort_ = nullptr;
 
   const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -118,6 +132,8 @@ void QtHttpClient::get() {
   begonnen_ = false;
   empfangen_ = 0;
   umleitungen_ = 0;
+  dauer_.start();
+  ratenpruefung_.start();
   get_starten(url_fuer(adresse_));
 }
 
@@ -165,16 +181,20 @@ void QtHttpClient::get_beendet() {
   antwort->disconnect(this);
   antwort->deleteLater();
 
+  bool unsicher_umgeleitet = false;
   if (ist_umleitung(antwort) && umleitungen_ < 10) {
     const QUrl ziel = antwort->url().resolved(antwort->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
     const QString schema = ziel.scheme().toLower();
-    if (schema == QStringLiteral("http") || schema == QStringLiteral("https")) {
+    // What came over TLS never continues in the clear.
+    unsicher_umgeleitet = antwort->url().scheme().toLower() == QStringLiteral("https") && schema != QStringLiteral("https");
+    if (!unsicher_umgeleitet && (schema == QStringLiteral("http") || schema == QStringLiteral("https"))) {
       ++umleitungen_;
       get_starten(ziel);
       return;
     }
   }
 
+  ratenpruefung_.stop();
   HttpAbschluss abschluss;
   abschluss.status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (antwort->url().isValid()) letzte_adresse_ = wie_gespeichert(antwort->url());
@@ -183,6 +203,10 @@ void QtHttpClient::get_beendet() {
   if (antwort->error() != QNetworkReply::NoError) abschluss.fehlertext = fehler_text(antwort);
   abschluss.etag = antwort->rawHeader("ETag").toStdString();
   abschluss.zuletzt_geaendert = antwort->rawHeader("Last-Modified").toStdString();
+  if (unsicher_umgeleitet) {
+    abschluss.uebertragungsfehler = true;
+    abschluss.fehlertext = "Umleitung von https auf http abgelehnt";
+  }
   if (ereignisse_ == nullptr) return;
   if (begonnen_)
     ereignisse_->dokument_ende(abschluss);
@@ -191,6 +215,7 @@ void QtHttpClient::get_beendet() {
 }
 
 void QtHttpClient::abbrechen() {
+  ratenpruefung_.stop();
   if (antwort_ != nullptr) {
     QNetworkReply* antwort = antwort_;
     antwort_ = nullptr;

@@ -120,11 +120,22 @@ void QtLeinwand::druck_beenden() {
   if (maler_.isActive()) maler_.end();
 }
 
-std::unique_ptr<QPdfWriter> a4_pdf_schreiber(const QString& pfad) {
-  auto schreiber = std::make_unique<QPdfWriter>(pfad);
+namespace {
+
+std::unique_ptr<QPdfWriter> a4_einrichten(std::unique_ptr<QPdfWriter> schreiber) {
   schreiber->setResolution(600);
   schreiber->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                        QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
   schreiber->setCreator(QStringLiteral("rwk"));
   return schreiber;
+}
+
+}  // namespace
+
+std::unique_ptr<QPdfWriter> a4_pdf_schreiber(const QString& pfad) {
+  return a4_einrichten(std::make_unique<QPdfWriter>(pfad));
+}
+
+std::unique_ptr<QPdfWriter> a4_pdf_schreiber(QIODevice* geraet) {
+  return a4_einrichten(std::make_unique<QPdfWriter>(geraet));
 }

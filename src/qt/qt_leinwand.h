@@ -12,6 +12,7 @@
 
 #include "print/leinwand.h"
 
+class QIODevice;
 class QPdfWriter;
 
 class QtLeinwand : public Leinwand {
@@ -56,3 +57,5 @@ QFont druckschrift(const std::string& name);
 // A4 PDF writer at 600 dpi with 5 mm margins, the printable area of a
 // typical printer: 4724 x 6780 device pixels.
 std::unique_ptr<QPdfWriter> a4_pdf_schreiber(const QString& pfad);
+// The same into an open device, whose write errors the caller can see.
+std::unique_ptr<QPdfWriter> a4_pdf_schreiber(QIODevice* geraet);

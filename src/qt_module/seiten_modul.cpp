@@ -1,8 +1,10 @@
 // Module rwk-seiten: PDF and SVG files through the Qt canvas, with the GUI
 // application the writers need.
+#include <QFile>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <functional>
 #include <memory>
 
 #include "qt/qt_leinwand.h"
@@ -13,9 +15,9 @@ namespace {
 
 // An SVG file of an A4 page at 150 dpi (1240 x 1754 device pixels). Only this
 // module writes SVG through Qt, so the window does not load Qt Svg.
-std::unique_ptr<QSvgGenerator> a4_svg_schreiber(const QString& pfad, const QString& titel) {
+std::unique_ptr<QSvgGenerator> a4_svg_schreiber(QIODevice* geraet, const QString& titel) {
   auto schreiber = std::make_unique<QSvgGenerator>();
-  schreiber->setFileName(pfad);
+  schreiber->setOutputDevice(geraet);
   schreiber->setResolution(150);
   schreiber->setSize(QSize(1240, 1754));
   schreiber->setViewBox(QRect(0, 0, 1240, 1754));
@@ -33,16 +35,25 @@ std::unique_ptr<QGuiApplication> gui_anwendung() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// The writers write into a file of ours: they ignore failed writes (a full
+// disk, a size limit), the file keeps them.
 template <typename Schreiber>
 class QtSeitendatei : public Seitendatei {
  public:
-  explicit QtSeitendatei(std::unique_ptr<QGuiApplication> anwendung, std::unique_ptr<Schreiber> schreiber)
-      : anwendung_(std::move(anwendung)), schreiber_(std::move(schreiber)), leinwand_(*schreiber_) {}
+  QtSeitendatei(std::unique_ptr<QGuiApplication> anwendung, const char* pfad_utf8,
+                const std::function<std::unique_ptr<Schreiber>(QIODevice*)>& erzeugen)
+      : anwendung_(std::move(anwendung)), datei_(QString::fromUtf8(pfad_utf8)),
+        offen_(datei_.open(QIODevice::WriteOnly | QIODevice::Truncate)), schreiber_(erzeugen(&datei_)),
+        leinwand_(*schreiber_) {}
   Leinwand& leinwand() override { return leinwand_; }
-  bool fehlerfrei() const override { return leinwand_.fehlerfrei(); }
+  bool fehlerfrei() const override {
+    return offen_ && leinwand_.fehlerfrei() && datei_.flush() && datei_.error() == QFileDevice::NoError;
+  }
 
  private:
   std::unique_ptr<QGuiApplication> anwendung_;
+  mutable QFile datei_;
+  bool offen_;
   std::unique_ptr<Schreiber> schreiber_;
   QtLeinwand leinwand_;
 };
@@ -51,11 +62,13 @@ class QtSeitendatei : public Seitendatei {
 
 RWK_MODUL_EINTRAG Seitendatei* rwk_pdf_datei_erzeugen(const char* pfad_utf8) {
   auto anwendung = gui_anwendung();
-  return new QtSeitendatei<QPdfWriter>(std::move(anwendung), a4_pdf_schreiber(QString::fromUtf8(pfad_utf8)));
+  return new QtSeitendatei<QPdfWriter>(std::move(anwendung), pfad_utf8,
+                                       [](QIODevice* geraet) { return a4_pdf_schreiber(geraet); });
 }
 
 RWK_MODUL_EINTRAG Seitendatei* rwk_svg_datei_erzeugen(const char* pfad_utf8, const char* titel_utf8) {
   auto anwendung = gui_anwendung();
-  return new QtSeitendatei<QSvgGenerator>(
-      std::move(anwendung), a4_svg_schreiber(QString::fromUtf8(pfad_utf8), QString::fromUtf8(titel_utf8)));
+  const QString titel = QString::fromUtf8(titel_utf8);
+  return new QtSeitendatei<QSvgGenerator>(std::move(anwendung), pfad_utf8,
+                                          [&titel](QIODevice* geraet) { return a4_svg_schreiber(geraet, titel); });
 }

@@ -1,9 +1,11 @@
 #include "verlauf/neu_marken.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <sstream>
 
 #include "data/datei_zugriff.h"
+#include "data/lesedatei.h"
 #include "data/programmstart.h"
 #include "verlauf/vergleich_ausgabe.h"
 
@@ -208,7 +210,7 @@ Zeilenziel zeilenziel(Tab tab, int kampf, int spalte, int zeilenmarke, const std
 
 std::string neu_marken_pfad() { return startverzeichnis + "/Tavint.neu"; }
 
-bool neu_marken_schreiben(const std::string& pfad, const NeuMarken& m) {
+std::string neu_marken_text(const NeuMarken& m) {
   std::ostringstream aus;
   aus << kennung << "\n";
   aus << "liga\t" << maskiert(m.liga) << "\n";
@@ -220,14 +222,17 @@ bool neu_marken_schreiben(const std::string& pfad, const NeuMarken& m) {
   for (const auto& e : m.mannschaften)
     aus << "m\t" << e.slot << "\t" << e.kampf << "\t" << e.nr << "\t" << maskiert(e.name) << "\n";
   for (const auto& e : m.einzel) aus << "e\t" << e.slot << "\t" << e.kampf << "\t" << e.nr << "\n";
-  const std::string inhalt = aus.str();
+  return aus.str();
+}
+
+bool neu_marken_schreiben(const std::string& pfad, const NeuMarken& m) {
+  const std::string inhalt = neu_marken_text(m);
   return sicher_speichern(pfad, [&](Ausgabe& ziel) { return ziel.schreiben(inhalt.data(), inhalt.size()); });
 }
 
-bool neu_marken_lesen(const std::string& pfad, NeuMarken& marken) {
+bool neu_marken_auswerten(std::string_view inhalt, NeuMarken& marken) {
   marken = NeuMarken{};
-  std::ifstream ein(pfad, std::ios::binary);
-  if (!ein) return false;
+  std::istringstream ein{std::string(inhalt)};
   std::string zeile;
   if (!std::getline(ein, zeile) || zeile != kennung) return false;
   NeuMarken m;
@@ -258,3 +263,35 @@ bool neu_marken_lesen(const std::string& pfad, NeuMarken& marken) {
   marken = std::move(m);
   return true;
 }
+
+Leseergebnis neu_marken_laden(const std::string& pfad, NeuMarken& marken) {
+  marken = NeuMarken{};
+  // Opened like every other file of ours: a pipe or device is refused at once.
+  LeseDatei datei(pfad);
+  if (!datei.offen()) return datei.ergebnis();
+  std::string inhalt;
+  std::vector<char> puffer(1 << 16);
+  Leseergebnis e;
+  for (;;) {
+    const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), datei.datei());
+    if (inhalt.size() + n > groesste_neu_marken_datei) {
+      e.fehler = Lesefehler::unstimmig;
+      e.eintrag = 1;
+      return e;
+    }
+    inhalt.append(puffer.data(), n);
+    if (n < puffer.size()) break;
+  }
+  if (std::ferror(datei.datei()) != 0) {
+    e.fehler = Lesefehler::lesefehler;
+    e.systemfehler = EIO;
+    return e;
+  }
+  if (!neu_marken_auswerten(inhalt, marken)) {
+    e.fehler = inhalt.rfind(kennung, 0) == 0 ? Lesefehler::unstimmig : Lesefehler::fremde_datei;
+    e.eintrag = 1;
+  }
+  return e;
+}
+
+bool neu_marken_lesen(const std::string& pfad, NeuMarken& marken) { return neu_marken_laden(pfad, marken).ok(); }

@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "data/lesedatei.h"
 #include "verlauf/liga_vergleich.h"
 #include "views/tab.h"
 
@@ -71,7 +73,19 @@ Zeilenziel zeilenziel(Tab tab, int kampf, int spalte, int zeilenmarke, const std
 
 // "Tavint.neu" in the start directory, beside the state file.
 std::string neu_marken_pfad();
+// The file's text.
+std::string neu_marken_text(const NeuMarken& marken);
 // Written safely; false when the file could not be put in place.
 bool neu_marken_schreiben(const std::string& pfad, const NeuMarken& marken);
 // False for a missing or malformed file; `marken` is then empty.
 bool neu_marken_lesen(const std::string& pfad, NeuMarken& marken);
+// The same with the reason: a pipe or device is refused without waiting, a
+// file beyond `groesste_neu_marken_datei` or with a line that is not ours is
+// damaged (`unstimmig`) and gives no marks at all.
+Leseergebnis neu_marken_laden(const std::string& pfad, NeuMarken& marken);
+// The file's text already in memory; false when any line is malformed.
+bool neu_marken_auswerten(std::string_view inhalt, NeuMarken& marken);
+
+// Far beyond the marks of any league (a line per changed team or shooter and
+// round, the report a few lines per change); a file larger than this is none of ours.
+inline constexpr std::size_t groesste_neu_marken_datei = std::size_t{64} << 20;

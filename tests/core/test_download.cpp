@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -251,11 +254,14 @@ TEST_F(Download, FailedHeadShowsConnectionMessageAndQueuesTheClose) {
   EXPECT_FALSE(fs::exists(temp_pfad()));
   EXPECT_TRUE(tav_win_daten == vorher_);
 
-  // A file of that name that is not ours (another download's) stays as it
-  // is; this download uses a name of its own beside it.
+  // A file of that name that is not ours (another download's, which holds
+  // its lock) stays as it is; this download uses a name of its own beside it.
   {
     std::ofstream(temp_pfad(), std::ios::binary) << "Rest";
   }
+  const int laeuft = ::open(temp_pfad().c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(laeuft, 0);
+  ASSERT_EQ(::flock(laeuft, LOCK_EX), 0);
   client_.kopfantworten = {{true, "tav_d1.lgd"}};
   schritte.anzeigen();
   EXPECT_EQ(client_.gets, 1);
@@ -265,6 +271,7 @@ TEST_F(Download, FailedHeadShowsConnectionMessageAndQueuesTheClose) {
   EXPECT_EQ(schritte.download_ergebnis(), DownloadErgebnis::geladen);
   EXPECT_EQ(datei_lesen(temp_pfad()), "Rest");
   EXPECT_EQ(dateien(), 1u);
+  ::close(laeuft);
 }
 
 TEST_F(Download, CancelMidTransferKeepsStoreAndRemovesTheFile) {

@@ -270,7 +270,7 @@ TEST(ErgebnisdateiSchreiben, SavingOverReadOnlyFileOrLink) {
   ASSERT_EQ(ergebnisdatei_schreiben(pfad, s), 1);
   struct stat st {};
   ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0644u);  // made writable, otherwise as it was
+  EXPECT_EQ(st.st_mode & 0777, 0444u);  // still the user's write protection
   EXPECT_EQ(datei_lesen(pfad), gepackt(s));
 
   // Saving through a link replaces the file it names and keeps the link.

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "data/ergebnisdatei.h"
 #include "data/text_feld.h"
@@ -232,3 +234,55 @@ TEST_F(ExportSite, AufstellungenJedesKampfesMitPaarungen) {
 }
 
 }  // namespace
+
+// Names stay distinct after every fallback: three disciplines whose folder
+// names and fallbacks meet, and page names that take another page's default.
+TEST_F(ExportSite, NamenBleibenNachJedemErsatzEindeutig) {
+  feld_setzen(tav_win_daten.kopfdaten.disziplin_name[0], "Luftgewehr 3");
+  feld_setzen(tav_win_daten.kopfdaten.disziplin_name[1], "Luftgewehr");
+  feld_setzen(tav_win_daten.kopfdaten.disziplin_name[2], "Luftgewehr");
+  tav_win_daten.kopfdaten.anz_disziplinen = 3;
+  for (auto& seiten : tav_win_daten.einstellungen.seiten) {
+    feld_setzen(seiten.seite_tabelle, "tav_d1.lgd");      // the data file's default
+    feld_setzen(seiten.seite_begegnungen, "index.html");  // refused: falls back
+    feld_setzen(seiten.datendatei, "ergebnisse_begegnungen.html");
+  }
+  const fs::path ziel = wurzel_ / "oben" / "site";
+  const ExportErgebnis e = liga_exportieren(ziel.string(), {.stand = "01.02.2027"});
+  ASSERT_EQ(e.status, ExportStatus::fertig) << e.meldung;
+
+  std::vector<std::string> ordner;
+  for (const auto& eintrag : fs::directory_iterator(ziel))
+    if (eintrag.is_directory() && eintrag.path().filename().string().starts_with("luftgewehr"))
+      ordner.push_back(eintrag.path().filename().string());
+  std::sort(ordner.begin(), ordner.end());
+  EXPECT_EQ(ordner, (std::vector<std::string>{"luftgewehr", "luftgewehr-3", "luftgewehr-3-2"}));
+
+  // Every menu entry of a discipline's page leads to a page of its own.
+  for (const std::string& o : ordner) {
+    SCOPED_TRACE(o);
+    std::set<std::string> ziele;
+    std::size_t verweise = 0;
+    const std::string seite = lesen(ziel / o / "aufstellungen.html");
+    const std::string menue = seite.substr(0, seite.find("</nav>"));
+    for (std::size_t pos = menue.find("href=\""); pos != std::string::npos; pos = menue.find("href=\"", pos + 1)) {
+      const std::size_t anfang = pos + 6;
+      ziele.insert(menue.substr(anfang, menue.find('"', anfang) - anfang));
+      ++verweise;
+    }
+    EXPECT_GE(verweise, 5u);
+    EXPECT_EQ(ziele.size(), verweise);
+    for (const std::string& z : ziele) {
+      if (z.find('/') == std::string::npos) {
+        EXPECT_THAT(lesen(ziel / o / z), ::testing::HasSubstr("<html")) << z;
+      }
+    }
+    // And the results file has a name of its own beside them.
+    int ergebnisdateien = 0;
+    for (const auto& eintrag : fs::directory_iterator(ziel / o)) {
+      TavWinDaten gelesen;
+      if (eintrag.is_regular_file() && ergebnisdatei_oeffnen(eintrag.path().string(), gelesen) == 1) ++ergebnisdateien;
+    }
+    EXPECT_EQ(ergebnisdateien, 1);
+  }
+}

@@ -437,3 +437,53 @@ TEST(Interndaten, ProgrammstartSecondInstanceInTheSameFolderDoesNotWriteTheState
   EXPECT_TRUE(programmende(dritte));
   EXPECT_NE(datei_lesen(temp.datei("Tavint.rid")), geschrieben);
 }
+
+// One changed count, or bytes appended, must not pass for a whole file: the
+// league is kept as Tavint.rid.bak and the user hears of it, as with a cut.
+TEST(Interndaten, ProgrammstartFileWhoseStructureLeavesBytesOverIsDamaged) {
+  const TavWinDaten voll = volle_liga();
+  const std::string datei = ausgegeben(voll);
+  const std::size_t vereine = 30 + 2683 + 255 + 660;  // the club list's count
+  const auto vereinszahl = static_cast<int>(voll.vereins_liste.size());
+  ASSERT_GE(vereinszahl, 2);
+  struct Fall {
+    std::string name;
+    std::string bytes;
+    std::string grund;
+  };
+  std::vector<Fall> faelle;
+  for (int anzahl : {0, 1, vereinszahl - 1, vereinszahl + 1, -1, -32768}) {
+    std::string b = datei;
+    b[vereine] = static_cast<char>(anzahl & 0xFF);
+    b[vereine + 1] = static_cast<char>((anzahl >> 8) & 0xFF);
+    faelle.push_back({"Vereinszahl " + std::to_string(anzahl), b, anzahl < 0 ? "Datei unstimmig bei Eintrag 5" : ""});
+  }
+  faelle.push_back({"ein Byte angehängt", datei + '\0', "Datei hat überzählige Bytes nach dem letzten Eintrag"});
+
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    TempVerzeichnis temp;
+    datei_schreiben(temp.datei("Tavint.rid"), fall.bytes);
+    TavWinDaten s;
+    {
+      ImVerzeichnis hier(temp.pfad());
+      programmstart(s);
+    }
+    EXPECT_FALSE(interndaten_leseergebnis.ok());
+    EXPECT_TRUE(interndaten_geladen);
+    EXPECT_NE(interndaten_hinweis().find("Tavint.rid war beschädigt ("), std::string::npos) << interndaten_hinweis();
+    if (!fall.grund.empty()) {
+      EXPECT_EQ(interndaten_leseergebnis.grund(), fall.grund);
+    }
+    ASSERT_TRUE(programmende(s));
+    EXPECT_EQ(datei_lesen(temp.datei("Tavint.rid.bak")), fall.bytes);
+  }
+
+  // Read up to the impossible count: what comes before it is the file's.
+  TavWinDaten s;
+  ByteLeser leser(faelle[4].bytes);
+  const Leseergebnis e = interndaten_auswerten(leser, s);
+  EXPECT_EQ(e.fehler, Lesefehler::unstimmig);
+  EXPECT_EQ(std::memcmp(&s.kopfdaten, &voll.kopfdaten, sizeof s.kopfdaten), 0);
+  EXPECT_TRUE(s.vereins_liste.empty());
+}

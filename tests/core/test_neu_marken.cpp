@@ -1,6 +1,8 @@
 // The marks of what is new: which rows they mark, what a double-click opens,
 // and their file beside the state file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "daten_hilfen.h"
 #include "verlauf/neu_marken.h"
@@ -151,5 +153,30 @@ TEST(NeuMarken, MalformedFilesGiveNoMarks) {
   }
   NeuMarken m = beispiel();
   EXPECT_FALSE(neu_marken_lesen(ordner.datei("gibt-es-nicht"), m));
+  EXPECT_TRUE(m.leer());
+}
+
+// Tavint.neu is opened like the other files: a pipe, a device or a file far
+// beyond any league's marks gives no marks at once instead of waiting or
+// filling the memory.
+TEST(NeuMarken, PipesDevicesAndHugeFilesAreRefusedWithoutWaiting) {
+  daten_test::TempVerzeichnis ordner;
+  const std::string fifo = ordner.datei("Tavint.neu");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  NeuMarken m = beispiel();
+  Leseergebnis e = neu_marken_laden(fifo, m);
+  EXPECT_EQ(e.fehler, Lesefehler::keine_regulaere_datei);
+  EXPECT_TRUE(m.leer());
+
+  const std::string geraet = ordner.datei("null.neu");
+  ASSERT_EQ(::symlink("/dev/zero", geraet.c_str()), 0);
+  EXPECT_EQ(neu_marken_laden(geraet, m).fehler, Lesefehler::keine_regulaere_datei);
+
+  // Marks, then more bytes than any league's marks: a sparse file, cheap to make.
+  const std::string gross = ordner.datei("gross.neu");
+  daten_test::datei_schreiben(gross, "RWK-Neu 1\n");
+  ASSERT_EQ(::truncate(gross.c_str(), static_cast<off_t>(groesste_neu_marken_datei) + 1), 0);
+  e = neu_marken_laden(gross, m);
+  EXPECT_EQ(e.fehler, Lesefehler::unstimmig);
   EXPECT_TRUE(m.leer());
 }

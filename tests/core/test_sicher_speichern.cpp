@@ -194,3 +194,163 @@ TEST(SicherSpeichern, BackupIsASecondNameForTheSameBytes) {
   EXPECT_TRUE(sicherung_anlegen(temp.datei("fehlt.rid"), temp.datei("fehlt.rid.bak")));
   EXPECT_FALSE(std::filesystem::exists(temp.datei("fehlt.rid.bak")));
 }
+
+namespace {
+
+struct Eigenschaften {
+  uid_t besitzer;
+  gid_t gruppe;
+  mode_t rechte;
+};
+
+Eigenschaften eigenschaften(const std::string& pfad) {
+  struct stat st {};
+  if (::stat(pfad.c_str(), &st) != 0) return {static_cast<uid_t>(-1), static_cast<gid_t>(-1), 0};
+  return {st.st_uid, st.st_gid, st.st_mode & 07777};
+}
+
+}  // namespace
+
+// Links in a folder anyone may write with the sticky bit (as /tmp) are
+// followed only as the kernel's protection would: the user's own, or the
+// folder owner's. Another user's link is refused, whatever it points to.
+TEST(SicherSpeichern, LinksInAStickyFolderAreFollowedOnlyWhereTheKernelWould) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to plant another user's links";
+  TempVerzeichnis temp;
+  ASSERT_EQ(::chmod(temp.pfad().c_str(), 0755), 0);
+  const std::string gemeinsam = temp.datei("gemeinsam");
+  ASSERT_EQ(::mkdir(gemeinsam.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(gemeinsam.c_str(), 01777), 0);
+  const std::string geheim = temp.datei("geheim");
+  ASSERT_EQ(::mkdir(geheim.c_str(), 0700), 0);
+  const std::string root_datei = geheim + "/root.lgd";
+  datei_schreiben(root_datei, "gehört root");
+  ASSERT_EQ(::chmod(root_datei.c_str(), 0600), 0);
+  const std::string niemands_ziel = temp.datei("niemand");
+  ASSERT_EQ(::mkdir(niemands_ziel.c_str(), 0755), 0);
+  ASSERT_EQ(::chown(niemands_ziel.c_str(), niemand, niemand), 0);
+
+  // Links planted by nobody, and one of root's own.
+  const int gepflanzt = im_kindprozess([&] {
+    if (!als_niemand()) return 10;
+    if (::symlink(root_datei.c_str(), (gemeinsam + "/out.lgd").c_str()) != 0) return 11;
+    if (::symlink((geheim + "/neu.lgd").c_str(), (gemeinsam + "/neu.lgd").c_str()) != 0) return 12;
+    if (::symlink((niemands_ziel + "/eigen.lgd").c_str(), (gemeinsam + "/eigen.lgd").c_str()) != 0) return 13;
+    return 0;
+  });
+  ASSERT_EQ(gepflanzt, 0);
+  ASSERT_EQ(::symlink((geheim + "/von_root.lgd").c_str(), (gemeinsam + "/von_root.lgd").c_str()), 0);
+  const TavWinDaten s = aus_fixture("data/liga_klein.json");
+
+  struct Fall {
+    const char* name;
+    bool als_niemand;
+    bool gefolgt;
+    std::string ziel;
+  };
+  const Fall faelle[] = {
+      {"out.lgd", false, false, root_datei},            // root must not write through nobody's link
+      {"neu.lgd", false, false, geheim + "/neu.lgd"},   // nor create a file in his own folder
+      {"von_root.lgd", false, true, geheim + "/von_root.lgd"},
+      {"eigen.lgd", true, true, niemands_ziel + "/eigen.lgd"},  // nobody through his own link
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::string pfad = gemeinsam + "/" + fall.name;
+    const int code = im_kindprozess([&] {
+      if (fall.als_niemand && !als_niemand()) return 20;
+      TavWinDaten kopie = s;
+      std::string grund;
+      const bool geschrieben = ergebnisdatei_schreiben(pfad, kopie, &grund) == 1;
+      if (geschrieben != fall.gefolgt) return 21;
+      if (!fall.gefolgt && grund.find("symbolische Verknüpfung eines anderen Benutzers") == std::string::npos) return 22;
+      if (interndaten_schreiben(pfad, kopie) != fall.gefolgt) return 23;
+      if (!fall.gefolgt && sicherung_anlegen(pfad, gemeinsam + "/sicherung.bak")) return 24;
+      return 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(modus(pfad), "link");
+    if (fall.gefolgt) {
+      EXPECT_EQ(modus(fall.ziel), "datei");
+    } else if (fall.ziel == root_datei) {
+      EXPECT_EQ(datei_lesen(root_datei), "gehört root");
+      EXPECT_EQ(eigenschaften(root_datei).rechte, 0600u);
+    } else {
+      EXPECT_EQ(modus(fall.ziel), "fehlt");
+    }
+  }
+  EXPECT_EQ(modus(gemeinsam + "/sicherung.bak"), "fehlt");
+}
+
+// A save keeps what the user may keep of the old file: its group, its mode
+// (write protection included) and, for root, its owner. A backup copy is
+// never open to more people than the original.
+TEST(SicherSpeichern, SaveAndBackupKeepOwnerGroupAndMode) {
+  TempVerzeichnis temp;
+  const TavWinDaten s = aus_fixture("data/liga_klein.json");
+  // The user's own read-only file.
+  const std::string schreibgeschuetzt = temp.datei("nur_lesen.lgd");
+  datei_schreiben(schreibgeschuetzt, "alt");
+  ASSERT_EQ(::chmod(schreibgeschuetzt.c_str(), 0444), 0);
+  TavWinDaten kopie = s;
+  ASSERT_EQ(ergebnisdatei_schreiben(schreibgeschuetzt, kopie), 1);
+  EXPECT_NE(datei_lesen(schreibgeschuetzt), "alt");
+  EXPECT_EQ(eigenschaften(schreibgeschuetzt).rechte, 0444u);
+  if (::geteuid() != 0) return;
+
+  // Root saving a user's file leaves it the user's.
+  const std::string fremd = temp.datei("fremd.lgd");
+  datei_schreiben(fremd, "alt");
+  ASSERT_EQ(::chown(fremd.c_str(), niemand, niemand), 0);
+  ASSERT_EQ(::chmod(fremd.c_str(), 0640), 0);
+  ASSERT_EQ(ergebnisdatei_schreiben(fremd, kopie), 1);
+  const Eigenschaften nachher = eigenschaften(fremd);
+  EXPECT_EQ(nachher.besitzer, niemand);
+  EXPECT_EQ(nachher.gruppe, niemand);
+  EXPECT_EQ(nachher.rechte, 0640u);
+
+  // nobody may read root's file through its group but not link it: the
+  // backup is a copy, readable by no more than the original.
+  ASSERT_EQ(::chmod(temp.pfad().c_str(), 0777), 0);
+  const std::string original = temp.datei("Tavint.rid");
+  datei_schreiben(original, "Stand");
+  ASSERT_EQ(::chown(original.c_str(), 0, niemand), 0);
+  ASSERT_EQ(::chmod(original.c_str(), 0640), 0);
+  const std::string sicherung = temp.datei("Tavint.rid.bak");
+  EXPECT_EQ(im_kindprozess([&] {
+              if (!als_niemand()) return 30;
+              return sicherung_anlegen(original, sicherung) ? 0 : 31;
+            }),
+            0);
+  EXPECT_EQ(datei_lesen(sicherung), "Stand");
+  const Eigenschaften kopiert = eigenschaften(sicherung);
+  EXPECT_EQ(kopiert.gruppe, niemand);
+  EXPECT_EQ(kopiert.rechte, 0640u);
+}
+
+// Many saves at once in one folder: each one's clean-up of killed saves
+// must never take another's fresh temporary file.
+TEST(SicherSpeichern, SavesAtTheSameTimeInOneFolderAllSucceed) {
+  TempVerzeichnis temp;
+  constexpr int prozesse = 4, saves = 250;
+  std::vector<pid_t> kinder;
+  for (int p = 0; p < prozesse; ++p) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+      const std::string pfad = temp.datei("ziel" + std::to_string(p));
+      int fehler = 0;
+      for (int i = 0; i < saves; ++i)
+        if (!sicher_speichern(pfad, [](Ausgabe& aus) { return aus.schreiben("x", 1); })) ++fehler;
+      ::_exit(fehler > 0 ? 1 : 0);
+    }
+    kinder.push_back(kind);
+  }
+  int gescheitert = 0;
+  for (const pid_t kind : kinder) {
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++gescheitert;
+  }
+  EXPECT_EQ(gescheitert, 0);
+  EXPECT_EQ(temp.anzahl_dateien(), static_cast<std::size_t>(prozesse));
+}

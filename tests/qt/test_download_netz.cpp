@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTimer>
 #include <filesystem>
@@ -364,4 +367,86 @@ TEST_F(DownloadNetz, SilentServerEndsTheDownload) {
   EXPECT_EQ(schritte_->fehlergrund(), "keine Antwort des Servers seit 1 s");
   ASSERT_EQ(fenster_.meldungen.size(), 1u);
   EXPECT_TRUE(tav_win_daten == vorher_);
+}
+
+// A server that sends a byte now and then never stalls; after the first part
+// of the download a rate too low for any results file ends it with the
+// stall's message.
+TEST_F(DownloadNetz, TrickleEndsWithTheStallMessage) {
+  client_->kopf_wartezeit_setzen(1000);
+  client_->mindestrate_setzen(1500, 100000);
+  route("/download/tav_d1.lgd",
+        {{"datei", liga_pfad_}, {"bloecke", 200}, {"pause", 0.2}, {"laenge", false}, {"nur_get", true}});
+  herunterladen();
+  EXPECT_EQ(schritte_->zustand(), DownloadSchritte::Zustand::wartet);
+  EXPECT_EQ(schritte_->fehlergrund(), "keine Antwort des Servers seit 1 s");
+  EXPECT_TRUE(tav_win_daten == vorher_);
+  EXPECT_FALSE(fs::exists(temp_pfad()));
+}
+
+namespace {
+
+// A test CA and a certificate for 127.0.0.1 signed by it, made for this test
+// only; the test process alone is told to trust the CA.
+struct TestCa {
+  QTemporaryDir ordner;
+  bool gemacht = false;
+  QString datei(const char* name) const { return ordner.filePath(name); }
+  TestCa() {
+    auto openssl = [](const QStringList& argumente) {
+      QProcess p;
+      p.start("openssl", argumente);
+      return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    QFile erweiterung(datei("san.ext"));
+    if (!erweiterung.open(QIODevice::WriteOnly)) return;
+    erweiterung.write("subjectAltName=IP:127.0.0.1\n");
+    erweiterung.close();
+    const QStringList ec{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
+    gemacht = openssl(QStringList{"req", "-x509"} + ec + QStringList{"-keyout", datei("ca.key"), "-out", datei("ca.pem"),
+                                                                     "-days", "2", "-subj", "/CN=rwk Test-CA"}) &&
+              openssl(QStringList{"req"} + ec + QStringList{"-keyout", datei("server.key"), "-out", datei("server.csr"),
+                                                            "-subj", "/CN=127.0.0.1"}) &&
+              openssl({"x509", "-req", "-in", datei("server.csr"), "-CA", datei("ca.pem"), "-CAkey", datei("ca.key"),
+                       "-CAcreateserial", "-out", datei("server.pem"), "-days", "2", "-extfile", datei("san.ext")});
+  }
+};
+
+}  // namespace
+
+// What was asked for over TLS never continues in the clear: a redirect from
+// https to http is refused, one to https followed.
+TEST_F(DownloadNetz, HttpsNeverFollowsARedirectToHttp) {
+  TestCa ca;
+  ASSERT_TRUE(ca.gemacht);
+  const QSslConfiguration vorher = QSslConfiguration::defaultConfiguration();
+  QSslConfiguration vertrauen = vorher;
+  vertrauen.addCaCertificates(ca.datei("ca.pem"));
+  QSslConfiguration::setDefaultConfiguration(vertrauen);
+  Testserver tls({"--tls", ca.datei("server.pem"), ca.datei("server.key")});
+  ASSERT_TRUE(tls.laeuft());
+  const std::string tls_basis = "https://127.0.0.1:" + std::to_string(tls.port());
+  route("/download/tav_d1.lgd", liga_datei());
+  nlohmann::json tls_routen = {
+      {"/download/tav_d1.lgd", liga_datei()},
+      {"/sicher/tav_d1.lgd", {{"umleitung", tls_basis + "/download/tav_d1.lgd"}}},
+      {"/klar/tav_d1.lgd", {{"umleitung", "http://" + server_->adresse("/download/tav_d1.lgd")}}},
+  };
+  tls.routen_setzen(tls_routen);
+
+  // https to https: loaded, so the CA is trusted.
+  adresse_setzen(tls_basis + "/sicher/tav_d1.lgd");
+  herunterladen();
+  EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::geladen) << schritte_->fehlergrund();
+  EXPECT_EQ(bezeichnung(), "Kreisliga Süd");
+
+  // https to http: refused, the plain server never asked.
+  tav_win_daten = vorher_;
+  adresse_setzen(tls_basis + "/klar/tav_d1.lgd");
+  herunterladen();
+  EXPECT_NE(schritte_->download_ergebnis(), DownloadErgebnis::geladen);
+  EXPECT_EQ(schritte_->fehlergrund(), "Umleitung von https auf http abgelehnt");
+  EXPECT_EQ(server_->anfragen("GET"), 0);
+  EXPECT_FALSE(fs::exists(temp_pfad()));
+  QSslConfiguration::setDefaultConfiguration(vorher);
 }

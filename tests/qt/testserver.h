@@ -29,12 +29,14 @@ inline void qt_anwendung_sicherstellen() {
 
 class Testserver {
  public:
-  Testserver() {
+  // `zusatz`: further arguments of the server, such as "--tls CERT KEY".
+  explicit Testserver(const QStringList& zusatz = {}) {
     routen_setzen(nlohmann::json::object());
     // Debian's interpreter, not whatever a PATH shim would pick.
     prozess_.setProgram(QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3");
-    prozess_.setArguments({RWK_FIXTURES "/../server/http_testserver.py", pfad("routen.json"),
-                           pfad("protokoll.jsonl"), "--bis-eingabe-endet"});
+    prozess_.setArguments(QStringList{RWK_FIXTURES "/../server/http_testserver.py", pfad("routen.json"),
+                                      pfad("protokoll.jsonl"), "--bis-eingabe-endet"} +
+                          zusatz);
     prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     prozess_.start();
     if (prozess_.waitForStarted(5000) && prozess_.waitForReadyRead(5000))

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """A small HTTP server on 127.0.0.1 for the download tests.
 
-    http_testserver.py ROUTEN.json PROTOKOLL [--bis-eingabe-endet]
+    http_testserver.py ROUTEN.json PROTOKOLL [--bis-eingabe-endet] [--tls ZERTIFIKAT SCHLUESSEL]
 
-Prints the port it listens on as the first line of stdout. ROUTEN.json maps
+Prints the port it listens on as the first line of stdout. With --tls it
+speaks HTTPS with the given certificate and key (PEM files). ROUTEN.json maps
 paths to answers and is read again for every request, so a test may change it
 between downloads. Keys of an answer (all optional):
   status        status of a GET (200)
@@ -33,6 +34,7 @@ import email.utils
 import gzip
 import json
 import socket
+import ssl
 import sys
 import threading
 import time
@@ -180,6 +182,11 @@ class Antwort(BaseHTTPRequestHandler):
 def main():
     server = ThreadingHTTPServer(("127.0.0.1", 0), Antwort)
     server.daemon_threads = True
+    if "--tls" in sys.argv:
+        stelle = sys.argv.index("--tls")
+        kontext = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        kontext.load_cert_chain(sys.argv[stelle + 1], sys.argv[stelle + 2])
+        server.socket = kontext.wrap_socket(server.socket, server_side=True)
     print(server.server_address[1], flush=True)
     if "--bis-eingabe-endet" in sys.argv:
         def wachen():
