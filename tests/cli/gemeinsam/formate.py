@@ -69,9 +69,14 @@ def csv_text_lesen(roh, name):
 
 
 def dezimalkomma(zelle):
-    teile = zelle.lstrip("-").split(".")
+    """A trimmed cell as the CSV writes it: a decimal comma in a decimal number,
+    a leading ' before a text a spreadsheet would take for a formula."""
+    ohne_minus = zelle[1:] if zelle.startswith("-") else zelle
+    teile = ohne_minus.split(".")
     if len(teile) == 2 and all(t.isdigit() and t.isascii() for t in teile):
         return zelle.replace(".", ",")
+    if zelle[:1] in ("=", "+", "-", "@", "\t", "\r") and not (ohne_minus.isdigit() and ohne_minus.isascii()):
+        return "'" + zelle
     return zelle
 
 
@@ -183,7 +188,7 @@ def daten(json_pfad, xlsx_pfad, ordner):
                     else:
                         ist = str(int(wert))
                 else:
-                    ist = wert
+                    ist = dezimalkomma(wert) if soll.startswith("'") else wert
                     if r > 1 and (soll.lstrip("-").isdigit() and (soll == "0" or not soll.lstrip("-").startswith("0"))):
                         melden(f"Blatt {blatt.title} {r}/{c + 1}: Zahl {soll!r} als Text")
                 if ist != soll:
