@@ -16,6 +16,7 @@ struct ExportOptionen {
   std::string stand;         // date of export, TT.MM.JJJJ; today when empty
   std::string ergebnisdatei;  // a results file to copy as it is; else the store is written
   XlsxMappeOeffnen xlsx_oeffnen;  // the program's workbook writer, needed with `xlsx`
+  std::size_t seitengrenze = 2'000'000;  // bytes; a larger page is written in parts
 };
 
 enum class ExportStatus {
