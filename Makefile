@@ -65,6 +65,7 @@ test-fuzz: san-build
 bench: build
 	./$(BUILD)/bin/rwk_bench
 	python3 bench/befehle_messen.py $(BUILD)/bin
+	bash bench/export_zeiten.sh $(BUILD)
 
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD)
