@@ -150,6 +150,19 @@ pruefe "Namen erwartet" test "$(wc -l <"$tmp/erwartet")" -gt 30
 pruefe "Chromium: jede Seite bei 375 und 1280 px" "$py" "$quelle/tests/cli/gemeinsam/browser_pruefen.py" \
   "$site" "$tmp/erwartet" 375 1280
 
+# A generated league (999 clubs, 200 shooters, four rounds shot): every link
+# and #id of its 3,000 pages; its discipline pages and a few clubs in Chromium.
+"$bin/rwk_bench" --liga-schreiben "$tmp/generiert.lgd" 200 4 || pruefe "Liga erzeugt" false
+"$rwk" export "$tmp/generiert.lgd" "$tmp/generiert" >"$tmp/aus" 2>&1
+pruefe "generierte Liga: Export ($(cat "$tmp/aus"))" test $? -eq 0
+for seite in "$tmp"/generiert/luftgewehr/*.html "$tmp"/generiert/luftgewehr/vereine/10[0-3].html; do
+  tidy -errors -q "$seite" >/dev/null 2>"$tmp/tidy"
+  pruefe "tidy generiert ${seite#"$tmp"/}: $(cat "$tmp/tidy")" test $? -lt 2
+done
+: >"$tmp/nichts"
+pruefe "Chromium: generierte Liga bei 375 und 1280 px" "$py" "$quelle/tests/cli/gemeinsam/browser_pruefen.py" \
+  "$tmp/generiert" "$tmp/nichts" --muster '^(index|[a-z-]+/[a-z_0-9]+|[a-z-]+/vereine/10[0-3])\.html$' 375 1280
+
 # A previous export is replaced as a whole.
 touch "$site/alt.txt"
 "$rwk" export "$demo" "$site" >"$tmp/aus" 2>&1

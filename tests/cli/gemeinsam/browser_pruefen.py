@@ -7,8 +7,9 @@ sideways; at 375 pixels every table's place, name and result columns must be
 shown inside the window. Every link and style sheet address of every page
 must name a file of the site, and every #fragment an id of that file.
 
-  browser_pruefen.py SITE ERWARTET BREITE...
+  browser_pruefen.py SITE ERWARTET [--muster REGEX] BREITE...
 ERWARTET: lines "PAGE<TAB>TEXT" (a text the page must show), may be empty.
+--muster: only the pages whose path matches go to Chromium (the links of all are checked).
 Exit 1 with a message per fault."""
 import os
 import re
@@ -26,7 +27,11 @@ for zeile in open(sys.argv[2], encoding="utf-8"):
     if zeile.strip():
         seite, text = zeile.rstrip("\n").split("\t", 1)
         erwartet.setdefault(seite, []).append(text)
-breiten = [int(b) for b in sys.argv[3:]]
+argumente = sys.argv[3:]
+muster = None
+if argumente[:1] == ["--muster"]:
+    muster, argumente = re.compile(argumente[1]), argumente[2:]
+breiten = [int(b) for b in argumente]
 fehler = []
 
 
@@ -80,6 +85,8 @@ for seite in seiten:
         elif anker and pfad.endswith(".html") and unquote(anker) not in lesen(pfad).ids:
             melden(f"{seite}: Verweis auf fehlende id: {ziel}")
 print(f"{verweise} Verweise in {len(seiten)} Seiten geprüft")
+if muster:
+    seiten = [s for s in seiten if muster.search(s)]
 
 # Per page: what the window shows. The important columns of a table are its
 # place, its names and its results; each must be shown and end inside the window.
