@@ -72,6 +72,7 @@ fuzz-long: san-build build
 bench: build web
 	./$(BUILD)/bin/rwk_bench
 	python3 bench/befehle_messen.py $(BUILD)/bin
+	bash bench/export_zeiten.sh $(BUILD)
 	/usr/bin/python3 bench/ansicht_messen.py $(BUILD)/bin $(WEB_BUILD)
 
 # The core as WebAssembly with Debian's emscripten, in a build of its own, and

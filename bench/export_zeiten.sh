@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Times whole commands on the generator's largest league: loading it
-# (`rwk info`) against publishing it in every form (`rwk export --csv --xlsx
-# --json`). Prints median wall and CPU seconds, peak memory and the ratio.
+# Publishing the generator's largest league, against its floor: `rwk export`
+# with the pages alone and with every format, each timed beside `cp -r` of
+# its own finished output (page cache warm), in turns in one run. Prints the
+# median wall and CPU seconds, the ratios, and the site's size and files
+# against the results file.
 #   bash bench/export_zeiten.sh [BUILD] [RUNDEN]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,28 +14,39 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 "$build/bin/rwk_bench" --liga-schreiben "$tmp/liga.lgd"
 
-messen() {  # name, then the command; the median run by wall time
+lauf() {  # name, then the command: appends "wall cpu" of one run to $tmp/name
   local name=$1
   shift
-  for _ in $(seq "$runden"); do
-    rm -rf "$tmp/site"
-    /usr/bin/time -f "%e %U %S %M" -o "$tmp/zeit" "$@" >/dev/null
-    cat "$tmp/zeit"
-  done | sort -n | awk '{ z[NR] = $0 } END { print z[int((NR + 1) / 2)] }' >"$tmp/$name"
-  read -r wall user sys peak <"$tmp/$name"
-  printf '%-14s wall %7.2f s  cpu %7.2f s  peak %5d MB\n' "$name" "$wall" "$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" $((peak / 1024))
+  /usr/bin/time -f "%e %U %S" -o "$tmp/zeit" "$@" >/dev/null
+  awk '{ printf "%s %.2f\n", $1, $2 + $3 }' "$tmp/zeit" >>"$tmp/zeiten-$name"
 }
-messen info "$build/bin/rwk" info "$tmp/liga.lgd"
-messen export "$build/bin/rwk" export "$tmp/liga.lgd" "$tmp/site" --csv --xlsx --json
-rm -rf "$tmp/site"
-"$build/bin/rwk" export "$tmp/liga.lgd" "$tmp/site" --csv --xlsx --json
-printf 'site: %s files, %s\n' "$(find "$tmp/site" -type f | wc -l)" "$(du -sh "$tmp/site" | cut -f1)"
-# The floor of any exporter: only copying the finished site's bytes, from the
-# page cache into files beside it.
-mv "$tmp/site" "$tmp/fertig"
-messen kopie cp -r "$tmp/fertig" "$tmp/site"
-read -r kopie_wall _ <"$tmp/kopie"
-read -r info_wall _ <"$tmp/info"
-read -r export_wall _ <"$tmp/export"
-awk -v e="$export_wall" -v i="$info_wall" -v k="$kopie_wall" \
-  'BEGIN { printf "export / info (wall): %.1f; copying the site alone / info: %.1f\n", e / i, k / i }'
+median() { sort -n "$tmp/zeiten-$1" | awk '{ z[NR] = $0 } END { print z[int((NR + 1) / 2)] }'; }
+
+for _ in $(seq "$runden"); do
+  rm -rf "$tmp/html" "$tmp/alle" "$tmp/kopie"
+  lauf html "$build/bin/rwk" export "$tmp/liga.lgd" "$tmp/html"
+  lauf html_kopie cp -r "$tmp/html" "$tmp/kopie"
+  rm -rf "$tmp/kopie"
+  lauf alle "$build/bin/rwk" export "$tmp/liga.lgd" "$tmp/alle" --csv --xlsx --json
+  lauf alle_kopie cp -r "$tmp/alle" "$tmp/kopie"
+done
+
+for name in html html_kopie alle alle_kopie; do
+  read -r wall cpu < <(median $name)
+  printf '%-11s wall %7.2f s  cpu %7.2f s\n' "$name" "$wall" "$cpu"
+done
+read -r html _ < <(median html)
+read -r html_kopie _ < <(median html_kopie)
+read -r alle _ < <(median alle)
+read -r alle_kopie _ < <(median alle_kopie)
+datei=$(stat -c %s "$tmp/liga.lgd")
+groesse() { find "$1" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }'; }
+printf 'results file: %d bytes\n' "$datei"
+for name in html alle; do
+  printf '%-4s site: %d files, %d bytes = %.1f x the results file; largest page %d bytes\n' "$name" \
+    "$(find "$tmp/$name" -type f | wc -l)" "$(groesse "$tmp/$name")" \
+    "$(awk -v g="$(groesse "$tmp/$name")" -v d="$datei" 'BEGIN { print g / d }')" \
+    "$(find "$tmp/$name" -name '*.html' -printf '%s\n' | sort -n | tail -1)"
+done
+awk -v h="$html" -v hk="$html_kopie" -v a="$alle" -v ak="$alle_kopie" \
+  'BEGIN { printf "export / cp -r of its output (wall): pages alone %.1f, every format %.1f\n", h / hk, a / ak }'

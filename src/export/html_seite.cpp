@@ -2,6 +2,51 @@
 
 #include "export/tabellen_formate.h"
 
+namespace {
+
+// A telephone number as a tel: address: its digits, a leading + kept.
+std::string tel_adresse(std::string_view nummer) {
+  std::string aus = "tel:";
+  for (const char c : nummer)
+    if ((c >= '0' && c <= '9') || (c == '+' && aus.size() == 4)) aus += c;
+  return aus;
+}
+
+// Only an address of one plain word around one @ becomes a link.
+bool ist_mailadresse(std::string_view mail) {
+  const auto at = mail.find('@');
+  if (at == 0 || at == std::string_view::npos || at + 1 == mail.size() || mail.find('@', at + 1) != mail.npos)
+    return false;
+  for (const char c : mail)
+    if (static_cast<unsigned char>(c) <= ' ' || c == '<' || c == '>' || c == '"' || c == '\\' || c == ':')
+      return false;
+  return true;
+}
+
+}  // namespace
+
+std::string kontakt_html(const Kontakt& k) {
+  std::vector<std::string> teile;
+  if (!k.name.empty()) teile.push_back(html_maskiert(k.name));
+  if (!k.fax.empty()) {
+    std::string teil = "Fax: ";
+    const std::string adresse = tel_adresse(k.fax);
+    if (adresse.size() > 4) teil += "<a href=\"" + adresse + "\">" + html_maskiert(k.fax) + "</a>";
+    else teil += html_maskiert(k.fax);
+    teile.push_back(std::move(teil));
+  }
+  if (!k.mail.empty()) {
+    std::string teil = "Mail: ";
+    if (ist_mailadresse(k.mail))
+      teil += "<a href=\"mailto:" + html_maskiert(k.mail) + "\">" + html_maskiert(k.mail) + "</a>";
+    else teil += html_maskiert(k.mail);
+    teile.push_back(std::move(teil));
+  }
+  std::string aus;
+  for (const auto& teil : teile) aus += (aus.empty() ? "" : ", ") + teil;
+  return aus;
+}
+
 std::string seiten_anfang(const Seitenkopf& kopf) {
   std::string aus =
       "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -15,68 +60,79 @@ std::string seiten_anfang(const Seitenkopf& kopf) {
   aus += "<h1>" + html_maskiert(kopf.titel) + "</h1>\n";
   if (!kopf.navigation.empty()) {
     aus += "<nav>\n<ul>\n";
-    for (const auto& v : kopf.navigation)
-      aus += "<li><a href=\"" + v.ziel + "\">" + html_maskiert(v.text) + "</a></li>\n";
+    for (std::size_t i = 0; i < kopf.navigation.size(); ++i) {
+      const auto& v = kopf.navigation[i];
+      aus += "<li><a href=\"" + v.ziel + "\"" +
+             (static_cast<int>(i) == kopf.aktuell ? " aria-current=\"page\"" : "") + ">" + html_maskiert(v.text) +
+             "</a></li>\n";
+    }
     aus += "</ul>\n</nav>\n";
   }
   aus += "</header>\n<main>\n";
   return aus;
 }
 
-std::string abschnitt_html(const Abschnitt& a) {
-  std::string aus;
-  abschnitt_html_anhaengen(aus, a);
-  return aus;
-}
-
-void abschnitt_html_anhaengen(std::string& aus, const Abschnitt& a) {
+void abschnitt_html_anhaengen(std::string& aus, const Abschnitt& a, std::set<std::string>& ids) {
   const std::string h = "h" + std::to_string(a.ebene);
-  aus += "<section>\n";
+  aus += "<section";
+  if (!a.id.empty() && ids.insert(a.id).second) aus += " id=\"" + a.id + "\"";
+  aus += ">\n";
   if (!a.ueberschrift.empty()) aus += "<" + h + ">" + html_maskiert(a.ueberschrift) + "</" + h + ">\n";
   if (!a.zeile.empty()) aus += "<p>" + html_maskiert(a.zeile) + "</p>\n";
   aus += "<div class=\"tabelle" + (a.tabellenklasse.empty() ? "" : " " + a.tabellenklasse) + "\">\n";
-  als_html_anhaengen(aus, a.tabelle);
+  const bool verbirgt = web_tabelle_anhaengen(aus, a.tabelle, a.web, ids);
   aus += "</div>\n";
+  if (verbirgt) aus += "<p class=\"hinweis\">Auf schmalen Anzeigen sind nicht alle Spalten zu sehen; breite Tabellen lassen sich seitlich verschieben.</p>\n";
   aus += a.zusatz_html;
   aus += "</section>\n";
 }
 
 std::string seiten_ende(const Seitenkopf& kopf) {
   std::string aus = "</main>\n<footer>\n";
-  if (!getrimmt(kopf.kontaktzeile).empty())
-    aus += "<p>" + html_maskiert(getrimmt(kopf.kontaktzeile)) + "</p>\n";
+  const std::string kontakt = kontakt_html(kopf.kontakt);
+  if (!kontakt.empty()) aus += "<p>" + kontakt + "</p>\n";
   aus += "<p>Stand: " + html_maskiert(kopf.stand) + "</p>\n</footer>\n</body>\n</html>\n";
   return aus;
 }
 
-// Row shades as in the window: even rows RGB(224, 224, 224), odd ones
-// RGB(240, 240, 240), separators plain; match headers of the line-ups bold
-// and shaded like every row.
+// Row shades as in the window: odd rows RGB(224, 224, 224), even ones
+// RGB(240, 240, 240). The head stays in view while the table scrolls in its
+// box; on narrow screens the columns marked n1 (numbers, age class), below a
+// tablet's width those marked n2 (single rounds) give way to the name and result.
 const char* const stilvorlage_css = R"(html { -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }
 body { font-family: "Liberation Sans", Arial, Helvetica, sans-serif; color: #000; background: #fff;
-  margin: 0 auto; max-width: 64em; padding: 0.5em 0.75em; line-height: 1.35; overflow-wrap: anywhere; }
+  margin: 0 auto; max-width: 72em; padding: 0.5em 0.75em; line-height: 1.35; overflow-wrap: anywhere; }
 h1 { font-size: 1.35em; margin: 0.2em 0 0.4em; }
 h2 { font-size: 1.15em; margin: 1.2em 0 0.4em; }
 h3 { font-size: 1em; margin: 1em 0 0.3em; }
 a { color: #0645ad; }
 p.liga { margin: 0.3em 0; }
 nav ul, ul.verweise { list-style: none; padding: 0; margin: 0.4em 0; display: flex; flex-wrap: wrap; gap: 0.3em 1.2em; }
-.tabelle { overflow-x: auto; max-width: 100%; margin: 0.3em 0 0.8em; }
-table { border-collapse: collapse; font-size: 0.9em; }
-th, td { padding: 0.15em 0.5em; text-align: left; white-space: nowrap; overflow-wrap: normal; }
-thead th { border-bottom: 1px solid #808080; }
+nav a[aria-current="page"] { color: #000; font-weight: bold; text-decoration: none; border-bottom: 3px solid #0645ad; }
+.tabelle { overflow: auto; max-width: 100%; max-height: 100vh; margin: 0.3em 0 0.8em; }
+table { border-collapse: separate; border-spacing: 0; font-size: 0.9em; }
+th, td { padding: 0.2em 0.5em; text-align: left; white-space: nowrap; overflow-wrap: normal; }
+thead th { position: sticky; top: 0; z-index: 1; background: #fff; border-bottom: 1px solid #808080; }
+.z { text-align: right; font-variant-numeric: tabular-nums; }
+.t { white-space: normal; }
+td.t { min-width: 6em; }
 tbody tr:nth-child(odd) { background: #e0e0e0; }
 tbody tr:nth-child(even) { background: #f0f0f0; }
-.tabelle:not(.aufstellung) tbody tr.marke { background: #fff; }
+tbody + tbody tr:first-child td, tr.neu td { border-top: 1px solid #808080; }
 .aufstellung tbody tr.marke { font-weight: bold; }
-tbody tr.marke td { height: 1.2em; }
-p.verlauf img { display: block; max-width: 100%; height: auto; border: 1px solid #808080; }
+:target { outline: 2px solid #0645ad; }
+p.hinweis { display: none; font-size: 0.85em; margin: -0.5em 0 0.8em; color: #404040; }
+svg.verlauf { display: block; width: 100%; max-width: 32em; height: auto; }
 footer { margin-top: 1.5em; border-top: 1px solid #808080; font-size: 0.9em; }
+@media (max-width: 56em) { .n2 { display: none; } p.hinweis { display: block; } }
+@media (max-width: 40em) { .n1 { display: none; } body { padding: 0.5em 0.4em; } th, td { padding: 0.2em 0.3em; } }
 @media print {
   nav, p.liga a { color: #000; text-decoration: none; }
-  nav { display: none; }
+  nav, p.hinweis { display: none; }
+  .n1, .n2 { display: table-cell; }
   body { max-width: none; padding: 0; font-size: 10pt; }
-  .tabelle { overflow: visible; }
+  .tabelle { overflow: visible; max-height: none; }
+  thead th { position: static; }
   tr { break-inside: avoid; }
   h2, h3 { break-after: avoid; }
   tbody tr:nth-child(odd), tbody tr:nth-child(even) { print-color-adjust: exact; -webkit-print-color-adjust: exact; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -14,15 +15,19 @@
 #include "data/text_feld.h"
 #include "export/ansicht_beilage.h"
 #include "export/ankuendigung.h"
+#include "export/atom_feed.h"
 #include "export/export_ordner.h"
 #include "export/html_seite.h"
+#include "export/seiten_teile.h"
 #include "export/tabellen_formate.h"
+#include "export/termine_kalender.h"
 #include "export/webseiten_namen.h"
 #include "export/xlsx_mappe.h"
 #include "export/zeilenquelle.h"
-#include "print/svg_leinwand.h"
+#include "export/verlauf_svg.h"
+#include "export/web_ansichten.h"
+#include "export/web_tabelle.h"
 #include "verlauf/verlauf.h"
-#include "verlauf/verlauf_druck.h"
 
 namespace {
 
@@ -131,17 +136,6 @@ void sammeln(Tabelle& gesammelt, const std::vector<std::string>& vorspalten, con
   }
 }
 
-// Room a page's tables will take as HTML, near enough to build it in one string.
-std::size_t html_groesse(const std::vector<Abschnitt>& abschnitte) {
-  std::size_t n = 0;
-  for (const auto& a : abschnitte)
-    for (const auto& zeile : a.tabelle.zeilen) {
-      n += 16;
-      for (const auto& zelle : zeile.zellen) n += zelle.size() + 9;
-    }
-  return n;
-}
-
 std::string kampf_titel(int d, int kampf) {
   const std::string datum = ohne_endblanks(feld_utf8(tav_win_daten.termine.kampf_datum[d][kampf - 1]));
   return "Kampf Nr. " + std::to_string(kampf) + (datum.empty() ? "" : " am " + datum);
@@ -166,17 +160,21 @@ class Lauf {
  private:
   struct Disziplin {
     int slot;
-    std::string name, ordner, saison, kontakt;
+    std::string name, ordner, saison;
+    Kontakt kontakt;
     Seitennamen namen;
+    // Team name -> its entry on its club's page, from the discipline's folder; and its number.
+    std::map<std::string, std::string> mannschaftsziele;
+    std::map<std::string, int> mannschaftsnummern;
     std::vector<std::string> vereine;  // relative addresses and titles, for the start page
     std::vector<std::string> vereinstitel;
   };
 
-  Seitenkopf kopf(const Disziplin& dz, const std::string& titel, const std::string& tiefe) const;
-  void seite(const std::string& relativ, const Seitenkopf& k, const std::vector<Abschnitt>& abschnitte);
+  Seitenkopf kopf(const Disziplin& dz, const std::string& titel, const std::string& tiefe, int aktuell = -1) const;
+  void seite(const std::string& relativ, const Seitenkopf& k, std::vector<Abschnitt>& abschnitte,
+             const Disziplin& dz, const std::string& tiefe);
   void daten(const Disziplin& dz, const std::string& name, const std::string& titel, const std::string& blatt,
              const Tabelle& t);
-  std::string mannschaftsverlaeufe(const Disziplin& dz);
   bool mit_daten() const { return optionen_.csv || optionen_.xlsx || optionen_.json; }
   void schritt() {
     ++erledigt_;
@@ -246,8 +244,9 @@ bool Lauf::starten(const std::string& ziel, std::string& fehler) {
   return ordner_.gut();
 }
 
-Seitenkopf Lauf::kopf(const Disziplin& dz, const std::string& titel, const std::string& tiefe) const {
+Seitenkopf Lauf::kopf(const Disziplin& dz, const std::string& titel, const std::string& tiefe, int aktuell) const {
   Seitenkopf k;
+  k.aktuell = aktuell;
   k.titel = titel;
   k.liga = liga_ + (liga_.empty() ? "" : " · ") + dz.name + (dz.saison.empty() ? "" : " · Saison " + dz.saison);
   k.startseite = tiefe + "index.html";
@@ -260,19 +259,54 @@ Seitenkopf Lauf::kopf(const Disziplin& dz, const std::string& titel, const std::
                   {"Einzel nach Ringschnitt", hier + adresse(dz.namen.einzel_schnitt)},
                   {"Mannschaftsaufstellungen", hier + seite_aufstellungen}};
   if (!ansicht_.empty())
-    k.navigation.push_back({"Alle Ansichten", hier + ansicht_seite + "?disziplin=" + std::to_string(dz.slot)});
-  k.kontaktzeile = dz.kontakt;
+    k.navigation.push_back({"Alle Ansichten", tiefe + ansicht_seite + "?disziplin=" + std::to_string(dz.slot)});
+  k.kontakt = dz.kontakt;
   k.stand = stand_;
   k.feed = tiefe + feed_datei;
   return k;
 }
 
-void Lauf::seite(const std::string& relativ, const Seitenkopf& k, const std::vector<Abschnitt>& abschnitte) {
-  std::string html = seiten_anfang(k);
-  html.reserve(html.size() + html_groesse(abschnitte) + 1024);
-  for (const auto& a : abschnitte) abschnitt_html_anhaengen(html, a);
-  html += seiten_ende(k);
-  ordner_.schreiben(relativ, html);
+void Lauf::seite(const std::string& relativ, const Seitenkopf& k, std::vector<Abschnitt>& abschnitte,
+                 const Disziplin& dz, const std::string& tiefe) {
+  std::set<std::string> ids;
+  // Team names link to the team's entry on its club's page.
+  std::map<std::string, std::string> ziele;
+  for (const auto& [name, ziel] : dz.mannschaftsziele) ziele.emplace(name, tiefe + ziel);
+  for (auto& a : abschnitte) {
+    a.web.mannschaftsziele = &ziele;
+    a.web.mannschaftsnummern = &dz.mannschaftsnummern;
+  }
+  const std::size_t rahmen = seiten_anfang(k).size() + seiten_ende(k).size() + 1024;
+  const std::size_t grenze = optionen_.seitengrenze > 2 * rahmen ? optionen_.seitengrenze - rahmen : rahmen;
+  const std::vector<Seitenblock> bloecke = abschnitte_als_bloecke(abschnitte, grenze, ids);
+  // Room for the table of contents of the parts, once it is known there are parts.
+  std::vector<std::vector<const Seitenblock*>> teile = bloecke_packen(bloecke, grenze);
+  if (teile.size() > 1) teile = bloecke_packen(bloecke, grenze - std::min(grenze / 2, 160 * (teile.size() + 2)));
+
+  const auto schraegstrich = relativ.rfind('/');
+  const std::string ordner = schraegstrich == std::string::npos ? "" : relativ.substr(0, schraegstrich + 1);
+  const std::string name = relativ.substr(ordner.size());
+  std::string inhalt;
+  if (teile.size() > 1) {
+    inhalt = "<nav class=\"teile\" aria-label=\"Teile dieser Seite\">\n<ul>\n";
+    for (std::size_t t = 0; t < teile.size(); ++t) {
+      const std::string von = teile[t].front()->titel, bis = teile[t].back()->titel;
+      inhalt += "<li><a href=\"" + adresse(teil_dateiname(name, t + 1)) + "\">Teil " + std::to_string(t + 1) +
+                (von.empty() ? "" : ": " + html_maskiert(von)) +
+                (bis.empty() || bis == von ? "" : " – " + html_maskiert(bis)) + "</a></li>\n";
+    }
+    inhalt += "</ul>\n</nav>\n";
+  }
+  for (std::size_t t = 0; t < teile.size(); ++t) {
+    std::string html = seiten_anfang(k);
+    std::size_t groesse = html.size() + inhalt.size() + 1024;
+    for (const auto* b : teile[t]) groesse += b->html.size();
+    html.reserve(groesse);
+    html += inhalt;
+    for (const auto* b : teile[t]) html += b->html;
+    html += seiten_ende(k);
+    ordner_.schreiben(ordner + teil_dateiname(name, t + 1), html);
+  }
   ++seiten;
   schritt();
 }
@@ -291,34 +325,24 @@ void Lauf::daten(const Disziplin& dz, const std::string& name, const std::string
   }
 }
 
-// A page per team of the discipline with the chart of its places after each
-// round (the printout of its course, as SVG); returns the list of links to them.
-std::string Lauf::mannschaftsverlaeufe(const Disziplin& dz) {
-  Druckdatum datum;
-  if (!druckdatum_lesen(stand_, datum)) datum = druckdatum_heute();
-  std::string verweise;
-  for (const MannschaftsVerlauf& v : mannschafts_verlaeufe(tav_win_daten, dz.slot)) {
-    const std::string nr = std::to_string(v.mannschaft_nr);
-    const std::string titel = "Verlauf " + v.name;
-    // The page as the printout lays it out: 600 pixels per inch on A4.
-    SvgLeinwand leinwand(4800, 6600, 600);
-    verlauf_drucken(leinwand, tav_win_daten, datum, v);
-    const std::string pfad = dz.ordner + "/" + ordner_verlauf + "/" + nr;
-    ordner_.schreiben(pfad + ".svg", leinwand.svg(titel));
-
-    const Seitenkopf k = kopf(dz, titel, "../../");
-    std::string html = seiten_anfang(k);
-    html += "<section>\n<p>Klasse " + html_maskiert(v.klasse) + ": Platz nach jedem Kampf</p>\n";
-    html += "<p class=\"verlauf\"><img src=\"" + nr + ".svg\" width=\"800\" height=\"1100\" alt=\"" +
-            html_maskiert(titel + ", Platz in der Klasse " + v.klasse + " nach jedem Kampf") + "\"></p>\n</section>\n";
-    html += seiten_ende(k);
-    ordner_.schreiben(pfad + ".html", html);
-    ++seiten;
-    verweise += "<li><a href=\"" + std::string(ordner_verlauf) + "/" + nr + ".html\">" + html_maskiert(v.name) +
-                "</a></li>\n";
+// Each team's entry on its club's page, for the links of team names.
+void mannschaften_verknuepfen(std::map<std::string, std::string>& ziele, std::map<std::string, int>& nummern,
+                              const std::vector<MannschaftsVerlauf>& verlaeufe) {
+  std::set<int> vereine;
+  for (const auto& v : tav_win_daten.vereins_liste) vereine.insert(v.vereins_nr);
+  for (const auto& v : verlaeufe) {
+    nummern.emplace(v.name, v.mannschaft_nr);
+    if (vereine.count(v.mannschaft_nr / 10) != 0)
+      ziele.emplace(v.name, std::string(ordner_vereine) + "/" + std::to_string(v.mannschaft_nr / 10) + ".html#m" +
+                                std::to_string(v.mannschaft_nr));
   }
-  if (verweise.empty()) return {};
-  return "<h2>Verlauf der Mannschaften</h2>\n<ul class=\"verweise\">\n" + verweise + "</ul>\n";
+}
+
+Kontakt kontakt_von(int d) {
+  const tav_win_leiter& leiter = tav_win_daten.kopfdaten.wettkampfleiter[d];
+  return {.name = std::string(getrimmt(ohne_endblanks(feld_utf8(leiter.name)))),
+          .fax = std::string(getrimmt(ohne_endblanks(feld_utf8(leiter.fax)))),
+          .mail = std::string(getrimmt(ohne_endblanks(feld_utf8(leiter.mail))))};
 }
 
 void Lauf::disziplin(int d) {
@@ -333,7 +357,9 @@ void Lauf::disziplin(int d) {
   dz.saison = ohne_endblanks(feld_utf8(tav_win_daten.termine.saison[d]));
   dz.namen = seitennamen(d, warnungen);
   quelle_->disziplin_waehlen(d);
-  dz.kontakt = quelle_->kontaktzeile();
+  dz.kontakt = kontakt_von(d);
+  const std::vector<MannschaftsVerlauf> verlaeufe = mannschafts_verlaeufe(tav_win_daten, d);
+  mannschaften_verknuepfen(dz.mannschaftsziele, dz.mannschaftsnummern, verlaeufe);
   const std::string o = dz.ordner + "/";
 
   if (json_ != nullptr) {
@@ -344,49 +370,56 @@ void Lauf::disziplin(int d) {
     erste_ansicht_json_ = true;
   }
 
-  // Team tables, with links to each team's course.
+  // Team tables; each team's course is on its club's page.
   {
-    Abschnitt a{.tabelle = quelle_->tabellen(), .zusatz_html = mannschaftsverlaeufe(dz)};
-    daten(dz, "tabellen", "Mannschaftstabellen", "Tabellen", a.tabelle);
-    seite(o + dz.namen.tabelle, kopf(dz, "Mannschaftstabellen", "../"), {a});
+    std::vector<Abschnitt> abschnitte{{.tabelle = quelle_->tabellen()}};
+    daten(dz, "tabellen", "Mannschaftstabellen", "Tabellen", abschnitte[0].tabelle);
+    seite(o + dz.namen.tabelle, kopf(dz, "Mannschaftstabellen", "../", 0), abschnitte, dz, "");
   }
   // Team results of every round with results, newest first.
   const std::vector<int> mannschaftsrunden = runden_mit_mannschaftsergebnissen(d);
   {
     std::vector<Abschnitt> abschnitte;
     for (const int kampf : mannschaftsrunden) {
-      Abschnitt a{.ueberschrift = kampf_titel(d, kampf), .tabelle = quelle_->ergebnisse(kampf)};
+      Abschnitt a{.ueberschrift = kampf_titel(d, kampf), .tabelle = quelle_->ergebnisse(kampf),
+                  .id = "kampf-" + std::to_string(kampf)};
       daten(dz, "ergebnisse_kampf_" + std::to_string(kampf), a.ueberschrift, "Kampf " + std::to_string(kampf),
             a.tabelle);
       abschnitte.push_back(std::move(a));
     }
-    seite(o + dz.namen.begegnungen, kopf(dz, "Mannschaftsergebnisse", "../"), abschnitte);
+    seite(o + dz.namen.begegnungen, kopf(dz, "Mannschaftsergebnisse", "../", 1), abschnitte, dz, "");
   }
   // Teams by ring average.
   {
-    Abschnitt a{.tabelle = quelle_->ergebnisse(0)};
-    daten(dz, "ergebnisse_schnitt", "Mannschaften nach Ringschnitt", "Schnitt", a.tabelle);
-    seite(o + dz.namen.mannschaften_schnitt, kopf(dz, "Mannschaften nach Ringschnitt", "../"), {a});
+    std::vector<Abschnitt> abschnitte{{.tabelle = quelle_->ergebnisse(0)}};
+    daten(dz, "ergebnisse_schnitt", "Mannschaften nach Ringschnitt", "Schnitt", abschnitte[0].tabelle);
+    seite(o + dz.namen.mannschaften_schnitt, kopf(dz, "Mannschaften nach Ringschnitt", "../", 2), abschnitte, dz,
+          "");
   }
-  // Individual results of every round with results; one page, so written section by section.
+  // Individual results: the data files carry every round, the page the newest.
   const int mindest = std::clamp<int>(tav_win_daten.kopfdaten.anz_ergebnisse[d], 1, 10);
+  const std::vector<int> einzelrunden = runden_mit_einzelergebnissen(d);
   {
     std::vector<Abschnitt> abschnitte;
-    for (const int kampf : runden_mit_einzelergebnissen(d)) {
-      Abschnitt a{.ueberschrift = kampf_titel(d, kampf), .tabelle = quelle_->einzel(kampf, 0, mindest)};
-      daten(dz, "einzel_kampf_" + std::to_string(kampf), a.ueberschrift, "Einzel " + std::to_string(kampf),
-            a.tabelle);
-      a.tabelle.zeilen.shrink_to_fit();
-      abschnitte.push_back(std::move(a));
+    for (const int kampf : einzelrunden) {
+      Tabelle t = quelle_->einzel(kampf, 0, mindest);
+      daten(dz, "einzel_kampf_" + std::to_string(kampf), kampf_titel(d, kampf), "Einzel " + std::to_string(kampf),
+            t);
+      if (abschnitte.empty())
+        abschnitte.push_back(
+            {.ueberschrift = kampf_titel(d, kampf), .tabelle = std::move(t), .id = "kampf-" + std::to_string(kampf)});
     }
-    seite(o + dz.namen.einzel_kampf, kopf(dz, "Einzelergebnisse", "../"), abschnitte);
+    seite(o + dz.namen.einzel_kampf, kopf(dz, "Einzelergebnisse", "../", 3), abschnitte, dz, "");
   }
-  // Individuals by ring average, with the minimum number of results the tab preselects.
+  // Individuals by ring average, with the minimum number of results the tab
+  // preselects; on the page with the rings of every round.
   {
-    Abschnitt a{.zeile = "gewertet ab " + std::to_string(mindest) + " Ergebnissen",
-                .tabelle = quelle_->einzel(0, 0, mindest)};
-    daten(dz, "einzel_schnitt", "Einzel nach Ringschnitt", "Einzel Schnitt", a.tabelle);
-    seite(o + dz.namen.einzel_schnitt, kopf(dz, "Einzel nach Ringschnitt", "../"), {a});
+    const Tabelle schnitt = quelle_->einzel(0, 0, mindest);
+    daten(dz, "einzel_schnitt", "Einzel nach Ringschnitt", "Einzel Schnitt", schnitt);
+    std::vector<Abschnitt> abschnitte{
+        {.zeile = "gewertet ab " + std::to_string(mindest) + " Ergebnissen",
+         .tabelle = einzel_mit_runden(schnitt, tav_win_daten, d, einzelrunden.empty() ? 0 : einzelrunden.front())}};
+    seite(o + dz.namen.einzel_schnitt, kopf(dz, "Einzel nach Ringschnitt", "../", 4), abschnitte, dz, "");
   }
   // Line-ups of every round that has pairings, class by class: the rounds
   // shot newest first, then those to come in order, whose line-ups may be
@@ -403,10 +436,13 @@ void Lauf::disziplin(int d) {
       std::vector<Abschnitt> runde;
       bool gepaart = false;
       for (std::size_t c = 0; c < klassen.size(); ++c) {
-        Abschnitt a{.ueberschrift = std::string(getrimmt(klassen[c])),
+        const std::string klasse(getrimmt(klassen[c]));
+        Abschnitt a{.ueberschrift = klasse,
                     .tabelle = quelle_->aufstellungen(kampf, static_cast<int>(c)),
                     .tabellenklasse = "aufstellung",
-                    .ebene = 3};
+                    .ebene = 3,
+                    .id = "kampf-" + std::to_string(kampf) + "-klasse-" + id_aus_text(klasse),
+                    .web = {.id_praefix = "k" + std::to_string(kampf) + "-"}};
         if (c == 0) a.zeile = kampf_titel(d, kampf);
         gepaart = gepaart || !a.tabelle.zeilen.empty();
         runde.push_back(std::move(a));
@@ -417,10 +453,12 @@ void Lauf::disziplin(int d) {
         abschnitte.push_back(std::move(a));
       }
     }
-    seite(o + seite_aufstellungen, kopf(dz, "Mannschaftsaufstellungen", "../"), abschnitte);
+    seite(o + seite_aufstellungen, kopf(dz, "Mannschaftsaufstellungen", "../", 5), abschnitte, dz, "");
     if (mit_daten()) daten(dz, "aufstellungen", "Mannschaftsaufstellungen", "Aufstellungen", gesammelt);
   }
-  // Each club with the six filters; a club number that repeats names the first club.
+  // Each club: its shooters in one table, then the course of each of its
+  // teams. A club number that repeats names the first club. The data files
+  // carry the six filters of every club as one view.
   {
     const auto vereine = quelle_->vereins_eintraege();
     const auto filter = quelle_->filter_eintraege();
@@ -434,24 +472,34 @@ void Lauf::disziplin(int d) {
       }
       const std::string name = ohne_endblanks(feld_utf8(tav_win_daten.vereins_liste[v].vereins_name));
       const std::string titel = name + " (Verein Nr. " + std::to_string(nr) + ")";
-      std::vector<Abschnitt> abschnitte;
+      std::vector<Tabelle> tabellen;
       for (std::size_t f = 0; f < filter.size(); ++f)
-        abschnitte.push_back({.ueberschrift = filter[f],
-                              .tabelle = quelle_->vereine(static_cast<int>(v), static_cast<int>(f))});
-      const std::string datei = std::string(ordner_vereine) + "/" + std::to_string(nr) + ".html";
-      seite(o + datei, kopf(dz, titel, "../../"), abschnitte);
+        tabellen.push_back(quelle_->vereine(static_cast<int>(v), static_cast<int>(f)));
       if (mit_daten())
-        for (auto& a : abschnitte)
-          sammeln(gesammelt, {"Vereins-Nr.", "Verein", "Ansicht"}, {std::to_string(nr), name, a.ueberschrift},
-                  a.tabelle);
+        for (std::size_t f = 0; f < filter.size(); ++f)
+          sammeln(gesammelt, {"Vereins-Nr.", "Verein", "Ansicht"}, {std::to_string(nr), name, filter[f]},
+                  tabellen[f]);
+      std::string verlaeufe_html;
+      for (const auto& mv : verlaeufe)
+        if (mv.mannschaft_nr / 10 == nr) {
+          const std::string svg = verlauf_svg(mv);
+          verlaeufe_html += "<section id=\"m" + std::to_string(mv.mannschaft_nr) + "\">\n<h2>" +
+                            html_maskiert(mv.name) + "</h2>\n<p>Klasse " + html_maskiert(mv.klasse) +
+                            (svg.empty() ? ": noch kein Platz</p>\n" : ": Platz nach jedem Kampf</p>\n" + svg) +
+                            "</section>\n";
+        }
+      std::vector<Abschnitt> abschnitte{
+          {.ueberschrift = "Schützen",
+           .tabelle = tabellen.size() > 3 ? verein_in_einer_tabelle(tabellen[0], tabellen[2], tabellen[3]) : Tabelle{},
+           .zusatz_html = verlaeufe_html,
+           .web = {.runden_sind_ergebnis = true}}};
+      const std::string datei = std::string(ordner_vereine) + "/" + std::to_string(nr) + ".html";
+      seite(o + datei, kopf(dz, titel, "../../"), abschnitte, dz, "../");
       dz.vereine.push_back(datei);
       dz.vereinstitel.push_back(titel);
     }
     if (mit_daten()) daten(dz, "vereine", "Vereine", "Vereine", gesammelt);
   }
-  // The results file under the name the settings give it.
-  ordner_.schreiben(o + dz.namen.datendatei, ergebnisbytes_);
-  if (!ansicht_.empty()) ansicht_beilegen(ordner_, ansicht_, o, dz.namen.datendatei);
   if (ankuendigung != nullptr) {
     AnkuendigungsDisziplin a{.slot = d, .name = dz.name, .saison = dz.saison,
                              .seite = adresse(dz.ordner) + "/" + adresse(dz.namen.begegnungen), .runden = mannschaftsrunden};
@@ -469,15 +517,27 @@ void Lauf::startseite() {
   k.stilvorlage = "stil.css";
   k.stand = stand_;
   if (ankuendigung != nullptr) k.feed = feed_datei;
+  // The results file once at the root, under the name the first discipline's settings give it.
+  std::string datendatei = disziplinen_.empty() ? "tav_d1.lgd" : disziplinen_.front().namen.datendatei;
+  const bool fuer_ansicht =
+      std::find(std::begin(ansicht_dateien), std::end(ansicht_dateien), datendatei) != std::end(ansicht_dateien);
+  if (ordnernamen_.count(datendatei) != 0 || datendatei == "stil.css" || datendatei == "liga.json" ||
+      datendatei == "liga.xlsx" || datendatei == feed_datei || datendatei == kalender_datei || fuer_ansicht) {
+    warnungen += "Ungültiger Seitenname \"" + datendatei + "\", verwendet wird \"tav_d1.lgd\"\n";
+    datendatei = "tav_d1.lgd";
+  }
+  ordner_.schreiben(datendatei, ergebnisbytes_);
+  // The viewer beside the one results file, which it opens when its address names none.
+  if (!ansicht_.empty()) ansicht_beilegen(ordner_, ansicht_, "", datendatei);
   std::string html = seiten_anfang(k);
+  html += "<p><a href=\"" + adresse(datendatei) + "\">Ergebnisdatei</a></p>\n";
   for (const auto& dz : disziplinen_) {
     html += "<section>\n<h2>" + html_maskiert(dz.name) + "</h2>\n";
     if (!dz.saison.empty()) html += "<p>Saison " + html_maskiert(dz.saison) + "</p>\n";
-    if (!getrimmt(dz.kontakt).empty()) html += "<p>" + html_maskiert(getrimmt(dz.kontakt)) + "</p>\n";
+    if (const std::string kontakt = kontakt_html(dz.kontakt); !kontakt.empty()) html += "<p>" + kontakt + "</p>\n";
     html += "<ul class=\"verweise\">\n";
     for (const auto& v : kopf(dz, "", "../").navigation)
       html += "<li><a href=\"" + adresse(dz.ordner) + "/" + v.ziel + "\">" + html_maskiert(v.text) + "</a></li>\n";
-    html += "<li><a href=\"" + adresse(dz.ordner) + "/" + adresse(dz.namen.datendatei) + "\">Ergebnisdatei</a></li>\n";
     html += "</ul>\n";
     if (!dz.vereine.empty()) {
       html += "<h3>Vereine</h3>\n<ul class=\"verweise\">\n";

@@ -18,6 +18,7 @@ struct ExportOptionen {
   XlsxMappeOeffnen xlsx_oeffnen;  // the program's workbook writer, needed with `xlsx`
   // The browser viewer's files (`make web`); empty: beside the program, where there.
   std::string ansicht_ordner;
+  std::size_t seitengrenze = 2'000'000;  // bytes; a larger page is written in parts
 };
 
 enum class ExportStatus {

@@ -41,6 +41,11 @@ void tsv_maskiert_anhaengen(std::string& aus, std::string_view text) {
   aus.append(text.substr(von));
 }
 
+bool ist_ganzzahl(std::string_view zelle) {
+  if (!zelle.empty() && zelle.front() == '-') zelle.remove_prefix(1);
+  return ziffern(zelle);
+}
+
 void csv_feld(std::string& aus, std::string_view zelle) {
   const std::string_view text = getrimmt(zelle);
   if (ist_dezimalzahl(text)) {
@@ -49,11 +54,16 @@ void csv_feld(std::string& aus, std::string_view zelle) {
     aus += komma;
     return;
   }
+  // A spreadsheet would run such a text as a formula (=HYPERLINK(...), @SUM, +Name).
+  const bool formel = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos &&
+                      !ist_ganzzahl(text);
   if (text.find_first_of(";\"\r\n") == std::string_view::npos) {
+    if (formel) aus += '\'';
     aus += text;
     return;
   }
   aus += '"';
+  if (formel) aus += '\'';
   for (const char c : text) {
     if (c == '"') aus += '"';
     aus += c;

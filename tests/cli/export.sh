@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # rwk export: the demo league's site with CSV, XLSX and JSON. Every page's
-# tables are the TSV rows of `rwk show` for the same selections; the workbook
+# tables are the TSV rows of `rwk show` for the same selections, as a web
+# page shows them (separators and empty columns left out, places, decimal
+# commas; the individuals with every round, a club's filters in one table); the workbook
 # and the JSON file equal the CSV files; tidy finds no error; Chromium loads
 # every page at 375 and 1280 pixels without a missing resource or sideways
 # scrolling. Then the safe write: what an existing folder holds decides.
@@ -22,8 +24,9 @@ for d in luftgewehr luftpistole; do
     vereine/101 vereine/102 vereine/103 vereine/104 vereine/105 vereine/106; do
     pruefe "$d/$s.html vorhanden" test -s "$site/$d/$s.html"
   done
-  pruefe "$d/tav_d1.lgd ist die Ergebnisdatei" cmp -s "$demo" "$site/$d/tav_d1.lgd"
+  pruefe "$d: keine Kopie der Ergebnisdatei im Ordner" test ! -e "$site/$d/tav_d1.lgd"
 done
+pruefe "tav_d1.lgd ist die Ergebnisdatei, einmal" cmp -s "$demo" "$site/tav_d1.lgd"
 for f in index.html stil.css liga.xlsx liga.json .rwk-export; do pruefe "$f vorhanden" test -s "$site/$f"; done
 pruefe "kein Ordner für die Disziplin ohne Namen" test "$(find "$site" -mindepth 1 -maxdepth 1 -type d | wc -l)" -eq 2
 pruefe "keine Reste neben dem Ordner" test "$(find "$tmp" -maxdepth 1 -name '.site.*' | wc -l)" -eq 0
@@ -45,16 +48,26 @@ for d in luftgewehr luftpistole; do
     echo "$site/$d/ergebnisse_tabelle.html $(tsv tabellen $o)"
     echo "$site/$d/ergebnisse_begegnungen.html $(for k in 4 3 2 1; do tsv ergebnisse $o --kampf $k; done | tr '\n' ' ')"
     echo "$site/$d/ergebnisse_mannschaften_schnitt.html $(tsv ergebnisse $o --schnitt)"
-    echo "$site/$d/ergebnisse_einzelergebnisse_kampf.html $(for k in 4 3 2 1; do tsv einzel $o --kampf $k; done | tr '\n' ' ')"
-    echo "$site/$d/ergebnisse_einzelergebnisse_schnitt.html $(tsv einzel $o --schnitt --jahrgangsklasse 0 --mindest 1)"
+    echo "$site/$d/ergebnisse_einzelergebnisse_kampf.html $(tsv einzel $o --kampf 4)"
     echo "$site/$d/aufstellungen.html $(for k in $aufstellungsrunden; do for c in ${klassen[$d]}; do
       tsv aufstellungen $o --kampf $k --klasse $c; done; done | tr '\n' ' ')"
-    for v in 101 102 103 104 105 106; do
-      echo "$site/$d/vereine/$v.html $(for f in 0 1 2 3 4 5; do tsv vereine $o --verein $v --filter $f; done | tr '\n' ' ')"
-    done
   } >>"$tmp/seiten"
 done
 pruefe "Seiten tragen die Zeilen von rwk show" "$py" "$formate" seiten "$tmp/seiten"
+"$rwk" dump "$demo" >"$tmp/dump.json"
+for d in luftgewehr luftpistole; do
+  o="--disziplin ${slot[$d]}"
+  # shellcheck disable=SC2086
+  pruefe "$d: Einzel nach Schnitt mit jedem Kampf" "$py" "$formate" einzelseite \
+    "$site/$d/ergebnisse_einzelergebnisse_schnitt.html" "$(tsv einzel $o --schnitt --jahrgangsklasse 0 --mindest 1)" \
+    "$tmp/dump.json" "${slot[$d]}" 4
+  for v in 101 102 103 104 105 106; do
+    # shellcheck disable=SC2086
+    pruefe "$d: Verein $v in einer Tabelle" "$py" "$formate" vereinsseite "$site/$d/vereine/$v.html" \
+      "$(tsv vereine $o --verein $v --filter 0)" "$(tsv vereine $o --verein $v --filter 2)" \
+      "$(tsv vereine $o --verein $v --filter 3)"
+  done
+done
 pruefe "gewertet ab 1 Ergebnissen" grep -q "<p>gewertet ab 1 Ergebnissen</p>" \
   "$site/luftgewehr/ergebnisse_einzelergebnisse_schnitt.html"
 
@@ -67,7 +80,6 @@ namen = openpyxl.load_workbook(sys.argv[1], read_only=True).sheetnames
 sys.exit(0 if all(n in namen for n in sys.argv[2:]) else 1)' "$site/liga.xlsx" \
   "Luftgewehr Aufstellungen" "Luftgewehr Vereine" "Luftpistole Aufstellungen" "Luftpistole Vereine"
 # Club and class names as the dump of the league has them, in list order.
-"$rwk" dump "$demo" >"$tmp/dump.json"
 namen() { "$py" "$formate" namen "$tmp/dump.json" "$@"; }  # vereine | klassen SLOT
 for d in luftgewehr luftpistole; do
   o="--disziplin ${slot[$d]}"
@@ -95,22 +107,24 @@ for d in luftgewehr luftpistole; do
   pruefe "$d: vereine.csv sind die sechs Filter jedes Vereins" "$py" "$formate" gesammelt \
     "$site/$d/csv/vereine.csv" "Vereins-Nr.;Verein;Ansicht" "$tmp/vereine-$d"
 done
-# The course of every team: a page linked from the tables page, its chart the
-# printout of `rwk verlauf` drawn as SVG, text for text and line for line.
+# The course of every team: a chart on its club's page, which team names
+# link to; its places after each round those of the printout of `rwk verlauf`.
 for d in luftgewehr luftpistole; do
   anzahl=0
   while IFS= read -r nr; do
     anzahl=$((anzahl + 1))
-    pruefe "$d: Verlauf $nr verlinkt" grep -q "<li><a href=\"verlauf/$nr.html\">" "$site/$d/ergebnisse_tabelle.html"
-    pruefe "$d: Verlauf $nr zeigt sein Bild" grep -q "<img src=\"$nr.svg\"" "$site/$d/verlauf/$nr.html"
+    verein="vereine/$((nr / 10)).html"
+    pruefe "$d: Mannschaft $nr verlinkt" grep -q "<a href=\"$verein#m$nr\">" "$site/$d/ergebnisse_tabelle.html"
     "$rwk" verlauf "$demo" --disziplin "${slot[$d]}" --mannschaft "$nr" --ops >"$tmp/verlauf.ops"
-    pruefe "$d: Verlauf $nr als SVG wie gedruckt" "$py" "$formate" svg "$tmp/verlauf.ops" "$site/$d/verlauf/$nr.svg"
+    pruefe "$d: Verlauf $nr auf der Vereinsseite wie gedruckt" "$py" "$formate" verlauf "$tmp/verlauf.ops" \
+      "$site/$d/$verein" "m$nr"
   done < <("$py" -c 'import json, sys
 d = json.load(open(sys.argv[1], encoding="utf-8"))
 print("\n".join(sorted({str(m["mannschaft_nr"]) for m in d["mannschafts_erg_liste"][int(sys.argv[2])]
                          if m["mannschaft_nr"] > 10}, key=int)))' "$tmp/dump.json" "${slot[$d]}")
-  pruefe "$d: eine Verlaufsseite je Mannschaft" test "$anzahl" -gt 3 -a \
-    "$(find "$site/$d/verlauf" -name '*.html' | wc -l)" -eq "$anzahl"
+  pruefe "$d: Verläufe aller Mannschaften" test "$anzahl" -gt 3 -a \
+    "$(cat "$site/$d"/vereine/*.html | grep -c '<svg class="verlauf"')" -eq "$anzahl"
+  pruefe "$d: keine Verlaufsseiten mehr" test ! -e "$site/$d/verlauf"
 done
 pruefe "CSV der Tabelle gleich show --format csv" cmp -s "$site/luftgewehr/csv/tabellen.csv" \
   <("$rwk" show "$demo" tabellen --format csv)
@@ -130,11 +144,24 @@ done < <(find "$site" -name '*.html' | sort)
       -v s="$d/ergebnisse_einzelergebnisse_schnitt.html" 'NR > 1 { print s "\t" $4 }'
   done
   printf 'index.html\tLuftgewehr\nindex.html\tLuftpistole\nindex.html\tKreisliga Wiesental\n'
-  printf 'luftgewehr/verlauf/1011.html\tVerlauf SV Tell Altenbach I\n'
+  printf 'luftgewehr/vereine/101.html\tSV Tell Altenbach I\n'
 } >"$tmp/erwartet"
 pruefe "Namen erwartet" test "$(wc -l <"$tmp/erwartet")" -gt 30
 pruefe "Chromium: jede Seite bei 375 und 1280 px" "$py" "$quelle/tests/cli/gemeinsam/browser_pruefen.py" \
   "$site" "$tmp/erwartet" 375 1280
+
+# A generated league (999 clubs, 200 shooters, four rounds shot): every link
+# and #id of its 3,000 pages; its discipline pages and a few clubs in Chromium.
+"$bin/rwk_bench" --liga-schreiben "$tmp/generiert.lgd" 200 4 || pruefe "Liga erzeugt" false
+"$rwk" export "$tmp/generiert.lgd" "$tmp/generiert" >"$tmp/aus" 2>&1
+pruefe "generierte Liga: Export ($(cat "$tmp/aus"))" test $? -eq 0
+for seite in "$tmp"/generiert/luftgewehr/*.html "$tmp"/generiert/luftgewehr/vereine/10[0-3].html; do
+  tidy -errors -q "$seite" >/dev/null 2>"$tmp/tidy"
+  pruefe "tidy generiert ${seite#"$tmp"/}: $(cat "$tmp/tidy")" test $? -lt 2
+done
+: >"$tmp/nichts"
+pruefe "Chromium: generierte Liga bei 375 und 1280 px" "$py" "$quelle/tests/cli/gemeinsam/browser_pruefen.py" \
+  "$tmp/generiert" "$tmp/nichts" --muster '^(index|[a-z-]+/[a-z_0-9]+|[a-z-]+/vereine/10[0-3])\.html$' 375 1280
 
 # A previous export is replaced as a whole.
 touch "$site/alt.txt"

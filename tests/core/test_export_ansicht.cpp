@@ -1,4 +1,4 @@
-// The browser viewer in an export: its files beside each discipline's results
+// The browser viewer in an export: its files beside the site's one results
 // file, its page told that file's name, a link to it on every page, and no
 // page of the settings allowed to take one of its names.
 #include <gmock/gmock.h>
@@ -45,15 +45,16 @@ TEST(ExportAnsicht, LiegtBeiJederErgebnisdateiUndJedeSeiteVerweistDarauf) {
   ASSERT_EQ(e.status, ExportStatus::fertig) << e.meldung;
   EXPECT_THAT(e.meldung, ::testing::HasSubstr("Ungültiger Seitenname \"viewer.js\""));
 
-  const fs::path lg = wurzel / "site" / "luftgewehr-aufgelegt";
-  EXPECT_EQ(lesen(lg / "viewer.js"), "Inhalt von viewer.js");
-  EXPECT_EQ(lesen(lg / "rwk-modul.wasm"), "Inhalt von rwk-modul.wasm");
-  EXPECT_EQ(lesen(lg / "viewer.html"), "<head><meta name=\"rwk-datei\" content=\"liga.lgd\"></head>");
-  EXPECT_TRUE(fs::is_regular_file(lg / "liga.lgd"));
+  const fs::path site = wurzel / "site";
+  const fs::path lg = site / "luftgewehr-aufgelegt";
+  EXPECT_EQ(lesen(site / "viewer.js"), "Inhalt von viewer.js");
+  EXPECT_EQ(lesen(site / "rwk-modul.wasm"), "Inhalt von rwk-modul.wasm");
+  EXPECT_EQ(lesen(site / "viewer.html"), "<head><meta name=\"rwk-datei\" content=\"liga.lgd\"></head>");
+  EXPECT_TRUE(fs::is_regular_file(site / "liga.lgd"));
   int seiten = 0;
   for (const auto& eintrag : fs::recursive_directory_iterator(lg)) {
-    if (eintrag.path().extension() != ".html" || eintrag.path().filename() == "viewer.html") continue;
-    const std::string ziel = eintrag.path().parent_path() == lg ? "viewer.html" : "../viewer.html";
+    if (eintrag.path().extension() != ".html") continue;
+    const std::string ziel = eintrag.path().parent_path() == lg ? "../viewer.html" : "../../viewer.html";
     EXPECT_THAT(lesen(eintrag.path()), ::testing::HasSubstr("<a href=\"" + ziel + "?disziplin=0\">Alle Ansichten</a>"))
         << eintrag.path();
     ++seiten;

@@ -35,6 +35,18 @@ TEST(ExportFormate, CsvFelderWieDeutscheTabellenkalkulation) {
       {"    ", ""},
       {".5", ".5"},
       {"5.", "5."},
+      // Texts a spreadsheet would take for a formula get a leading '; numbers do not.
+      {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+      {"@SUMME(1;2)", "\"'@SUMME(1;2)\""},
+      {"  +Lange, Petra", "'+Lange, Petra"},
+      {"-----", "'-----"},
+      {"-", "'-"},
+      {"\t=1", "'\t=1"},
+      {"\r=1", "\"'\r=1\""},
+      {"-12", "-12"},
+      {"-1.5", "-1,5"},
+      {"-1.5.2", "'-1.5.2"},
+      {"Lange=Petra", "Lange=Petra"},
   };
   for (const auto& f : faelle) {
     const std::string csv = als_csv(eine_zeile(f.zelle));

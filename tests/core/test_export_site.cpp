@@ -53,7 +53,7 @@ TEST_F(ExportSite, UnsichereSeitennamenWerdenErsetzt) {
   const fs::path lg = ziel / "luftgewehr-aufgelegt";
   for (const char* seite : {"ergebnisse_tabelle.html", "begegnungen mit Leerzeichen & Co.html",
                             "ergebnisse_mannschaften_schnitt.html", "einzel.html",
-                            "ergebnisse_einzelergebnisse_schnitt.html", "aufstellungen.html", "liga.lgd"})
+                            "ergebnisse_einzelergebnisse_schnitt.html", "aufstellungen.html"})
     EXPECT_TRUE(fs::is_regular_file(lg / seite)) << seite;
   EXPECT_FALSE(fs::exists(wurzel_ / "oben" / "ausserhalb.html"));
   EXPECT_FALSE(fs::exists(lg / "index.html"));
@@ -62,13 +62,19 @@ TEST_F(ExportSite, UnsichereSeitennamenWerdenErsetzt) {
 
   // The discipline without page names in its settings gets the defaults.
   EXPECT_TRUE(fs::is_regular_file(ziel / "zimmerstutzen" / "ergebnisse_tabelle.html"));
-  EXPECT_TRUE(fs::is_regular_file(ziel / "zimmerstutzen" / "tav_d1.lgd"));
+  // The results file once, at the root, under the first discipline's name for it.
+  EXPECT_TRUE(fs::is_regular_file(ziel / "liga.lgd"));
+  for (const char* ordner : {"luftgewehr-aufgelegt", "zimmerstutzen"})
+    for (const char* datei : {"liga.lgd", "tav_d1.lgd"}) EXPECT_FALSE(fs::exists(ziel / ordner / datei)) << datei;
 
   // Links to the page with blanks are percent-encoded; texts are escaped.
   const std::string index = lesen(ziel / "index.html");
   EXPECT_THAT(index, ::testing::HasSubstr("href=\"luftgewehr-aufgelegt/begegnungen%20mit%20Leerzeichen%20%26%20Co.html\""));
   EXPECT_THAT(index, ::testing::HasSubstr("<h1>Liga &lt;Süd&gt; &amp; &quot;Nord&quot;</h1>"));
-  EXPECT_THAT(index, ::testing::HasSubstr("Jörg &lt;Leiter&gt; ,   Mail: a&amp;b@liga.example"));
+  EXPECT_THAT(index, ::testing::HasSubstr("<a href=\"liga.lgd\">Ergebnisdatei</a>"));
+  // The contact line as it reads: no blank before the comma, the address a link.
+  EXPECT_THAT(index, ::testing::HasSubstr(
+                         "Jörg &lt;Leiter&gt;, Mail: <a href=\"mailto:a&amp;b@liga.example\">a&amp;b@liga.example</a>"));
   EXPECT_THAT(index, ::testing::HasSubstr("Stand: 01.02.2027"));
   EXPECT_THAT(index, ::testing::Not(::testing::HasSubstr("<Süd>")));
 
@@ -84,7 +90,7 @@ TEST_F(ExportSite, UnsichereSeitennamenWerdenErsetzt) {
 
   // A league from a state file is published as a results file written from it.
   TavWinDaten gelesen;
-  EXPECT_EQ(ergebnisdatei_oeffnen((lg / "liga.lgd").string(), gelesen), 1);
+  EXPECT_EQ(ergebnisdatei_oeffnen((ziel / "liga.lgd").string(), gelesen), 1);
   EXPECT_EQ(gelesen.vereins_liste.size(), 3u);
 
   // The tabs remembered selections while the rows were made; the league is as it was.
@@ -228,9 +234,54 @@ TEST_F(ExportSite, AufstellungenJedesKampfesMitPaarungen) {
   for (const int kampf : {7, 8, 9, 10})
     EXPECT_EQ(seite.find("<p>Kampf Nr. " + std::to_string(kampf) + " am "), std::string::npos) << kampf;
   // The line-up set for round 5 shows there, between round 5 and round 6.
-  const std::size_t im_kampf_5 = seite.find("<td>" + name + "</td>", stellen[4]);
+  const std::size_t im_kampf_5 = seite.find(">" + name + "</td>", stellen[4]);
   ASSERT_NE(im_kampf_5, std::string::npos);
   EXPECT_LT(im_kampf_5, stellen[5]);
+}
+
+// A page larger than the limit is written in parts, each within it, with a
+// table of contents of all parts; no row is lost or repeated.
+TEST_F(ExportSite, GrosseSeitenInTeilen) {
+  tav_win_daten = liga_runden::demo_liga();
+  tav_win_daten.kopfdaten.akt_disziplin = 0;
+  auto zeilen = [](const fs::path& ordner, const std::string& stamm) {
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(ordner))
+      if (e.path().filename().string().starts_with(stamm)) {
+        const std::string seite = lesen(e.path());
+        for (std::size_t i = seite.find("<tr"); i != std::string::npos; i = seite.find("<tr", i + 1)) ++n;
+      }
+    return n;
+  };
+  const fs::path ganz = wurzel_ / "ganz", geteilt = wurzel_ / "geteilt";
+  ASSERT_EQ(liga_exportieren(ganz.string(), {}).status, ExportStatus::fertig);
+  ASSERT_EQ(liga_exportieren(geteilt.string(), {.seitengrenze = 12000}).status, ExportStatus::fertig);
+  for (const auto& e : fs::recursive_directory_iterator(geteilt))
+    if (e.path().extension() == ".html") {
+      EXPECT_LE(fs::file_size(e.path()), 12000u) << e.path();
+    }
+  const fs::path lg = geteilt / "luftgewehr";
+  ASSERT_TRUE(fs::exists(lg / "aufstellungen_2.html"));
+  EXPECT_TRUE(fs::exists(lg / "ergebnisse_einzelergebnisse_schnitt_2.html"));
+  EXPECT_FALSE(fs::exists(ganz / "luftgewehr" / "aufstellungen_2.html"));
+  for (const char* teil : {"aufstellungen.html", "aufstellungen_2.html"}) {
+    const std::string seite = lesen(lg / teil);
+    EXPECT_THAT(seite, ::testing::HasSubstr("<a href=\"aufstellungen.html\">Teil 1: Kampf Nr. 4 am ")) << teil;
+    EXPECT_THAT(seite, ::testing::HasSubstr("<a href=\"aufstellungen_2.html\">Teil 2")) << teil;
+  }
+  for (const char* stamm : {"aufstellungen", "ergebnisse_einzelergebnisse_schnitt"}) {
+    // The head row of each table part aside, the parts carry the rows of the whole page.
+    std::size_t koepfe = 0;
+    for (const auto& e : fs::directory_iterator(lg))
+      if (e.path().filename().string().starts_with(stamm)) {
+        const std::string seite = lesen(e.path());
+        for (std::size_t i = seite.find("<thead>"); i != std::string::npos; i = seite.find("<thead>", i + 1)) ++koepfe;
+      }
+    std::size_t koepfe_ganz = 0;
+    const std::string seite = lesen(ganz / "luftgewehr" / (std::string(stamm) + ".html"));
+    for (std::size_t i = seite.find("<thead>"); i != std::string::npos; i = seite.find("<thead>", i + 1)) ++koepfe_ganz;
+    EXPECT_EQ(zeilen(lg, stamm) - koepfe, zeilen(ganz / "luftgewehr", stamm) - koepfe_ganz) << stamm;
+  }
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ def einzeldatei_pruefen(ordner):
 
 
 def export_pruefen(ordner):
-    """`rwk export` puts the viewer beside each discipline's results file and links it from every page."""
+    """`rwk export` puts the viewer beside the site's one results file and links it from every page."""
     site = os.path.join(ordner, "site")
     subprocess.run([os.path.join(BIN, "rwk"), "export", "demo-liga.lgd", site], cwd=ordner, check=True)
     seiten = [os.path.join(w, n) for w, _, namen in os.walk(site) for n in namen
@@ -260,7 +260,7 @@ def export_pruefen(ordner):
         with cdp.Browser() as b:
             for d, slot in (("luftgewehr", "0"), ("luftpistole", "2")):
                 # The link of the discipline's pages, without a file name: the site's results file.
-                b.oeffnen("http://127.0.0.1:%s/%s/viewer.html?disziplin=%s" % (port, d, slot))
+                b.oeffnen("http://127.0.0.1:%s/viewer.html?disziplin=%s" % (port, slot))
                 bereit(b)
                 vergleichen(b, erwartet(ordner, "demo-liga.lgd", "tabellen", {"disziplin": slot}), "Export " + d)
             pruefen(not b.fehler, "Export: %r" % b.fehler)

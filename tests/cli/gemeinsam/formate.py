@@ -4,11 +4,13 @@ TSV of `rwk show` cell for cell (trimmed). Used by the command-line tests.
 
   formate.py vergleichen LISTE                  per line: TSV CSV JSON HTML of one view
   formate.py seiten LISTE                       per line: a page, then the TSVs of its tables
+  formate.py einzelseite SEITE TSV DUMP SLOT N  the individuals by average with the rings of rounds 1 to N
+  formate.py vereinsseite SEITE ALLE RESERVE NUMMERN  a club's page: its filters 0, 2 and 3 in one table
   formate.py daten JSON XLSX ORDNER             liga.json = CSV files = workbook
   formate.py gesammelt CSV VORSPALTEN LISTE     a CSV of many views: per line of LISTE (TAB-separated)
                                                 the TSV of a view, then the cells leading its rows
   formate.py namen DUMP vereine|klassen [SLOT]  clubs or classes of `rwk dump`: number TAB trimmed name
-  formate.py svg OPS SVG                        an SVG of a printout draws what `--ops` records (600 dpi)
+  formate.py verlauf OPS SEITE ID               a team's chart on its club's page: the places of `--ops`
 Exit 1 with a message per difference."""
 import csv
 import io
@@ -69,9 +71,14 @@ def csv_text_lesen(roh, name):
 
 
 def dezimalkomma(zelle):
-    teile = zelle.lstrip("-").split(".")
+    """A trimmed cell as the CSV writes it: a decimal comma in a decimal number,
+    a leading ' before a text a spreadsheet would take for a formula."""
+    ohne_minus = zelle[1:] if zelle.startswith("-") else zelle
+    teile = ohne_minus.split(".")
     if len(teile) == 2 and all(t.isdigit() and t.isascii() for t in teile):
         return zelle.replace(".", ",")
+    if zelle[:1] in ("=", "+", "-", "@", "\t", "\r") and not (ohne_minus.isdigit() and ohne_minus.isascii()):
+        return "'" + zelle
     return zelle
 
 
@@ -100,7 +107,8 @@ class Tabellenleser(HTMLParser):
         elif tag == "thead":
             self.kopf = True
         elif tag == "tr":
-            self.zeile, self.marke = [], 1 if ("class", "marke") in attrs else 0
+            klassen = (dict(attrs).get("class") or "").split()
+            self.zeile, self.marke = [], 1 if "marke" in klassen else 0
         elif tag in ("td", "th"):
             self.zelle = ""
 
@@ -140,14 +148,103 @@ def vergleichen(tsv, csv_pfad, json_pfad, html_pfad):
         melden(f"{html_pfad}: HTML weicht ab\n  erwartet {(spalten, rows[:3])}\n  gelesen  {tabellen[:1]}")
 
 
-def seite(seite_pfad, tsvs):
+def ist_zahl(t):
+    ganz = lambda x: (x[1:] if x.startswith("-") else x).isdigit() and x.isascii()
+    dezimal = (t[1:] if t.startswith("-") else t).split(".")
+    teile = t.split(":")
+    return ganz(t) or len(dezimal) == 2 and all(x.isdigit() and x.isascii() for x in dezimal) or (
+        len(teile) == 2 and all(ganz(x.strip(" ")) for x in teile))
+
+
+def web_zahl(t):
+    if ":" in t:
+        plus, minus = (x.strip(" ") for x in t.split(":"))
+        return f"{plus} : {minus}"
+    return dezimalkomma(t)
+
+
+def web(spalten, rows):
+    """A view's rows as the site's pages show them: separator rows and columns
+    and columns empty on the whole table left out, the rank captioned "Platz"
+    with ties filled in, numbers with a decimal comma."""
+    trenner = lambda c: c == "" or set(c) == {"-"}
+    rows = [(m, r) for m, r in rows if not all(trenner(c) for c in r)]
+    behalten = []
+    for i, titel in enumerate(spalten):
+        zellen = [r[i] if i < len(r) else "" for _, r in rows]
+        if titel and set(titel) == {"-"} or rows and all(trenner(c) for c in zellen):
+            continue
+        behalten.append((i, all(ist_zahl(c) for c in zellen if not trenner(c)) and bool(rows)))
+    platz_spalte = lambda i: i == 0 and spalten[0] == "" or spalten[i] in ("Rang", "Platz")
+    neu_spalten = ["Platz" if platz_spalte(i) else spalten[i] for i, _ in behalten]
+    neu_rows, platz = [], ""
+    for m, r in rows:
+        zeile = []
+        for i, zahl in behalten:
+            c = r[i] if i < len(r) else ""
+            if platz_spalte(i):
+                if c:
+                    platz = c
+                elif m == 0:
+                    c = platz
+            elif zahl and not trenner(c):
+                c = web_zahl(c)
+            zeile.append(c)
+        neu_rows.append((m, zeile))
+    # A class table gets places in each class; equal numbers share one.
+    if neu_spalten[:1] == ["Klasse"] and "Punkte" in neu_spalten and "Platz" not in neu_spalten:
+        zahlen_an = [j for j, (_, zahl) in enumerate(behalten) if zahl]
+        neu_spalten.insert(1, "Platz")
+        n, platz, vorher = 0, 0, None
+        for _, zeile in neu_rows:
+            if zeile[0]:
+                n, vorher = 0, None
+            n += 1
+            zahlen = [zeile[j] for j in zahlen_an]
+            if zahlen != vorher:
+                platz = n
+            vorher = zahlen
+            zeile.insert(1, str(platz))
+    return neu_spalten, neu_rows
+
+
+def seite(seite_pfad, tsvs, erwartet=None):
     tabellen = html_tabellen(open(seite_pfad, encoding="utf-8").read())
-    erwartet = [tsv_lesen(t) for t in tsvs]
+    if erwartet is None:
+        erwartet = [web(*tsv_lesen(t)) for t in tsvs]
     if len(tabellen) != len(erwartet):
         melden(f"{seite_pfad}: {len(tabellen)} Tabellen statt {len(erwartet)}")
     for i, (t, e) in enumerate(zip(tabellen, erwartet)):
         if t != e:
             melden(f"{seite_pfad}: Tabelle {i + 1} weicht ab von {tsvs[i]}\n  erwartet {e[1][:3]}\n  gelesen  {t[1][:3]}")
+
+
+def einzelseite(seite_pfad, tsv, dump, slot, runden):
+    spalten, rows = tsv_lesen(tsv)
+    ringe = {e["schuetzen_nr"]: e.get("ringe", []) for e in json.load(open(dump, encoding="utf-8"))["schuetz_erg_liste"]}
+    d, n, nr = int(slot), int(runden), spalten.index("SNr")
+
+    def runde(nummer, r):
+        je_disziplin = ringe.get(int(nummer), []) if nummer else []
+        werte = je_disziplin[d] if d < len(je_disziplin) else []
+        return str(werte[r]) if r < len(werte) and werte[r] > 0 else ""
+    erweitert = (spalten + [f"E{r + 1}" for r in range(n)],
+                 [(m, z + [runde(z[nr], r) for r in range(n)]) for m, z in rows])
+    seite(seite_pfad, [tsv], [web(*erweitert)])
+
+
+def vereinsseite(seite_pfad, alle, reserve, nummern):
+    spalten, rows = tsv_lesen(alle)
+    erste = spalten.index("E1")
+    res = {z[0]: z for _, z in tsv_lesen(reserve)[1]}
+    num = {z[0]: z for _, z in tsv_lesen(nummern)[1]}
+    roemisch = ["", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"]
+    neu = []
+    for m, z in rows:
+        teams = sorted({int(c) for c in num.get(z[0], [])[erste:] if c.isdigit() and 1 <= int(c) <= 9})
+        als_reserve = [spalten[i] for i in range(erste, len(spalten)) if z[0] in res and res[z[0]][i]]
+        neu.append((m, z[:erste] + [", ".join(roemisch[t] for t in teams), ", ".join(als_reserve)] + z[erste:]))
+    seite(seite_pfad, [alle], [web(spalten[:erste] + ["Mannschaften", "als Reserve"] + spalten[erste:], neu)])
 
 
 def daten(json_pfad, xlsx_pfad, ordner):
@@ -183,7 +280,7 @@ def daten(json_pfad, xlsx_pfad, ordner):
                     else:
                         ist = str(int(wert))
                 else:
-                    ist = wert
+                    ist = dezimalkomma(wert) if soll.startswith("'") else wert
                     if r > 1 and (soll.lstrip("-").isdigit() and (soll == "0" or not soll.lstrip("-").startswith("0"))):
                         melden(f"Blatt {blatt.title} {r}/{c + 1}: Zahl {soll!r} als Text")
                 if ist != soll:
@@ -217,36 +314,24 @@ def namen(dump, art, slot="0"):
             print(f"{k['klassen_nr']}\t{k['klassen_name'].strip(' ')}")
 
 
-def svg(ops_pfad, svg_pfad):
-    """Every text and line of the recorded operations is in the SVG and
-    nothing else: texts by their baseline (4/5 of the pixel size below the
-    top), lines as the segments of the paths."""
+def verlauf(ops_pfad, seite_pfad, abschnitt):
+    """A team's chart on its club's page names, in its title, the places
+    after each round that the printout's table of `--ops` lists."""
     import re
-    import xml.etree.ElementTree as ET
-    ns = "{http://www.w3.org/2000/svg}"
-    texte, linien = [], []
-    for zeile in open(ops_pfad, encoding="utf-8"):
-        teile = zeile.rstrip("\n").split("\t")
-        if teile[0] == "text" and teile[5]:
-            x, y, punkte, fett = (int(t) for t in teile[1:5])
-            pixel = punkte * 600 // 72
-            texte.append((x, y + pixel * 4 // 5, pixel, fett, teile[5]))
-        elif teile[0] == "line":
-            linien.append(tuple(int(t) for t in teile[1:5]))
-    wurzel = ET.parse(svg_pfad).getroot()
-    if wurzel.tag != ns + "svg" or wurzel.get("viewBox") != "0 0 4800 6600":
-        melden(f"{svg_pfad}: kein SVG einer Seite")
-    gelesen = [(int(t.get("x")), int(t.get("y")), int(t.get("font-size")), 1 if t.get("font-weight") == "bold" else 0,
-                t.text) for t in wurzel.iter(ns + "text")]
-    striche = [tuple(int(z) for z in m) for p in wurzel.iter(ns + "path")
-               for m in re.findall(r"M(-?\d+) (-?\d+)L(-?\d+) (-?\d+)", p.get("d"))]
-    if sorted(gelesen) != sorted(texte):
-        melden(f"{svg_pfad}: Texte weichen ab\n  erwartet {sorted(set(texte) - set(gelesen))[:3]}\n"
-               f"  gelesen  {sorted(set(gelesen) - set(texte))[:3]}")
-    if sorted(striche) != sorted(linien):
-        melden(f"{svg_pfad}: {len(striche)} Linien statt {len(linien)}")
-    if len(texte) < 10 or len(linien) < 10:
-        melden(f"{ops_pfad}: zu wenig aufgezeichnet")
+    texte = [z.rstrip("\n").split("\t")[5] for z in open(ops_pfad, encoding="utf-8") if z.startswith("text\t")]
+    tabelle = texte[texte.index("Ringe") + 1:]
+    gedruckt = []
+    while len(tabelle) >= 4 and tabelle[0].isdigit() and tabelle[1].endswith("."):
+        gedruckt.append((int(tabelle[0]), int(tabelle[1][:-1])))
+        tabelle = tabelle[4:]
+    html = open(seite_pfad, encoding="utf-8").read()
+    treffer = re.search(r'<section id="%s">.*?<svg class="verlauf"[^>]*><title>([^<]*)</title>' % abschnitt, html, re.S)
+    if not treffer:
+        melden(f"{seite_pfad}: kein Verlauf #{abschnitt}")
+        return
+    gezeigt = [(int(k), int(p)) for k, p in re.findall(r"(\d+)\. Kampf Platz (\d+)", treffer.group(1))]
+    if not gedruckt or gezeigt != gedruckt:
+        melden(f"{seite_pfad}#{abschnitt}: Plätze {gezeigt} statt {gedruckt}")
 
 
 if __name__ == "__main__":
@@ -259,12 +344,16 @@ if __name__ == "__main__":
         for zeile in open(sys.argv[2], encoding="utf-8"):
             if zeile.strip():
                 seite(zeile.split()[0], zeile.split()[1:])
+    elif befehl == "einzelseite":
+        einzelseite(*sys.argv[2:7])
+    elif befehl == "vereinsseite":
+        vereinsseite(*sys.argv[2:6])
     elif befehl == "daten":
         daten(*sys.argv[2:5])
     elif befehl == "gesammelt":
         gesammelt(*sys.argv[2:5])
-    elif befehl == "svg":
-        svg(*sys.argv[2:4])
+    elif befehl == "verlauf":
+        verlauf(*sys.argv[2:5])
     elif befehl == "namen":
         namen(*sys.argv[2:])
     sys.exit(1 if fehler else 0)

@@ -1,0 +1,266 @@
+#include "export/web_tabelle.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "export/tabellen_formate.h"
+#include "print/xml_text.h"
+
+namespace {
+
+enum class Rolle { text, platz, nummer, name, mannschaft, klasse };
+
+struct Spalte {
+  std::size_t index = 0;
+  std::string titel;
+  Rolle rolle = Rolle::text;
+  bool zahl = false;
+  int rang = 0;  // 0 always shown; 1 hidden on phones; 2 hidden below a tablet's width
+};
+
+bool nur_striche(std::string_view text) { return !text.empty() && text.find_first_not_of('-') == std::string_view::npos; }
+
+bool leer_oder_striche(std::string_view zelle) {
+  const std::string_view t = getrimmt(zelle);
+  return t.empty() || nur_striche(t);
+}
+
+bool ganzzahl(std::string_view t) {
+  if (!t.empty() && t.front() == '-') t.remove_prefix(1);
+  if (t.empty()) return false;
+  for (const char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// "7 :   1" -> the two whole numbers around the colon.
+bool punkte(std::string_view t, std::string_view& plus, std::string_view& minus) {
+  const auto doppelpunkt = t.find(':');
+  if (doppelpunkt == std::string_view::npos) return false;
+  plus = getrimmt(t.substr(0, doppelpunkt));
+  minus = getrimmt(t.substr(doppelpunkt + 1));
+  return ganzzahl(plus) && ganzzahl(minus);
+}
+
+bool ist_rundenkopf(std::string_view titel) {
+  return titel.size() >= 2 && titel.size() <= 3 && titel[0] == 'E' && ganzzahl(titel.substr(1));
+}
+
+Spalte spalte_deuten(std::size_t index, std::string_view titel) {
+  Spalte s{.index = index, .titel = std::string(titel)};
+  if ((index == 0 && titel.empty()) || titel == "Rang" || titel == "Platz") {
+    s.rolle = Rolle::platz;
+    s.titel = "Platz";
+  } else if (titel == "SNr" || titel == "SNr." || titel == "Sch-Nr.") {
+    s.rolle = Rolle::nummer;
+    s.rang = 1;
+  } else if (titel == "Name") {
+    s.rolle = Rolle::name;
+  } else if (titel == "Mannschaft" || titel == "Heimmannschaft" || titel == "Gastmannschaft") {
+    s.rolle = Rolle::mannschaft;
+  } else if (titel == "Klasse") {
+    s.rolle = Rolle::klasse;
+  } else if (titel == "Jahrgangs-Klasse" || titel == "Kämpfe" || titel == "Verein") {
+    s.rang = 1;
+  } else if (ist_rundenkopf(titel)) {
+    s.rang = 2;
+  }
+  return s;
+}
+
+const char* klassen_der_spalte(const Spalte& s) {
+  static const char* const klassen[2][3] = {{"", " class=\"n1\"", " class=\"n2\""},
+                                            {" class=\"z\"", " class=\"z n1\"", " class=\"z n2\""}};
+  if (s.rolle == Rolle::name || s.rolle == Rolle::mannschaft)
+    return s.rang == 0 ? " class=\"t\"" : s.rang == 1 ? " class=\"t n1\"" : " class=\"t n2\"";
+  return klassen[s.zahl ? 1 : 0][s.rang];
+}
+
+void id_setzen(std::string& aus, const std::string& id, std::set<std::string>& ids) {
+  if (id.empty() || !ids.insert(id).second) return;
+  aus += " id=\"";
+  aus += id;
+  aus += '"';
+}
+
+}  // namespace
+
+bool ist_web_zahl(std::string_view zelle) {
+  std::string_view plus, minus;
+  return ganzzahl(zelle) || ist_dezimalzahl(zelle) || punkte(zelle, plus, minus);
+}
+
+std::string web_zahl(std::string_view zelle) {
+  const std::string_view t = getrimmt(zelle);
+  std::string aus(t);
+  if (ist_dezimalzahl(t)) {
+    aus[aus.find('.')] = ',';
+  } else if (std::string_view plus, minus; punkte(t, plus, minus)) {
+    aus.assign(plus).append(" : ").append(minus);
+  }
+  return aus;
+}
+
+std::string id_aus_text(std::string_view text) {
+  std::string aus;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if ((b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')) aus += static_cast<char>(b);
+    else if (b >= 'A' && b <= 'Z') aus += static_cast<char>(b - 'A' + 'a');
+    else if (b == 0xC3 && i + 1 < text.size()) {
+      // The German letters as they are spelt without their dots.
+      switch (static_cast<unsigned char>(text[++i])) {
+        case 0xA4: case 0x84: aus += "ae"; break;
+        case 0xB6: case 0x96: aus += "oe"; break;
+        case 0xBC: case 0x9C: aus += "ue"; break;
+        case 0x9F: aus += "ss"; break;
+        default: aus += '-';
+      }
+    } else if (aus.empty() || aus.back() != '-') {
+      aus += '-';
+    }
+  }
+  while (!aus.empty() && aus.back() == '-') aus.pop_back();
+  while (!aus.empty() && aus.front() == '-') aus.erase(0, 1);
+  return aus;
+}
+
+bool web_tabelle_anhaengen(std::string& aus, const Tabelle& t, const WebTabellenOptionen& optionen,
+                           std::set<std::string>& ids) {
+  // Rows that only separate others (empty or dashes) are left out; the row
+  // after one starts a new group.
+  std::vector<const Tabelle::Zeile*> zeilen;
+  std::vector<bool> gruppenanfang;
+  bool nach_trenner = false;
+  for (const auto& zeile : t.zeilen) {
+    bool trenner = true;
+    for (const auto& zelle : zeile.zellen) trenner = trenner && leer_oder_striche(zelle);
+    if (trenner) {
+      nach_trenner = !zeilen.empty();
+      continue;
+    }
+    zeilen.push_back(&zeile);
+    gruppenanfang.push_back(nach_trenner);
+    nach_trenner = false;
+  }
+
+  // Columns of dashes, and columns without a cell on the whole table, are left out.
+  std::vector<Spalte> spalten;
+  for (std::size_t s = 0; s < t.spalten.size(); ++s) {
+    const std::string_view titel = getrimmt(t.spalten[s]);
+    if (nur_striche(titel)) continue;
+    bool leer = !zeilen.empty(), zahl = !zeilen.empty();
+    for (const auto* zeile : zeilen) {
+      const std::string_view zelle = s < zeile->zellen.size() ? getrimmt(zeile->zellen[s]) : std::string_view{};
+      if (leer_oder_striche(zelle)) continue;
+      leer = false;
+      zahl = zahl && ist_web_zahl(zelle);
+    }
+    if (leer) continue;
+    Spalte spalte = spalte_deuten(s, titel);
+    if (optionen.runden_sind_ergebnis)
+      spalte.rang = ist_rundenkopf(titel) ? 0 : spalte.rolle == Rolle::name ? 0 : std::max(spalte.rang, 1);
+    spalte.zahl = zahl;
+    if (spalte.rolle == Rolle::platz && !zahl && !titel.empty() && titel != "Rang") spalte.rolle = Rolle::text;
+    spalten.push_back(std::move(spalte));
+  }
+  // Class groups get a body of their own, with an id, where the class leads the row.
+  const bool klassengruppen = !spalten.empty() && spalten.front().rolle == Rolle::klasse;
+  // A class table in the order of its ranking gets the places, counted in
+  // each class: the same place where every number equals the row above's.
+  bool plaetze_zaehlen = klassengruppen, mit_punkten = false;
+  for (const auto& s : spalten) {
+    plaetze_zaehlen = plaetze_zaehlen && s.rolle != Rolle::platz;
+    mit_punkten = mit_punkten || s.titel == "Punkte";
+  }
+  plaetze_zaehlen = plaetze_zaehlen && mit_punkten;
+
+  aus += "<table>\n<thead>\n<tr>";
+  for (const auto& s : spalten) {
+    aus += "<th";
+    aus += klassen_der_spalte(s);
+    aus += " scope=\"col\">";
+    // "Heimmannschaft" and "Ringschnitt" may break inside on a narrow screen.
+    const std::string_view titel = s.titel;
+    std::size_t fuge = 0;
+    for (const std::string_view wort : {"mannschaft", "schnitt"})
+      if (titel.size() > wort.size() + 2 && titel.ends_with(wort)) fuge = titel.size() - wort.size();
+    xml_text_anhaengen(aus, titel.substr(0, fuge));
+    if (fuge > 0) aus += "<wbr>";
+    xml_text_anhaengen(aus, titel.substr(fuge));
+    aus += "</th>";
+    if (plaetze_zaehlen && &s == &spalten.front()) aus += "<th class=\"z\" scope=\"col\">Platz</th>";
+  }
+  aus += "</tr>\n</thead>\n";
+  // Without a class in the first row, the rows up to the first class have a body without an id.
+  const bool erste_mit_klasse = klassengruppen && !zeilen.empty() &&
+                                spalten.front().index < zeilen.front()->zellen.size() &&
+                                !getrimmt(zeilen.front()->zellen[spalten.front().index]).empty();
+  if (!erste_mit_klasse) aus += "<tbody>\n";
+  std::string platz;
+  int in_klasse = 0, klassenplatz = 0;
+  std::vector<std::string_view> zahlen, vorige_zahlen;
+  for (std::size_t z = 0; z < zeilen.size(); ++z) {
+    const Tabelle::Zeile& zeile = *zeilen[z];
+    auto zelle_an = [&](const Spalte& s) {
+      return s.index < zeile.zellen.size() ? getrimmt(zeile.zellen[s.index]) : std::string_view{};
+    };
+    std::string id;
+    std::string klassen = zeile.marke == 1 ? "marke" : "";
+    if (gruppenanfang[z]) klassen += klassen.empty() ? "neu" : " neu";
+    for (const auto& s : spalten) {
+      const std::string_view zelle = zelle_an(s);
+      if (s.rolle == Rolle::klasse && klassengruppen && !zelle.empty()) {
+        if (z > 0) aus += "</tbody>\n";
+        aus += "<tbody";
+        id_setzen(aus, optionen.id_praefix + "klasse-" + id_aus_text(zelle), ids);
+        aus += ">\n";
+      }
+      if (s.rolle == Rolle::nummer && ganzzahl(zelle) && id.empty()) id = optionen.id_praefix + "s" + std::string(zelle);
+      if (s.rolle == Rolle::mannschaft && s.titel == "Mannschaft" && optionen.mannschaftsnummern != nullptr) {
+        const auto nr = optionen.mannschaftsnummern->find(std::string(zelle));
+        if (nr != optionen.mannschaftsnummern->end()) id = optionen.id_praefix + "m" + std::to_string(nr->second);
+      }
+    }
+    if (plaetze_zaehlen) {
+      if (!zelle_an(spalten.front()).empty()) in_klasse = 0;
+      zahlen.clear();
+      for (const auto& s : spalten)
+        if (s.zahl) zahlen.push_back(zelle_an(s));
+      if (in_klasse++ == 0 || zahlen != vorige_zahlen) klassenplatz = in_klasse;
+      vorige_zahlen.swap(zahlen);
+    }
+    aus += "<tr";
+    id_setzen(aus, id, ids);
+    if (!klassen.empty()) aus += " class=\"" + klassen + "\"";
+    aus += '>';
+    for (const auto& s : spalten) {
+      std::string_view zelle = zelle_an(s);
+      aus += "<td";
+      aus += klassen_der_spalte(s);
+      aus += '>';
+      if (s.rolle == Rolle::platz) {
+        // An empty place below a ranked row is a tie: the same place again.
+        if (!zelle.empty()) platz.assign(zelle);
+        else if (zeile.marke == 0) zelle = platz;
+        aus += zelle;
+      } else if (s.zahl && !zelle.empty() && !nur_striche(zelle)) {
+        aus += web_zahl(zelle);
+      } else if (s.rolle == Rolle::mannschaft && optionen.mannschaftsziele != nullptr &&
+                 optionen.mannschaftsziele->count(std::string(zelle)) != 0) {
+        aus += "<a href=\"" + optionen.mannschaftsziele->at(std::string(zelle)) + "\">";
+        xml_text_anhaengen(aus, zelle);
+        aus += "</a>";
+      } else {
+        xml_text_anhaengen(aus, zelle);
+      }
+      aus += "</td>";
+      if (plaetze_zaehlen && &s == &spalten.front()) aus += "<td class=\"z\">" + std::to_string(klassenplatz) + "</td>";
+    }
+    aus += "</tr>\n";
+  }
+  aus += "</tbody>\n</table>\n";
+  for (const auto& s : spalten)
+    if (s.rang > 0) return true;
+  return false;
+}

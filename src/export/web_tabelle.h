@@ -1,0 +1,39 @@
+#pragma once
+// A view's rows as a league site shows them: the desktop list's leftovers
+// (separator columns and rows, columns empty on the whole table) left out, a
+// "Platz" column with ties as the same place, numbers right-aligned with a
+// decimal comma, team names linked to their entry, an id on every shooter,
+// team and class row, and the less important columns marked so a narrow
+// screen can hide them. The cells are the view's own; nothing is re-ranked.
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "export/tabelle.h"
+
+struct WebTabellenOptionen {
+  // Team display name (trailing blanks removed) -> its address from the page.
+  const std::map<std::string, std::string>* mannschaftsziele = nullptr;
+  // Team display name -> its number, for the ids of team rows.
+  const std::map<std::string, int>* mannschaftsnummern = nullptr;
+  std::string id_praefix;  // leads every row id, so sections of one page stay apart
+  // A table whose rounds are its results (a club's shooters) keeps them on
+  // every screen and lets its text columns give way instead.
+  bool runden_sind_ergebnis = false;
+};
+
+// Appends one <table>; `ids` holds the ids already given on the page, an id
+// that would repeat is left out. True when some column hides on narrow screens.
+bool web_tabelle_anhaengen(std::string& aus, const Tabelle& t, const WebTabellenOptionen& optionen,
+                           std::set<std::string>& ids);
+
+// A number of a view as a German page writes it: "1496.5" as "1496,5",
+// points "7 :   1" as "7 : 1"; any other text as it is (trimmed).
+std::string web_zahl(std::string_view zelle);
+
+// Whether a trimmed cell is a whole or decimal number or points "a : b".
+bool ist_web_zahl(std::string_view zelle);
+
+// A fragment name from any text: lower-case ASCII letters, digits and '-'.
+std::string id_aus_text(std::string_view text);
