@@ -15,6 +15,7 @@ endif
 FUZZ_SECONDS ?= 40
 
 .PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz bench screenshots clean
+.PHONY: deb
 
 all: build
 
@@ -66,8 +67,15 @@ bench: build
 	./$(BUILD)/bin/rwk_bench
 	python3 bench/befehle_messen.py $(BUILD)/bin
 
+# The Debian package: rwk-ergebnisse_<version>_<arch>.deb in $(DEB_BUILD)/, built
+# by dpkg-buildpackage from a copy of the tree; test-deb checks it with lintian,
+# installs it with apt, uses it and purges it again (as root).
+DEB_BUILD ?= build-deb
+deb: deps
+	bash scripts/paket_bauen.sh $(DEB_BUILD) $(JOBS)
+
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(DEB_BUILD)

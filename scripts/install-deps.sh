@@ -16,6 +16,7 @@ pakete=(
   desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db
   fonts-liberation2 fonts-dejavu-core
   xvfb dbus-daemon at-spi2-core python3-pyatspi
+  debhelper dpkg-dev fakeroot lintian
 )
 
 fehlend=()
