@@ -15,7 +15,7 @@ endif
 FUZZ_SECONDS ?= 40
 
 .PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz bench screenshots clean
-.PHONY: deb
+.PHONY: deb test-deb
 
 all: build
 
@@ -42,7 +42,7 @@ install: configure
 	cmake --build $(BUILD) -j$(JOBS) --target rwk-ergebnisse rwk rwk_icons
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-test: test-main test-asan test-fuzz
+test: test-main test-asan test-fuzz test-deb
 
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
@@ -73,6 +73,9 @@ bench: build
 DEB_BUILD ?= build-deb
 deb: deps
 	bash scripts/paket_bauen.sh $(DEB_BUILD) $(JOBS)
+
+test-deb: deb
+	bash tests/paket/paket_pruefen.sh $(DEB_BUILD)
 
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD)
