@@ -15,7 +15,7 @@ endif
 FUZZ_SECONDS ?= 40
 
 .PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz bench screenshots clean
-.PHONY: deb test-deb
+.PHONY: deb test-deb dist
 
 all: build
 
@@ -77,8 +77,12 @@ deb: deps
 test-deb: deb
 	bash tests/paket/paket_pruefen.sh $(DEB_BUILD)
 
+# The source tarball of the commit tagged v<version>, in build-dist/.
+dist:
+	bash scripts/dist.sh build-dist
+
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(DEB_BUILD) build-dist
