@@ -15,6 +15,7 @@ endif
 FUZZ_SECONDS ?= 40
 
 .PHONY: all deps configure programs build run install test test-main san-build test-asan test-fuzz fuzz-long bench screenshots clean web test-web
+.PHONY: deb test-deb dist
 
 all: build
 
@@ -41,7 +42,7 @@ install: configure
 	cmake --build $(BUILD) -j$(JOBS) --target rwk-ergebnisse rwk rwk_icons
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-test: test-main test-asan test-fuzz test-web
+test: test-main test-asan test-fuzz test-web test-deb
 
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
@@ -89,8 +90,22 @@ web: deps
 test-web: build web
 	/usr/bin/python3 tests/web/viewer_test.py $(BUILD)/bin $(WEB_BUILD) .
 
+# The Debian package: rwk-ergebnisse_<version>_<arch>.deb in $(DEB_BUILD)/, built
+# by dpkg-buildpackage from a copy of the tree; test-deb checks it with lintian,
+# installs it with apt, uses it and purges it again (as root).
+DEB_BUILD ?= build-deb
+deb: deps
+	bash scripts/paket_bauen.sh $(DEB_BUILD) $(JOBS)
+
+test-deb: deb
+	bash tests/paket/paket_pruefen.sh $(DEB_BUILD)
+
+# The source tarball of the commit tagged v<version>, in build-dist/.
+dist:
+	bash scripts/dist.sh build-dist
+
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD) $(DEB_BUILD) build-dist

@@ -18,6 +18,7 @@ pakete=(
   xvfb dbus-daemon at-spi2-core python3-pyatspi
   libcurl4-openssl-dev openssh-server openssh-client vsftpd apache2 apache2-utils openssl
   python3-feedparser python3-icalendar systemd
+  debhelper dpkg-dev fakeroot lintian
 )
 
 fehlend=()
