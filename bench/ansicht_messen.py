@@ -53,7 +53,7 @@ def rollen(b, basis):
     b.oeffnen(basis + "?datei=liga.lgd&ansicht=einzel&schnitt")
     b.warten_bis("document.documentElement.dataset.bereit === '1'")
     zeilen = b.auswerten("document.getElementById('tabelle').getAttribute('aria-rowcount') - 1")
-    b.senden("Tracing.start", categories="devtools.timeline,disabled-by-default-devtools.timeline.frame",
+    b.senden("Tracing.start", categories="toplevel,devtools.timeline,disabled-by-default-devtools.timeline.frame",
              transferMode="ReportEvents")
     # About a screen and a half per frame for three seconds, as a flick on a phone does.
     b.auswerten("""new Promise(fertig => { const l = document.getElementById('liste'); const ende = performance.now() + 3000;
@@ -65,8 +65,8 @@ def rollen(b, basis):
     for e in b.ereignisse:
         if e.get("method") == "Tracing.dataCollected":
             ereignisse += e["params"]["value"]
-    haupt = {(e["pid"], e["tid"]) for e in ereignisse
-             if e.get("ph") == "M" and e.get("name") == "thread_name" and e["args"].get("name") == "CrRendererMain"}
+    # The renderer's main thread is the one that ran the animation frames.
+    haupt = {(e["pid"], e["tid"]) for e in ereignisse if e.get("name") == "FireAnimationFrame"}
     aufgaben = [e["dur"] / 1000 for e in ereignisse
                 if e.get("name") == "RunTask" and e.get("ph") == "X" and (e["pid"], e["tid"]) in haupt]
     bilder = sorted(e["ts"] for e in ereignisse if e.get("name") == "DrawFrame")

@@ -77,7 +77,9 @@ for seite in seiten:
         if re.match(r"^[a-z]+:", ziel) or ziel.startswith("//"):
             melden(f"{seite}: Verweis nach außen: {ziel}")
             continue
+        # A link with a query (the viewer's selections) names the file before it.
         datei, _, anker = ziel.partition("#")
+        datei = datei.split("?")[0]
         pfad = os.path.normpath(os.path.join(site, os.path.dirname(seite), unquote(datei))) if datei else \
             os.path.join(site, seite)
         if not pfad.startswith(site + os.sep) or not os.path.isfile(pfad):
