@@ -205,7 +205,7 @@ bool rechte_uebernehmen(int fd, const struct stat& vorbild) {
 using Fuellen = std::function<bool(Ausgabe&, const std::string& temp_pfad)>;
 
 bool speichern_in(const std::string& pfad, const Fuellen& inhalt, std::string* grund, const struct stat* vorbild_neu,
-                  const char* grund_ohne_schreibfehler) {
+                  const char* grund_ohne_schreibfehler, bool leer_ist_nichts = false) {
   const auto scheitern = [grund](const std::string& text) {
     if (grund != nullptr) *grund = text;
     return false;
@@ -293,6 +293,13 @@ bool speichern_in(const std::string& pfad, const Fuellen& inhalt, std::string* g
     ok = false;
     warum = "temporäre Datei wurde ersetzt";
   }
+  // A writer that wrote nothing at all had nothing to write: the target stays.
+  if (ok && leer_ist_nichts && geschrieben.st_size == 0) {
+    ::unlinkat(ordner, temp.c_str(), 0);
+    ::close(fd);
+    schutz_zurueck();
+    return true;
+  }
   const auto schritt = [&](bool gelungen) {
     if (!gelungen && warum.empty()) warum = speicherfehler_text(errno);
     return gelungen;
@@ -327,9 +334,12 @@ bool sicher_speichern(const std::string& pfad, const std::function<bool(Ausgabe&
   return speichern_in(pfad, [&](Ausgabe& aus, const std::string&) { return inhalt(aus); }, grund, nullptr, passt_nicht);
 }
 
+// A writer that wrote nothing at all (an empty printout) leaves the target as
+// it was and counts as done.
 bool sicher_speichern_ueber_pfad(const std::string& pfad, const std::function<bool(const std::string&)>& schreiben,
                                  std::string* grund) {
-  return speichern_in(pfad, [&](Ausgabe&, const std::string& temp) { return schreiben(temp); }, grund, nullptr, "");
+  return speichern_in(pfad, [&](Ausgabe&, const std::string& temp) { return schreiben(temp); }, grund, nullptr, "",
+                      true);
 }
 
 bool sicherung_anlegen(const std::string& pfad, const std::string& sicherung) {

@@ -69,13 +69,21 @@ std::unique_ptr<Empfangsdatei> Empfangsdatei::erstellen(const std::string& pfad)
     int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) fd = eindeutig_erstellen(pfad, ergebnis);
     if (fd < 0) return nullptr;
-    if (frisch_sperren(fd)) return std::unique_ptr<Empfangsdatei>(new Empfangsdatei(fd, ergebnis));
+    if (frisch_sperren(fd)) {
+      // A second descriptor of the same open file keeps the lock once the
+      // file is closed for writing and read back, until it is removed.
+      const int sperre = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+      if (sperre >= 0) return std::unique_ptr<Empfangsdatei>(new Empfangsdatei(fd, sperre, ergebnis));
+    }
     ::close(fd);
   }
   return nullptr;
 }
 
-Empfangsdatei::~Empfangsdatei() { schliessen(); }
+Empfangsdatei::~Empfangsdatei() {
+  schliessen();
+  if (sperre_ >= 0) ::close(sperre_);
+}
 
 void Empfangsdatei::schreiben(const char* daten, std::size_t anzahl) {
   if (fd_ < 0) {
@@ -106,4 +114,6 @@ void Empfangsdatei::entfernen() {
   schliessen();
   if (!entfernt_) (void)::unlink(pfad_.c_str());
   entfernt_ = true;
+  if (sperre_ >= 0) ::close(sperre_);
+  sperre_ = -1;
 }

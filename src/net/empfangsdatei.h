@@ -27,8 +27,9 @@ class Empfangsdatei : public Empfangsziel {
   void entfernen();
 
  private:
-  Empfangsdatei(int fd, std::string pfad) : fd_(fd), pfad_(std::move(pfad)) {}
+  Empfangsdatei(int fd, int sperre, std::string pfad) : fd_(fd), sperre_(sperre), pfad_(std::move(pfad)) {}
   int fd_;
+  int sperre_;  // holds the lock until the file is removed
   std::string pfad_;
   bool fehler_ = false;
   bool entfernt_ = false;

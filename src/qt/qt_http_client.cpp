@@ -37,6 +37,8 @@ void QtHttpClient::ereignisse_setzen(HttpEreignisse* ereignisse) { ereignisse_ =
 // An address a server redirected to, in the form the settings keep (and hand
 // over as UTF-8): so its document name compares with the configured one,
 // whose characters outside cp1252 are percent-encoded.
+static constexpr const char* umleitung_abgelehnt = "Umleitung von https auf http abgelehnt";
+
 static std::string wie_gespeichert(const QUrl& url) {
   return nach_utf8(download_adresse_kodieren(url.toString().toStdString(), std::string::npos).bytes);
 }
@@ -72,6 +74,8 @@ QNetworkRequest QtHttpClient::anfrage(const QUrl& url) const {
 std::string QtHttpClient::fehler_text(QNetworkReply* antwort) const {
   const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status >= 400) return "HTTP " + std::to_string(status);
+  // Qt refuses this itself where its policy says so; the message is ours.
+  if (antwort->error() == QNetworkReply::InsecureRedirectError) return umleitung_abgelehnt;
   if (antwort->error() == QNetworkReply::OperationCanceledError || antwort->error() == QNetworkReply::TimeoutError)
     return "keine Antwort des Servers seit " + std::to_string(kopf_wartezeit_ms_ / 1000) + " s";
   // The common failures in German; the rest in the platform's words.
@@ -205,7 +209,7 @@ void QtHttpClient::get_beendet() {
   abschluss.zuletzt_geaendert = antwort->rawHeader("Last-Modified").toStdString();
   if (unsicher_umgeleitet) {
     abschluss.uebertragungsfehler = true;
-    abschluss.fehlertext = "Umleitung von https auf http abgelehnt";
+    abschluss.fehlertext = umleitung_abgelehnt;
   }
   if (ereignisse_ == nullptr) return;
   if (begonnen_)

@@ -378,7 +378,7 @@ TEST_F(DownloadNetz, TrickleEndsWithTheStallMessage) {
   route("/download/tav_d1.lgd",
         {{"datei", liga_pfad_}, {"bloecke", 200}, {"pause", 0.2}, {"laenge", false}, {"nur_get", true}});
   herunterladen();
-  EXPECT_EQ(schritte_->zustand(), DownloadSchritte::Zustand::wartet);
+  EXPECT_EQ(schritte_->download_ergebnis(), DownloadErgebnis::fehlerhaft);
   EXPECT_EQ(schritte_->fehlergrund(), "keine Antwort des Servers seit 1 s");
   EXPECT_TRUE(tav_win_daten == vorher_);
   EXPECT_FALSE(fs::exists(temp_pfad()));
