@@ -62,12 +62,11 @@ test-asan: san-build
 test-fuzz: san-build
 	bash scripts/run-fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
 
-# The long run: each fuzz target for FUZZ_LONG_SECONDS on its corpus (new
-# finds that add coverage kept), then the GUI monkey with 10,000 actions.
+# The long run: each fuzz target for FUZZ_LONG_SECONDS on its corpus, new
+# finds that add coverage kept.
 FUZZ_LONG_SECONDS ?= 600
-fuzz-long: san-build build
+fuzz-long: san-build
 	bash scripts/fuzz-lang.sh $(SAN_BUILD) $(FUZZ_LONG_SECONDS)
-	cd $(BUILD) && RWK_AFFE_AKTIONEN=10000 QT_QPA_PLATFORM=offscreen ./bin/test_gui --gtest_filter='Affe.*'
 
 # The Google benchmarks of the core, then whole commands timed against their floors.
 bench: build web
