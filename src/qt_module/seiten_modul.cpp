@@ -1,5 +1,6 @@
 // Module rwk-seiten: PDF and SVG files through the Qt canvas, with the GUI
 // application the writers need.
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPdfWriter>
@@ -35,27 +36,40 @@ std::unique_ptr<QGuiApplication> gui_anwendung() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// The writers write into a file of ours: they ignore failed writes (a full
-// disk, a size limit), the file keeps them.
+// The writers draw into memory and we write the file: they ignore failed
+// writes and a short write (a size limit) counts as done for them, so the
+// count of what reached the file is checked here, after they put out all
+// they kept (their painter ended, the writer gone).
 template <typename Schreiber>
 class QtSeitendatei : public Seitendatei {
  public:
   QtSeitendatei(std::unique_ptr<QGuiApplication> anwendung, const char* pfad_utf8,
                 const std::function<std::unique_ptr<Schreiber>(QIODevice*)>& erzeugen)
       : anwendung_(std::move(anwendung)), datei_(QString::fromUtf8(pfad_utf8)),
-        offen_(datei_.open(QIODevice::WriteOnly | QIODevice::Truncate)), schreiber_(erzeugen(&datei_)),
-        leinwand_(*schreiber_) {}
+        offen_(datei_.open(QIODevice::WriteOnly | QIODevice::Truncate) && puffer_.open(QIODevice::WriteOnly)),
+        schreiber_(erzeugen(&puffer_)), leinwand_(*schreiber_) {}
   Leinwand& leinwand() override { return leinwand_; }
   bool fehlerfrei() const override {
-    return offen_ && leinwand_.fehlerfrei() && datei_.flush() && datei_.error() == QFileDevice::NoError;
+    if (!abgeschlossen_) {
+      abgeschlossen_ = true;
+      leinwand_.druck_beenden();
+      schreiber_.reset();
+      const QByteArray& inhalt = puffer_.data();
+      gut_ = offen_ && leinwand_.fehlerfrei() && datei_.write(inhalt) == inhalt.size() && datei_.flush() &&
+             datei_.error() == QFileDevice::NoError;
+    }
+    return gut_;
   }
 
  private:
   std::unique_ptr<QGuiApplication> anwendung_;
   mutable QFile datei_;
+  QBuffer puffer_;
   bool offen_;
-  std::unique_ptr<Schreiber> schreiber_;
-  QtLeinwand leinwand_;
+  mutable std::unique_ptr<Schreiber> schreiber_;
+  mutable QtLeinwand leinwand_;
+  mutable bool abgeschlossen_ = false;
+  mutable bool gut_ = false;
 };
 
 }  // namespace

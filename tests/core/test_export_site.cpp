@@ -328,12 +328,12 @@ TEST_F(ExportSite, NamenBleibenNachJedemErsatzEindeutig) {
         EXPECT_THAT(lesen(ziel / o / z), ::testing::HasSubstr("<html")) << z;
       }
     }
-    // And the results file has a name of its own beside them.
-    int ergebnisdateien = 0;
-    for (const auto& eintrag : fs::directory_iterator(ziel / o)) {
-      TavWinDaten gelesen;
-      if (eintrag.is_regular_file() && ergebnisdatei_oeffnen(eintrag.path().string(), gelesen) == 1) ++ergebnisdateien;
-    }
-    EXPECT_EQ(ergebnisdateien, 1);
   }
+  // And the results file, once at the site's root, has a name of its own.
+  int ergebnisdateien = 0;
+  for (const auto& eintrag : fs::directory_iterator(ziel)) {
+    TavWinDaten gelesen;
+    if (eintrag.is_regular_file() && ergebnisdatei_oeffnen(eintrag.path().string(), gelesen) == 1) ++ergebnisdateien;
+  }
+  EXPECT_EQ(ergebnisdateien, 1);
 }
