@@ -142,16 +142,18 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   chmod 755 "$tmp"
   chmod 700 "$tmp/geheim"
   echo "gehört root" >"$tmp/geheim/root.lgd"
+  # The checkout may lie in a folder only root may enter: nobody reads a copy.
+  install -m 644 "$demo" "$tmp/demo.lgd"
   mkdir -m 755 "$tmp/niemand" && chown 65534:65534 "$tmp/niemand"
   als 65533 ln -s "$tmp/niemand/ziel.lgd" "$offen/fremd.lgd"
   als 65534 ln -s "$tmp/niemand/ziel.lgd" "$offen/eigen.lgd"
   als 65533 ln -s "$tmp/geheim/root.lgd" "$offen/fuer_root.lgd"
-  als 65534 "$rwk" convert "$demo" "$offen/fremd.lgd" 2>"$tmp/err"
+  als 65534 "$rwk" convert "$tmp/demo.lgd" "$offen/fremd.lgd" 2>"$tmp/err"
   rc=$?
   pruefe "nobody durch fremde Verknüpfung: Exit 1 (war $rc)" test $rc -eq 1
   pruefe "fremde Verknüpfung: Grund ($(cat "$tmp/err"))" enthaelt "$tmp/err" "symbolische Verknüpfung eines anderen Benutzers"
   pruefe "fremde Verknüpfung: nichts geschrieben" test ! -e "$tmp/niemand/ziel.lgd"
-  als 65534 "$rwk" convert "$demo" "$offen/eigen.lgd" 2>"$tmp/err"
+  als 65534 "$rwk" convert "$tmp/demo.lgd" "$offen/eigen.lgd" 2>"$tmp/err"
   rc=$?
   pruefe "nobody durch eigene Verknüpfung: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
   pruefe "eigene Verknüpfung: Ziel geschrieben" cmp -s "$demo" "$tmp/niemand/ziel.lgd"
