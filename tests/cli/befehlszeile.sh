@@ -39,13 +39,13 @@ pruefe "--kampf wirkt" bash -c "! cmp -s '$tmp/getrennt' '$tmp/anders'"
 # -- ends the options: a file whose name starts with a dash.
 cp "$demo" "$tmp/-liga.lgd"
 (cd "$tmp" && "$rwk" info -- -liga.lgd) >"$tmp/aus" 2>"$tmp/err"
-pruefe "-- vor -liga.lgd: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+rc=$?; pruefe "-- vor -liga.lgd: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
 pruefe "-- vor -liga.lgd: info" grep -q "^Bezeichnung: Kreisliga Wiesental" "$tmp/aus"
 
 # - is standard input, redirected or piped, for every file command.
 "$rwk" info "$demo" >"$tmp/info.soll"
 "$rwk" info - <"$demo" >"$tmp/aus" 2>"$tmp/err"
-pruefe "info - < Datei: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+rc=$?; pruefe "info - < Datei: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
 pruefe "info - < Datei" cmp "$tmp/info.soll" "$tmp/aus"
 cat "$demo" | "$rwk" info - >"$tmp/aus"
 pruefe "info - aus einer Pipe" cmp "$tmp/info.soll" "$tmp/aus"
@@ -63,7 +63,7 @@ pruefe "info einer leeren Eingabe: Grund" grep -q "^rwk: Fehler beim Einlesen de
 "$rwk" convert "$demo" - >"$tmp/strom.lgd"
 pruefe "convert IN - = convert IN DATEI" cmp "$tmp/datei.lgd" "$tmp/strom.lgd"
 "$rwk" print "$demo" tabellen --pdf - >"$tmp/aus.pdf" 2>"$tmp/err"
-pruefe "print --pdf -: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+rc=$?; pruefe "print --pdf -: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
 pruefe "print --pdf -: ein PDF" test "$(head -c 5 "$tmp/aus.pdf")" = "%PDF-"
 pruefe "print --pdf -: lesbar" bash -c "pdftotext '$tmp/aus.pdf' - | grep -q Mannschaftstabellen"
 pruefe "print --pdf -: keine Zwischendatei bleibt" test -z "$(ls "$tmp" | grep '^rwk-')"

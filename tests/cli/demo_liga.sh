@@ -15,7 +15,7 @@ while read -r name optionen; do
   [ -z "$name" ] && continue
   # shellcheck disable=SC2086
   "$rwk" show "$quelle/examples/demo-liga.lgd" $optionen >"$tmp/aus" 2>"$tmp/err"
-  pruefe "show $optionen: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+  rc=$?; pruefe "show $optionen: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
   pruefe "show $optionen = $name.txt" diff -u "$gold/$name.txt" "$tmp/aus"
   pruefe "show $optionen: Zeilen" test "$(wc -l <"$tmp/aus")" -gt 1
   gesehen="$gesehen ${optionen%% *}"

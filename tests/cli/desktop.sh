@@ -39,7 +39,7 @@ done
 # Installed into a prefix of its own.
 prefix=$tmp/prefix
 cmake --install "$bin/.." --prefix "$prefix" >"$tmp/install.log" 2>&1
-pruefe "cmake --install ($(tail -n 3 "$tmp/install.log"))" test $? -eq 0
+rc=$?; pruefe "cmake --install ($(tail -n 3 "$tmp/install.log"))" test $rc -eq 0
 daten=$prefix/share
 for datei in bin/rwk bin/rwk-ergebnisse share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/mime/packages/$id.xml share/icons/hicolor/scalable/apps/$id.svg \
@@ -50,12 +50,12 @@ done
 pruefe "LICENSE liegt bei" grep -q "GNU GENERAL PUBLIC LICENSE" "$quelle/LICENSE"
 
 desktop-file-validate "$daten/applications/$id.desktop" >"$tmp/aus" 2>&1
-pruefe "desktop-file-validate ($(cat "$tmp/aus"))" test $? -eq 0 -a ! -s "$tmp/aus"
+rc=$?; pruefe "desktop-file-validate ($(cat "$tmp/aus"))" test $rc -eq 0 -a ! -s "$tmp/aus"
 pruefe "Desktop-Eintrag nimmt %f" grep -qx "Exec=rwk-ergebnisse %f" "$daten/applications/$id.desktop"
 pruefe "Desktop-Eintrag nennt den Typ" grep -qx "MimeType=application/x-rwk-ergebnisdatei;" \
   "$daten/applications/$id.desktop"
 appstreamcli validate --no-net "$daten/metainfo/$id.metainfo.xml" >"$tmp/aus" 2>&1
-pruefe "appstreamcli validate ($(cat "$tmp/aus"))" test $? -eq 0
+rc=$?; pruefe "appstreamcli validate ($(cat "$tmp/aus"))" test $rc -eq 0
 pruefe "SVG-Symbol ist SVG" grep -q "<svg" "$daten/icons/hicolor/scalable/apps/$id.svg"
 for seite in rwk rwk-ergebnisse; do
   LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$daten/man/man1/$seite.1" >"$tmp/man" 2>"$tmp/err"

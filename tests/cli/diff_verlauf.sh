@@ -94,7 +94,7 @@ FAELLE
 
 # The course: SVG through Qt's generator, ops in the print form.
 "$rwk" verlauf "$tmp/neu.lgd" --schuetze 101001 --svg "$tmp/v.svg" 2>"$tmp/err"
-pruefe "verlauf --svg: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+rc=$?; pruefe "verlauf --svg: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
 pruefe "verlauf --svg: SVG mit Titel" python3 -c "
 import sys, xml.etree.ElementTree as ET
 r = ET.parse(sys.argv[1]).getroot()

@@ -56,7 +56,7 @@ pruefe "nichts in TMPDIR" test -z "$(ls -A "$tmp/temp")"
 
 # A redirect whose own answer has a length and a body: the file is loaded.
 "$rwk" download --url "$host/alt/tav_d1.lgd" --out "$tmp/aus/geladen.lgd" >/dev/null 2>"$tmp/err"
-pruefe "Umleitung mit eigenem Rumpf: Exit 0 ($(tail -n1 "$tmp/err"))" test $? -eq 0
+rc=$?; pruefe "Umleitung mit eigenem Rumpf: Exit 0 ($(tail -n1 "$tmp/err"))" test $rc -eq 0
 pruefe "Umleitung: Datei gespeichert" cmp "$tmp/liga.lgd" "$tmp/aus/geladen.lgd"
 pruefe "Temporärdatei neben --out entfernt" test "$(ls -A "$tmp/aus")" = geladen.lgd
 
@@ -67,7 +67,7 @@ ln -s "$tmp/opfer.txt" "$tmp/temp/tempdat.rid"
 pruefe "404: Exit 2" test $? -eq 2
 pruefe "404: Grund HTTP 404" enthaelt "$tmp/err" "HTTP 404"
 "$rwk" download --url "$host/download/tav_d1.lgd" >/dev/null 2>"$tmp/err"
-pruefe "neben einer gepflanzten Verknüpfung: Exit 0 ($(tail -n1 "$tmp/err"))" test $? -eq 0
+rc=$?; pruefe "neben einer gepflanzten Verknüpfung: Exit 0 ($(tail -n1 "$tmp/err"))" test $rc -eq 0
 pruefe "Ziel der Verknüpfung unberührt" test "$(cat "$tmp/opfer.txt")" = "Daten des Benutzers"
 pruefe "Verknüpfung bleibt" test -L "$tmp/temp/tempdat.rid"
 pruefe "keine weitere Datei in TMPDIR" test "$(ls -A "$tmp/temp")" = tempdat.rid

@@ -15,7 +15,7 @@ demo=$quelle/examples/demo-liga.lgd
 site=$tmp/site
 
 "$rwk" export "$demo" "$site" --csv --xlsx --json >"$tmp/aus" 2>"$tmp/err"
-pruefe "export: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+rc=$?; pruefe "export: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
 pruefe "export: keine Meldung" test ! -s "$tmp/err"
 
 for d in luftgewehr luftpistole; do
@@ -132,7 +132,7 @@ pruefe "CSV der Tabelle gleich show --format csv" cmp -s "$site/luftgewehr/csv/t
 # tidy: no error on any page (exit 2; 1 stands for warnings such as an empty <tbody>).
 while IFS= read -r seite; do
   tidy -errors -q "$seite" >/dev/null 2>"$tmp/tidy"
-  pruefe "tidy ${seite#"$site"/}: $(cat "$tmp/tidy")" test $? -lt 2 -a "$(grep -c Error: "$tmp/tidy")" -eq 0
+  rc=$?; pruefe "tidy ${seite#"$site"/}: $(cat "$tmp/tidy")" test $rc -lt 2 -a "$(grep -c Error: "$tmp/tidy")" -eq 0
 done < <(find "$site" -name '*.html' | sort)
 
 # Chromium: the names of teams and shooters on their pages.
@@ -154,10 +154,10 @@ pruefe "Chromium: jede Seite bei 375 und 1280 px" "$py" "$quelle/tests/cli/gemei
 # and #id of its 3,000 pages; its discipline pages and a few clubs in Chromium.
 "$bin/rwk_bench" --liga-schreiben "$tmp/generiert.lgd" 200 4 || pruefe "Liga erzeugt" false
 "$rwk" export "$tmp/generiert.lgd" "$tmp/generiert" >"$tmp/aus" 2>&1
-pruefe "generierte Liga: Export ($(cat "$tmp/aus"))" test $? -eq 0
+rc=$?; pruefe "generierte Liga: Export ($(cat "$tmp/aus"))" test $rc -eq 0
 for seite in "$tmp"/generiert/luftgewehr/*.html "$tmp"/generiert/luftgewehr/vereine/10[0-3].html; do
   tidy -errors -q "$seite" >/dev/null 2>"$tmp/tidy"
-  pruefe "tidy generiert ${seite#"$tmp"/}: $(cat "$tmp/tidy")" test $? -lt 2
+  rc=$?; pruefe "tidy generiert ${seite#"$tmp"/}: $(cat "$tmp/tidy")" test $rc -lt 2
 done
 : >"$tmp/nichts"
 pruefe "Chromium: generierte Liga bei 375 und 1280 px" "$py" "$quelle/tests/cli/gemeinsam/browser_pruefen.py" \

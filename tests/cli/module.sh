@@ -31,24 +31,24 @@ testserver_starten "$tmp/routen.json"
 # Installed with DESTDIR: the programs in bin/, their modules in the module
 # folder; the commands that need a module work there.
 DESTDIR=$tmp/ziel cmake --install "$bin/.." --prefix /usr >"$tmp/install.log" 2>&1
-pruefe "cmake --install mit DESTDIR ($(tail -n 2 "$tmp/install.log"))" test $? -eq 0
+rc=$?; pruefe "cmake --install mit DESTDIR ($(tail -n 2 "$tmp/install.log"))" test $rc -eq 0
 installiert=$tmp/ziel/usr/bin/rwk
 for modul in rwk-netz rwk-seiten rwk-druck rwk-xlsx; do
   pruefe "installiert: $modul.so" bash -c "ls '$tmp'/ziel/usr/lib*/rwk-ergebnisse/$modul.so '$tmp'/ziel/usr/lib/*/rwk-ergebnisse/$modul.so 2>/dev/null | grep -q ."
 done
 pruefe "installiert: kein Modul neben dem Programm" bash -c "! ls '$tmp'/ziel/usr/bin/*.so 2>/dev/null | grep -q ."
 "$installiert" print "$demo" tabellen --pdf "$tmp/inst.pdf" 2>"$tmp/err"
-pruefe "installiert: print --pdf ($(cat "$tmp/err"))" test $? -eq 0
+rc=$?; pruefe "installiert: print --pdf ($(cat "$tmp/err"))" test $rc -eq 0
 pruefe "installiert: PDF geschrieben" bash -c "head -c 5 '$tmp/inst.pdf' | grep -q '%PDF-'"
 "$installiert" verlauf "$demo" --schuetze 101001 --svg "$tmp/inst.svg" 2>"$tmp/err"
-pruefe "installiert: verlauf --svg ($(cat "$tmp/err"))" test $? -eq 0
+rc=$?; pruefe "installiert: verlauf --svg ($(cat "$tmp/err"))" test $rc -eq 0
 pruefe "installiert: SVG geschrieben" grep -q "<svg" "$tmp/inst.svg"
 "$installiert" export "$demo" "$tmp/inst-site" --xlsx 2>"$tmp/err"
-pruefe "installiert: export --xlsx ($(cat "$tmp/err"))" test $? -eq 0
+rc=$?; pruefe "installiert: export --xlsx ($(cat "$tmp/err"))" test $rc -eq 0
 pruefe "installiert: Arbeitsmappe geschrieben" bash -c "head -c 4 '$tmp/inst-site/liga.xlsx' | grep -q PK"
 mkdir "$tmp/laden"
 (cd "$tmp/laden" && "$installiert" download -q --url "$host/liga.lgd" --out "$tmp/laden/geladen.lgd" 2>"$tmp/err")
-pruefe "installiert: download ($(cat "$tmp/err"))" test $? -eq 0
+rc=$?; pruefe "installiert: download ($(cat "$tmp/err"))" test $rc -eq 0
 "$rwk" info "$tmp/liga.lgd" >"$tmp/info_erwartet"
 "$rwk" info "$tmp/laden/geladen.lgd" >"$tmp/info_geladen"
 pruefe "installiert: die geladene Liga ist die des Servers" cmp -s "$tmp/info_erwartet" "$tmp/info_geladen"
@@ -68,12 +68,12 @@ cp "$bin/rwk-netz.so" "$tmp/fremd/rwk-xlsx.so"
 for ort in ohne kaputt fremd; do
   r=$tmp/$ort/rwk
   "$r" info "$demo" >"$tmp/aus" 2>&1
-  pruefe "$ort: info ($(cat "$tmp/aus"))" test $? -eq 0
+  rc=$?; pruefe "$ort: info ($(cat "$tmp/aus"))" test $rc -eq 0
   "$r" print "$demo" tabellen --ops >/dev/null 2>"$tmp/err"
-  pruefe "$ort: print --ops ($(cat "$tmp/err"))" test $? -eq 0
+  rc=$?; pruefe "$ort: print --ops ($(cat "$tmp/err"))" test $rc -eq 0
   # Without --xlsx the export does not touch the workbook's module.
   "$r" export "$demo" "$tmp/$ort/web" --csv --json 2>"$tmp/err"
-  pruefe "$ort: export ohne --xlsx ($(cat "$tmp/err"))" test $? -eq 0
+  rc=$?; pruefe "$ort: export ohne --xlsx ($(cat "$tmp/err"))" test $rc -eq 0
   pruefe "$ort: export ohne --xlsx: Webseiten geschrieben" test -s "$tmp/$ort/web/index.html"
 done
 # place | command | the reason in the message | the file it must not leave

@@ -12,7 +12,7 @@ while read -r golden optionen; do
   [ -z "$golden" ] && continue
   # shellcheck disable=SC2086
   "$rwk" print "$tmp/liga.lgd" $optionen --ops --datum 07.03.2004 >"$tmp/aus" 2>"$tmp/err"
-  pruefe "print $optionen: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+  rc=$?; pruefe "print $optionen: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
   pruefe "print $optionen = $golden" diff -u "$gold/$golden" "$tmp/aus"
 done <<'FAELLE'
 tabellen.ops tabellen
@@ -50,7 +50,7 @@ while read -r ansicht erwartet; do
   # shellcheck disable=SC2086
   env -u DISPLAY -u WAYLAND_DISPLAY "$rwk" print "$tmp/liga.lgd" $ansicht --pdf "$tmp/aus.pdf" --datum 05.06.2003 \
     2>"$tmp/err"
-  pruefe "pdf $ansicht: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+  rc=$?; pruefe "pdf $ansicht: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
   pdftotext "$tmp/aus.pdf" "$tmp/aus.txt"
   pruefe "pdf $ansicht: $erwartet" grep -qF "$erwartet" "$tmp/aus.txt"
   pruefe "pdf $ansicht: Datum" grep -qF "05/06/2003" "$tmp/aus.txt"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # rwk publish over SFTP against an OpenSSH sshd of this test on 127.0.0.1
 # (own configuration, generated host and user keys): the round trip, host
-# keys unknown and changed, a server killed in the middle of an upload.
+# keys unknown and changed, a connection cut in the middle of an upload.
 set -uo pipefail
 source "$(dirname "$0")/gemeinsam/pruefen.bash"
 source "$(dirname "$0")/gemeinsam/veroeffentlichen.bash"
@@ -31,8 +31,8 @@ LogLevel ERROR
 CONF
 # sshd run by root wants its privilege separation folder.
 [ "$(id -u)" -eq 0 ] && mkdir -p /run/sshd
-sshd_starten() {
-  /usr/sbin/sshd -D -e -f "$ssh/sshd_config" 2>>"$ssh/log" &
+sshd_starten() {  # optional: another configuration file
+  /usr/sbin/sshd -D -e -f "${1:-$ssh/sshd_config}" 2>>"$ssh/log" &
   sshd_pid=$!
   for _ in $(seq 100); do
     /usr/bin/python3 -c "import socket; socket.create_connection(('127.0.0.1', $port), 0.2)" 2>/dev/null && return
@@ -62,23 +62,30 @@ veroeffentlichen "$tmp/site_sftp" "$ziel" --known-hosts "$tmp/falsch_known_hosts
 pruefe "geänderter Host-Schlüssel: Exit 2" test $rc -eq 2
 pruefe "geänderter Host-Schlüssel: Meldung ($(cat "$tmp/err"))" grep -qF "geändert ($abdruck)" "$tmp/err"
 
-# A server killed while a large file goes up: every file at the target is
-# old or new, and the next run completes the upload.
+# A server killed after 2 MB of a large file, wherever the upload is then (a
+# kill timed from outside lost the race against a fast loopback): its SFTP
+# side ends and its session process dies, which drops the connection. Every
+# file at the target is old or new, and the next run completes the upload.
+cat >"$ssh/sftp_bricht_ab" <<'SKRIPT'
+#!/bin/sh
+# dd passes each block on as it comes (head would hold small packets back).
+dd bs=65536 iflag=count_bytes count=2000000 status=none | /usr/lib/openssh/sftp-server
+kill -9 $PPID
+SKRIPT
+chmod +x "$ssh/sftp_bricht_ab"
+sed "s|^Subsystem sftp .*|Subsystem sftp $ssh/sftp_bricht_ab|" "$ssh/sshd_config" >"$ssh/sshd_config_abbruch"
+kill "$sshd_pid"
+wait "$sshd_pid" 2>/dev/null
+sshd_starten "$ssh/sshd_config_abbruch"
 site=$tmp/site_sftp
 head -c 6000000 /dev/urandom >"$site/gross.bin"
 echo "<html>Start neu</html>" >"$site/index.html"
-"$rwk" publish -q "$site" "$ziel" "${optionen[@]}" 2>"$tmp/err" &
-rwk_pid=$!
-for _ in $(seq 1000); do
-  [ -n "$(find "$dort" -name '.rwk-neu.gross.bin' -size +1k 2>/dev/null)" ] && break
-  sleep 0.01
-done
-kill -9 $(pgrep -P "$sshd_pid") "$sshd_pid" 2>/dev/null
+veroeffentlichen -q "$site" "$ziel" "${optionen[@]}"
+kill "$sshd_pid"
 wait "$sshd_pid" 2>/dev/null
 sshd_pid=
-wait "$rwk_pid"
-rc=$?
 pruefe "abgebrochen: Exit 1 ($(cat "$tmp/err"))" test $rc -eq 1
+pruefe "abgebrochen: mitten in der großen Datei" test -s "$dort/.rwk-neu.gross.bin"
 pruefe "abgebrochen: keine halbe Datei unter ihrem Namen" test ! -e "$dort/gross.bin"
 pruefe "abgebrochen: Startseite noch die alte" grep -qx "<html>Start</html>" "$dort/index.html"
 sshd_starten

@@ -13,7 +13,7 @@ while read -r golden datei optionen; do
   [ -z "$golden" ] && continue
   # shellcheck disable=SC2086
   "$rwk" show "$tmp/$datei.lgd" $optionen >"$tmp/aus" 2>"$tmp/err"
-  pruefe "show $datei $optionen: Exit 0 ($(cat "$tmp/err"))" test $? -eq 0
+  rc=$?; pruefe "show $datei $optionen: Exit 0 ($(cat "$tmp/err"))" test $rc -eq 0
   pruefe "show $datei $optionen = $golden" diff -u "$gold/$golden" "$tmp/aus"
 done <<'FAELLE'
 liga_tabellen.txt liga tabellen
