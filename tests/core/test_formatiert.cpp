@@ -30,14 +30,19 @@ std::string eine_stelle(float wert, std::size_t breite) {
 // divide them) prints as printf prints it, in the widths the lists use.
 TEST(ZweiStellen, EveryAverageOfRingsAsPrintf) {
   int verschieden = 0;
+  std::string erste;  // the first five that differ, to name them
   for (int kaempfe = 1; kaempfe <= 10; ++kaempfe)
     for (int ringe = -400; ringe <= 6000; ++ringe) {
       const float schnitt = static_cast<float>(ringe) / static_cast<float>(kaempfe);
       for (const int breite : {0, 5, 8}) {
-        if (zwei_stellen(schnitt, static_cast<std::size_t>(breite)) != wie_printf(schnitt, breite)) ++verschieden;
+        const std::string ist = zwei_stellen(schnitt, static_cast<std::size_t>(breite));
+        const std::string soll = wie_printf(schnitt, breite);
+        if (ist != soll && ++verschieden <= 5)
+          erste += std::to_string(ringe) + "/" + std::to_string(kaempfe) + " Breite " + std::to_string(breite) +
+                   ": erwartet \"" + soll + "\", erhalten \"" + ist + "\"\n";
       }
     }
-  EXPECT_EQ(verschieden, 0);
+  EXPECT_EQ(erste, "") << verschieden << " Werte verschieden";
 }
 
 // Exact halves of a hundredth round to even; signs, tiny and huge values,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -185,15 +186,31 @@ TEST(Rangliste, EinzelranglisteNoDisciplineRanksNobody) {
 }
 
 TEST(Rangliste, EinzelranglisteRanksMoreThanAThousandResults) {
+  // No id ends in 000 and every round-1 result is positive, so all 2,500 take
+  // part; 300 ring values make runs of about eight ties.
   TavWinDaten store;
+  std::vector<int64_t> ringe_runde1;
   for (int i = 1; i <= 2500; ++i) {
     auto erg = leerer_satz<tav_win_schuetz_erg>();
     erg.schuetzen_nr = 1000 * (1 + i / 900) + 1 + i % 900;
     erg.ringe[0][0] = static_cast<int16_t>(100 + i % 300);
+    ringe_runde1.push_back(erg.ringe[0][0]);
     store.schuetz_erg_liste.anhaengen(erg);
   }
   tav_win_daten = store;
-  EXPECT_EQ(einzelrangliste_ordnen(1, 0, 0, aktuelles_verzeichnis()).size(), 2500u);
+  const std::vector<int32_t> rangliste = einzelrangliste_ordnen(1, 0, 0, aktuelles_verzeichnis());
+  ASSERT_EQ(rangliste.size(), 2500u);
+  // Best first: nobody ranks above a result with more rings in the round.
+  for (std::size_t k = 1; k < rangliste.size(); ++k)
+    ASSERT_GE(ringe_runde1.at(rangliste[k - 1]), ringe_runde1.at(rangliste[k]))
+        << "Platz " << k << " (Position " << rangliste[k - 1] << ") vor Platz " << k + 1 << " (Position "
+        << rangliste[k] << ")";
+  // Among equal rings, the order the exchange as written leaves.
+  const std::vector<int32_t> erwartet = austausch_wortwoertlich(ringe_runde1);
+  const auto [ist, soll] = std::mismatch(rangliste.begin(), rangliste.end(), erwartet.begin());
+  EXPECT_TRUE(ist == rangliste.end()) << "erster Unterschied auf Platz " << (ist - rangliste.begin()) + 1
+                                      << ": Position " << *ist << " statt " << *soll << " ("
+                                      << ringe_runde1.at(*ist) << " statt " << ringe_runde1.at(*soll) << " Ringe)";
 }
 
 TEST(Rangliste, EinzelNachSchnittFromRowsRanksAsFromTheRecords) {
