@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "data/byte_leser.h"
-#include "data/byte_schreiber.h"
-#include "data/ergebnisdatei.h"
-#include "data/ergebnisdatei_schreiben.h"
+#include "format/byte_leser.h"
+#include "format/byte_schreiber.h"
+#include "format/ergebnisdatei.h"
+#include "format/ergebnisdatei_schreiben.h"
 #include "data/einstellungen.h"
-#include "data/interndaten.h"
-#include "data/store_json.h"
+#include "format/interndaten.h"
+#include "format/store_json.h"
 #include "liga_generator.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "data/byte_leser.h"
-#include "data/byte_schreiber.h"
-#include "data/ergebnisdatei.h"
-#include "data/ergebnisdatei_schreiben.h"
+#include "format/byte_leser.h"
+#include "format/byte_schreiber.h"
+#include "format/ergebnisdatei.h"
+#include "format/ergebnisdatei_schreiben.h"
 
 namespace {
 

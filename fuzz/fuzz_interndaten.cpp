@@ -5,9 +5,9 @@
 #include <memory>
 #include <string_view>
 
-#include "data/byte_leser.h"
-#include "data/byte_schreiber.h"
-#include "data/interndaten.h"
+#include "format/byte_leser.h"
+#include "format/byte_schreiber.h"
+#include "format/interndaten.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse) {
   auto s = std::make_unique<TavWinDaten>();

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/store_json.h"
+#include "format/store_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse) {
   auto s = std::make_unique<TavWinDaten>();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "verlauf/neu_marken.h"
+#include "vergleich/neu_marken.h"
 
 namespace {
 

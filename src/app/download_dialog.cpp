@@ -8,8 +8,8 @@
 
 #include "app/meldung.h"
 #include "net/download_schritte.h"
-#include "qt_module/modul_laden.h"
-#include "qt_module/netz_modul.h"
+#include "module/modul_laden.h"
+#include "module/netz_modul.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ class Balken : public Fortschrittsbalken {
 
 }  // namespace
 
-TDownloadBox::TDownloadBox(QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TDownloadBox::TDownloadBox(TavWinDaten& liga, QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), liga_(liga) {
   setObjectName("DownloadBox");
   setWindowTitle("Download");
   setFixedSize(341, 100);
@@ -92,7 +92,7 @@ bool TDownloadBox::client_bereitstellen() {
   }
   HttpCli1 = erzeugen(this);
   schritte_ = std::make_unique<DownloadSchritte>(
-      *HttpCli1, DownloadBedienelemente{label2_.get(), balken_.get(), label1_.get(), this});
+      *HttpCli1, DownloadBedienelemente{label2_.get(), balken_.get(), label1_.get(), this}, liga_);
   return true;
 }
 

@@ -20,7 +20,8 @@ class TDownloadBox : public QDialog, private Downloadfenster {
   Q_OBJECT
 
  public:
-  explicit TDownloadBox(QWidget* eltern = nullptr);
+  // Downloads into `liga`, from the address in its settings.
+  explicit TDownloadBox(TavWinDaten& liga, QWidget* eltern = nullptr);
   ~TDownloadBox() override;
 
   DownloadErgebnis download_ergebnis = DownloadErgebnis::abgebrochen;
@@ -54,5 +55,6 @@ class TDownloadBox : public QDialog, private Downloadfenster {
   std::unique_ptr<Textanzeige> label2_;
   std::unique_ptr<Textanzeige> label1_;
   std::unique_ptr<Fortschrittsbalken> balken_;
+  TavWinDaten& liga_;
   std::unique_ptr<DownloadSchritte> schritte_;
 };

@@ -5,20 +5,24 @@
 
 #include "app/meldung.h"
 #include "app/vorlieben.h"
-#include "data/programmstart.h"
+#include "format/programmstart.h"
 #include "print/druck_anzeige.h"
 #include "print/druck_rahmen.h"
 #include "print/mehrfachdruck.h"
 #include "qt/qt_leinwand.h"
-#include "qt_module/modul_laden.h"
+#include "module/modul_laden.h"
 
 // Where the print module's code is linked into the program (the GUI tests,
 // which set its printer dialog), that copy serves; otherwise the module is
 // opened on the first print.
-extern "C" Drucker* rwk_drucker() __attribute__((weak));
+namespace {
+Drucker* eingesetzter_drucker = nullptr;
+}
+
+void drucker_einsetzen(Drucker* drucker) { eingesetzter_drucker = drucker; }
 
 Drucker* drucker_laden(QWidget* eltern) {
-  if (rwk_drucker != nullptr) return rwk_drucker();
+  if (eingesetzter_drucker != nullptr) return eingesetzter_drucker;
   std::string fehler;
   const auto holen = modul_funktion<DruckerHolen>(druck_modul, drucker_holen_name, fehler);
   if (holen == nullptr) {
@@ -39,12 +43,13 @@ QString ausgabedatei_name(Tab tab) {
   return "Ausdruck.pdf";
 }
 
-QString druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const Bedienelemente& elemente, DruckbereichDialog& bereich) {
+QString druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const TavWinDaten& liga, const Bedienelemente& elemente,
+                                DruckbereichDialog& bereich) {
   Drucker* drucker = drucker_laden(eltern);
   if (drucker == nullptr) return {};
   // A PDF named after the tab, so that one printout does not overwrite the other.
   if (tab) pdf_name_vorschlagen(*drucker, ausgabedatei_name(*tab));
-  const QString titel = QString::fromStdString(tab ? druckdialog_titel(*tab, tav_win_daten, elemente) : std::string());
+  const QString titel = QString::fromStdString(tab ? druckdialog_titel(*tab, liga, elemente) : std::string());
   // The job carries the dialog's title; a PDF file gets it as its title.
   drucker->dokumentname_setzen(titel);
   if (!drucker->dialog_zeigen(titel, eltern)) return {};
@@ -60,7 +65,7 @@ QString druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const Be
   const Kopienwahl wahl = drucker->kopienwahl();
   Mehrfachdruck mehrfach(leinwand, wahl);
   Leinwand& ziel = wahl.anzahl > 1 || wahl.rueckwaerts ? static_cast<Leinwand&>(mehrfach) : leinwand;
-  const DruckErgebnis ergebnis = druck_anzeige(*tab, tav_win_daten, elemente, ziel, bereich, druckdatum_heute());
+  const DruckErgebnis ergebnis = druck_anzeige(*tab, liga, elemente, ziel, bereich, druckdatum_heute());
   if (!ergebnis.fehler.empty()) {
     fehler_melden(eltern, QString::fromStdString(ergebnis.fehler));
   } else if (!leinwand.fehlerfrei()) {

@@ -1,13 +1,14 @@
 #pragma once
 // The print command of the main window ("&Drucken"): the printer dialog,
 // titled after the tab shown, then the tab's printout on the chosen printer.
-// The printer comes from module rwk-druck (qt_module/druck_modul.h).
+// The printer comes from module rwk-druck (module/druck_modul.h).
 
 #include <QString>
 #include <optional>
 
 #include "bedienung/bedienelemente.h"
-#include "qt_module/druck_modul.h"
+#include "data/tav_win_daten.h"
+#include "module/druck_modul.h"
 #include "views/tab.h"
 
 class QWidget;
@@ -16,6 +17,10 @@ class DruckbereichDialog;
 // The application's printer, its module opened on the first print; nullptr
 // after a message box over `eltern` said why it cannot be had.
 Drucker* drucker_laden(QWidget* eltern);
+
+// Test seam, beside the message boxes' (meldung.h): every print goes to this
+// printer instead of the module's; nullptr opens the module again.
+void drucker_einsetzen(Drucker* drucker);
 
 // The PDF file a print of the tab offers first, named after the tab.
 QString ausgabedatei_name(Tab tab);
@@ -30,4 +35,5 @@ QString druck_bestaetigung(Drucker& drucker);
 // What Drucken1Click runs: prints the tab shown from the controls' selections;
 // with no page shown the printer dialog comes without a title and prints nothing.
 // Returns the line for the status bar: where a printout to a file went, else empty.
-QString druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const Bedienelemente& elemente, DruckbereichDialog& bereich);
+QString druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const TavWinDaten& liga, const Bedienelemente& elemente,
+                                DruckbereichDialog& bereich);

@@ -19,7 +19,7 @@ const QString laengen_hinweis =
     QString("Die Adresse darf höchstens %1 Zeichen lang sein.").arg(adresse_hoechstens);
 }  // namespace
 
-TForm2::TForm2(QWidget* eltern) : QDialog(eltern) {
+TForm2::TForm2(TavWinDaten& liga, QWidget* eltern) : QDialog(eltern), liga_(liga) {
   setObjectName("Form2");
   setWindowTitle("Einstellungen");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -58,7 +58,7 @@ TForm2::TForm2(QWidget* eltern) : QDialog(eltern) {
 }
 
 void TForm2::adresse_anzeigen() {
-  Edit1->setText(QString::fromStdString(feld_utf8(tav_win_daten.einstellungen.download_url)));
+  Edit1->setText(QString::fromStdString(feld_utf8(liga_.einstellungen.download_url)));
 }
 
 void TForm2::ButtonOKClick() {
@@ -66,7 +66,7 @@ void TForm2::ButtonOKClick() {
   // cp1252 cannot hold is percent-encoded, and the field then shows that.
   const DownloadAdresse adresse =
       download_adresse_kodieren(Edit1->text().toStdString(), static_cast<std::size_t>(adresse_hoechstens));
-  feld_setzen(tav_win_daten.einstellungen.download_url, adresse.bytes);
+  feld_setzen(liga_.einstellungen.download_url, adresse.bytes);
   adresse_anzeigen();
   accept();
 }

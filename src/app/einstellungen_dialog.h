@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "data/tav_win_daten.h"
+
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -11,7 +13,8 @@ class QPushButton;
 class TForm2 : public QDialog {
   Q_OBJECT
  public:
-  explicit TForm2(QWidget* eltern = nullptr);
+  // Edits the address in the settings block of `liga`.
+  explicit TForm2(TavWinDaten& liga, QWidget* eltern = nullptr);
 
   void ButtonOKClick();
   void ButtonCancelClick();
@@ -24,6 +27,7 @@ class TForm2 : public QDialog {
   void adresse_anzeigen();
 
   QGroupBox* GroupBox1 = nullptr;
+  TavWinDaten& liga_;
   QLineEdit* Edit1 = nullptr;  // the address being edited
   QPushButton* ButtonOK = nullptr;
   QPushButton* ButtonCancel = nullptr;

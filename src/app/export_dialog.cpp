@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "qt_module/xlsx_modul.h"
+#include "xlsx/xlsx_modul.h"
 
 ExportDialog::ExportDialog(QWidget* eltern) : QDialog(eltern) {
   setObjectName("ExportDialog");

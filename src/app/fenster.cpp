@@ -27,7 +27,7 @@ Fenster::Fenster() {
   Form1.info_dialog_setzen([this]() -> QDialog& { return *TavInfoDlg; });
   Form1.druckbefehl_setzen([this] {
     DruckbereichBeiBedarf bereich(Form3);
-    const QString status = druckbefehl_ausfuehren(&Form1, Form1.aktive_seite(), Form1.bedienelemente(), bereich);
+    const QString status = druckbefehl_ausfuehren(&Form1, Form1.aktive_seite(), Form1.liga(), Form1.bedienelemente(), bereich);
     if (!status.isEmpty()) Form1.statuszeile_setzen(status);
   });
   Form1.download_dialog_setzen([this] {

@@ -10,8 +10,8 @@
 
 #include "bedienung/bedienelemente.h"
 #include "net/download_schritte.h"
-#include "verlauf/neu_gliederung.h"
-#include "verlauf/neu_marken.h"
+#include "vergleich/neu_gliederung.h"
+#include "vergleich/neu_marken.h"
 #include "views/tab.h"
 
 class QAction;
@@ -54,6 +54,8 @@ class TForm1 : public QMainWindow {
 
   // The controls the views fill and the print command reads.
   Bedienelemente& bedienelemente() { return bedienelemente_; }
+  // The league the window shows and loads into: the program-wide store.
+  TavWinDaten& liga();
   // The tab shown; none when PageControl1 shows no page.
   std::optional<Tab> aktive_seite() const;
   bool drucken_freigegeben() const;
@@ -140,6 +142,7 @@ class TForm1 : public QMainWindow {
   void seite_vorn(int index);
   void FormClose();
   // After a load: compares with the data shown before, keeps and shows the marks.
+  std::string neu_marken_vom_start();
   void neu_vergleichen(TavWinDaten& vorher);
   void neu_marken_zeigen();
   // The round the tab with that page index shows, 0 for the whole season.

@@ -14,8 +14,8 @@
 #include "app/anwendung.h"
 #include "app/aufruf.h"
 #include "app/fenster.h"
-#include "data/heap_vorrat.h"
-#include "data/programmstart.h"
+#include "start/heap_vorrat.h"
+#include "format/programmstart.h"
 #include "rwk_version.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "verlauf/neu_marken.h"
+#include "vergleich/neu_marken.h"
 
 namespace {
 constexpr int ziel_rolle = Qt::UserRole + 1;

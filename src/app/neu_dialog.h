@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "verlauf/neu_gliederung.h"
+#include "vergleich/neu_gliederung.h"
 
 class QLabel;
 class QLineEdit;

@@ -14,7 +14,7 @@
 #include "app/drucken.h"
 #include "app/meldung.h"
 #include "app/vorlieben.h"
-#include "data/programmstart.h"
+#include "format/programmstart.h"
 #include "qt/qt_leinwand.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "cli/befehl.h"
 #include "cli/befehl_laden.h"
 #include "cli/standard_datei.h"
-#include "data/ergebnisdatei_schreiben.h"
+#include "format/ergebnisdatei_schreiben.h"
 #include "views/ansicht.h"
 #include "bedienung/speicher_elemente.h"
 

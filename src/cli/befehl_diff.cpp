@@ -2,15 +2,14 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 #include "cli/befehl.h"
 #include "cli/standard_datei.h"
-#include "data/datei_laden.h"
-#include "verlauf/liga_stand.h"
-#include "verlauf/liga_vergleich.h"
-#include "verlauf/vergleich_ausgabe.h"
+#include "format/datei_laden.h"
+#include "vergleich/liga_stand.h"
+#include "vergleich/liga_vergleich.h"
+#include "vergleich/nebenher.h"
+#include "vergleich/vergleich_ausgabe.h"
 
 namespace {
 
@@ -62,17 +61,7 @@ int diff(const Argumente& a) {
   // The two files share nothing until they are compared: the new one is
   // read beside the old one.
   Stand staende[2];
-  std::optional<std::thread> zweiter;
-  try {
-    zweiter.emplace([&] { staende[1] = stand_laden(pfade[1]); });
-  } catch (const std::system_error&) {
-    // No thread to be had: one file after the other.
-  }
-  staende[0] = stand_laden(pfade[0]);
-  if (zweiter)
-    zweiter->join();
-  else
-    staende[1] = stand_laden(pfade[1]);
+  nebenher([&] { staende[1] = stand_laden(pfade[1]); }, [&] { staende[0] = stand_laden(pfade[0]); });
   for (int i = 0; i < 2; ++i) {
     const Ladeergebnis& geladen = staende[i].geladen;
     if (!geladen.geladen) {

@@ -11,14 +11,14 @@
 #include "cli/qt_modul.h"
 #include "cli/standard_datei.h"
 #include "cli/info_ausgabe.h"
-#include "data/datei_laden.h"
+#include "format/datei_laden.h"
 #include "data/download_adresse.h"
-#include "data/ergebnisdatei_schreiben.h"
-#include "data/programmstart.h"
+#include "format/ergebnisdatei_schreiben.h"
+#include "format/programmstart.h"
 #include "data/text_feld.h"
 #include "net/bedingter_download.h"
 #include "net/download_schritte.h"
-#include "qt_module/netz_modul.h"
+#include "module/netz_modul.h"
 #include "views/ansicht.h"
 #include "bedienung/speicher_elemente.h"
 
@@ -135,7 +135,7 @@ int download(const Argumente& a) {
   Zeile adresse("Download: ", true, a.still), prozent("", false, a.still);
   OhneBalken balken;
   Konsole konsole(*sitzung);
-  DownloadSchritte schritte(sitzung->client(), {&adresse, &balken, &prozent, &konsole});
+  DownloadSchritte schritte(sitzung->client(), {&adresse, &balken, &prozent, &konsole}, tav_win_daten);
   // The temporary file lies beside the result, or with the other temporary
   // files; never in whatever folder the command runs in.
   // (A folder of --out that is not there fails the save at the end, as before.)

@@ -3,7 +3,7 @@
 
 #include "cli/befehl.h"
 #include "cli/befehl_laden.h"
-#include "data/store_json.h"
+#include "format/store_json.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "cli/befehl.h"
 #include "cli/befehl_laden.h"
 #include "export/liga_export.h"
-#include "qt_module/xlsx_modul.h"
+#include "xlsx/xlsx_modul.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ int exportieren(Argumente& a) {
   // The workbook's writer is a module; only --xlsx opens it.
   optionen.xlsx_oeffnen = xlsx_mappe_aus_modul;
 
-  const ExportErgebnis ergebnis = liga_exportieren(a.ordner, optionen);
+  const ExportErgebnis ergebnis = liga_exportieren(tav_win_daten, a.ordner, optionen);
   if (!ergebnis.meldung.empty())
     fehler_melden(ergebnis.meldung.ends_with('\n') ? ergebnis.meldung.substr(0, ergebnis.meldung.size() - 1)
                                                    : ergebnis.meldung);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/datei_laden.h"
+#include "format/datei_laden.h"
 
 // Loads FILE ("-" for standard input) into the global store as the desktop
 // program's first start and "Öffnen" would. On failure the result's message

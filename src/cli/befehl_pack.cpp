@@ -2,10 +2,10 @@
 // as a results file, as "Speichern unter.." does, or as the state file.
 #include "cli/befehl.h"
 #include "cli/standard_datei.h"
-#include "data/datei_laden.h"
-#include "data/ergebnisdatei_schreiben.h"
-#include "data/interndaten.h"
-#include "data/store_json.h"
+#include "format/datei_laden.h"
+#include "format/ergebnisdatei_schreiben.h"
+#include "format/interndaten.h"
+#include "format/store_json.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ Ausfuehrung pack_einrichten(CLI::App& befehl) {
       ->required()
       ->type_name("");
   return [a] {
-    TavWinDaten& store = tav_win_daten;
+    TavWinDaten& store(tav_win_daten);
     std::string fehler;
     Zwischendatei eingabe;
     std::string json = a->json;

@@ -11,11 +11,11 @@
 #include "cli/qt_modul.h"
 #include "cli/seiten_ausgabe.h"
 #include "cli/standard_datei.h"
-#include "data/datei_laden.h"
+#include "format/datei_laden.h"
 #include "print/aufzeichnung.h"
 #include "print/druck_anzeige.h"
 #include "print/druck_rahmen.h"
-#include "qt_module/seiten_modul.h"
+#include "module/seiten_modul.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "net/ordner_uebertragung.h"
 #include "net/veroeffentlichung.h"
 #include "net/veroeffentlichungsziel.h"
-#include "qt_module/modul_laden.h"
+#include "module/modul_laden.h"
 
 namespace {
 

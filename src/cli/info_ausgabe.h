@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "data/datei_laden.h"
+#include "format/datei_laden.h"
 #include "data/tav_win_daten.h"
 
 void info_ausgeben(std::ostream& aus, Dateiart art, const TavWinDaten& store);

@@ -7,8 +7,8 @@
 #include "cli/befehl.h"
 #include "cli/befehlszeile.h"
 #include "cli/qt_modul.h"
-#include "data/heap_vorrat.h"
-#include "data/lesedatei.h"
+#include "start/heap_vorrat.h"
+#include "format/lesedatei.h"
 
 int main(int argc, char** argv) {
   // No command needs a display: the PDF and SVG writers of the page module

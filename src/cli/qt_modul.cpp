@@ -1,7 +1,7 @@
 #include "cli/qt_modul.h"
 
 #include "cli/befehl.h"
-#include "qt_module/modul.h"
+#include "module/modul.h"
 
 namespace {
 bool meldungen_zeigen = false;

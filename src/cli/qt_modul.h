@@ -1,10 +1,10 @@
 #pragma once
 // `rwk` links no Qt: the commands that draw PDF or SVG files or download
-// open a Qt module (src/qt_module) when they get there.
+// open a Qt module (src/module) when they get there.
 
 #include <string>
 
-#include "qt_module/modul_laden.h"
+#include "module/modul_laden.h"
 
 // --verbose: Qt's warnings of the modules opened later reach stderr.
 void qt_meldungen_zeigen(bool zeigen);

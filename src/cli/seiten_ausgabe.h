@@ -1,7 +1,7 @@
 #pragma once
 // What the commands that draw pages share: the printing date and the page
 // size of `--ops`. The PDF and SVG writers come from a module
-// (qt_module/seiten_modul.h).
+// (module/seiten_modul.h).
 
 #include <CLI/CLI.hpp>
 #include <optional>

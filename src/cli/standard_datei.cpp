@@ -1,6 +1,6 @@
 #include "cli/standard_datei.h"
 
-#include "data/lesedatei.h"
+#include "format/lesedatei.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,9 +15,9 @@
 #include <iostream>
 #include <vector>
 
-#include "data/datei_laden.h"
-#include "data/datei_zugriff.h"
-#include "data/store_json.h"
+#include "format/datei_laden.h"
+#include "format/datei_zugriff.h"
+#include "format/store_json.h"
 
 Zwischendatei::Zwischendatei() {
   const char* verzeichnis = std::getenv("TMPDIR");

@@ -2,7 +2,7 @@
 #include "curl/curl_modul.h"
 
 #include "curl/curl_uebertragung.h"
-#include "qt_module/modul.h"
+#include "module/modul.h"
 
 RWK_MODUL_EINTRAG Uebertragung* rwk_curl_uebertragung_erzeugen(const Veroeffentlichungsziel& ziel,
                                                                const CurlEinstellungen& einstellungen) {

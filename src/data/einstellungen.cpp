@@ -1,25 +1,10 @@
 #include "data/einstellungen.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <string>
-#include <vector>
 
+#include "data/programmverzeichnis.h"
 #include "data/text_feld.h"
-
-std::string programmverzeichnis() {
-  std::vector<char> puffer(4096);
-  for (;;) {
-    const ssize_t n = ::readlink("/proc/self/exe", puffer.data(), puffer.size());
-    if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < puffer.size()) {
-      std::string pfad(puffer.data(), static_cast<std::size_t>(n));
-      return pfad.substr(0, pfad.find_last_of('/') + 1);
-    }
-    puffer.resize(puffer.size() * 2);
-  }
-}
 
 void einstellungen_vorbelegen(TavWinDaten& ziel) {
   auto& e = ziel.einstellungen;

@@ -10,8 +10,4 @@
 inline constexpr const char* standard_download_url = "rwk.example.org/download/tav_d1.lgd";
 
 // Fills the whole settings block with its defaults; the league data is not touched.
-void einstellungen_vorbelegen(TavWinDaten& ziel = tav_win_daten);
-
-// The directory of the running executable with a trailing '/', or empty when
-// the system does not tell.
-std::string programmverzeichnis();
+void einstellungen_vorbelegen(TavWinDaten& ziel);

@@ -12,6 +12,16 @@
 
 #include "data/grossblock.h"
 
+// The fixed sizes of a league, which the arrays below and every loop over
+// them share: discipline slots, rounds of a season, shooters in a team's
+// line-up, age classes, teams of a class and pairings of a round.
+inline constexpr int anzahl_disziplinen = 3;
+inline constexpr int anzahl_kaempfe = 10;
+inline constexpr int aufstellungsplaetze = 10;
+inline constexpr int anzahl_jahrgangsklassen = 68;
+inline constexpr int mannschaften_je_klasse = 6;
+inline constexpr int begegnungen_je_kampf = 3;
+
 #pragma pack(push, 1)
 
 // Contact texts of one discipline's competition leader.
@@ -27,27 +37,27 @@ struct tav_win_leiter {
 struct tav_win_kopfdaten {
   uint8_t reserviert0[22];
   char bezeichnung[21];
-  char disziplin_name[3][22];
+  char disziplin_name[anzahl_disziplinen][22];
   int8_t akt_disziplin;
   int8_t anz_disziplinen;
-  int8_t akt_kampf[3];
-  int8_t akt_klasse[3];
-  int8_t akt_jahrgangsklasse[3];
-  int8_t akt_verein[3];
+  int8_t akt_kampf[anzahl_disziplinen];
+  int8_t akt_klasse[anzahl_disziplinen];
+  int8_t akt_jahrgangsklasse[anzahl_disziplinen];
+  int8_t akt_verein[anzahl_disziplinen];
   uint8_t reserviert123[12];
-  int16_t anz_ergebnisse[3];
+  int16_t anz_ergebnisse[anzahl_disziplinen];
   uint8_t reserviert141[3];
   int8_t anz_jahrgangsklassen;
   uint8_t reserviert145[1];
-  char jahrgangsklasse_name[68][26];
+  char jahrgangsklasse_name[anzahl_jahrgangsklassen][26];
   uint8_t reserviert1914[25];
-  tav_win_leiter wettkampfleiter[3];
+  tav_win_leiter wettkampfleiter[anzahl_disziplinen];
   uint8_t reserviert2371[312];
 };
 
 struct tav_win_termine {
-  char saison[3][10];
-  char kampf_datum[3][10][21];
+  char saison[anzahl_disziplinen][10];
+  char kampf_datum[anzahl_disziplinen][anzahl_kaempfe][21];
 };
 
 // One discipline's web page names; carried through the state file, not used.
@@ -63,10 +73,10 @@ struct tav_win_seiten {
 
 struct tav_win_einstellungen {
   char download_url[1024];
-  tav_win_seiten seiten[3];
-  uint8_t schalter[3][10];
-  int16_t kennzahl[3];
-  char programmpfad[3][1024];
+  tav_win_seiten seiten[anzahl_disziplinen];
+  uint8_t schalter[anzahl_disziplinen][10];
+  int16_t kennzahl[anzahl_disziplinen];
+  char programmpfad[anzahl_disziplinen][1024];
 };
 
 struct tav_win_vereins_daten {
@@ -78,7 +88,7 @@ struct tav_win_vereins_daten {
 struct tav_win_msch_klassen_daten {
   uint16_t klassen_nr;
   char klassen_name[7];
-  int16_t mannschaft_nr[6];
+  int16_t mannschaft_nr[mannschaften_je_klasse];
   uint8_t reserviert[4];
 };
 
@@ -88,17 +98,17 @@ struct tav_win_begegnung {
 };
 
 struct tav_win_gegner_daten {
-  tav_win_begegnung begegnung[10][3];
+  tav_win_begegnung begegnung[anzahl_kaempfe][begegnungen_je_kampf];
   uint8_t reserviert[4];
 };
 
 struct tav_win_mannschafts_erg {
   int16_t mannschaft_nr;
-  int16_t ringe[10];
-  int16_t pluspunkte[10];
-  int16_t minuspunkte[10];
+  int16_t ringe[anzahl_kaempfe];
+  int16_t pluspunkte[anzahl_kaempfe];
+  int16_t minuspunkte[anzahl_kaempfe];
   int16_t klassen_nr;
-  int32_t schuetzen_nr[10][10];
+  int32_t schuetzen_nr[anzahl_kaempfe][aufstellungsplaetze];
   uint8_t reserviert[4];
 };
 
@@ -113,10 +123,10 @@ struct tav_win_schuetzen_daten {
 
 struct tav_win_schuetz_erg {
   int32_t schuetzen_nr;
-  int16_t ringe[3][10];
-  char klassen_name[3][10][7];
-  int16_t mannschaft[3][10];
-  uint8_t reserve[3][10];
+  int16_t ringe[anzahl_disziplinen][anzahl_kaempfe];
+  char klassen_name[anzahl_disziplinen][anzahl_kaempfe][7];
+  int16_t mannschaft[anzahl_disziplinen][anzahl_kaempfe];
+  uint8_t reserve[anzahl_disziplinen][anzahl_kaempfe];
   uint8_t reserviert[6];
 };
 
@@ -215,9 +225,9 @@ struct TavWinDaten {
   tav_win_termine termine{};
   tav_win_einstellungen einstellungen{};
   tav_liste<tav_win_vereins_daten> vereins_liste;
-  tav_liste<tav_win_msch_klassen_daten> msch_klassen_liste[3];
-  tav_liste<tav_win_mannschafts_erg> mannschafts_erg_liste[3];
-  tav_liste<tav_win_gegner_daten> gegner_liste[3];
+  tav_liste<tav_win_msch_klassen_daten> msch_klassen_liste[anzahl_disziplinen];
+  tav_liste<tav_win_mannschafts_erg> mannschafts_erg_liste[anzahl_disziplinen];
+  tav_liste<tav_win_gegner_daten> gegner_liste[anzahl_disziplinen];
   tav_liste<tav_win_schuetzen_daten> schuetzen_liste;
   tav_liste<tav_win_schuetz_erg> schuetz_erg_liste;
 };

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "data/datei_laden.h"
+#include "format/datei_laden.h"
 #include "export/zeilenquelle.h"
-#include "verlauf/liga_stand.h"
+#include "vergleich/liga_stand.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "export/atom_feed.h"
 #include "export/termine_kalender.h"
-#include "verlauf/liga_vergleich.h"
+#include "vergleich/liga_vergleich.h"
 
 class Zeilenquelle;
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <sys/stat.h>
 
-#include "data/einstellungen.h"
+#include "data/programmverzeichnis.h"
 #include "export/tabellen_formate.h"
 
 namespace {

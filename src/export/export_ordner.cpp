@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "data/datei_zugriff.h"
+#include "format/datei_zugriff.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "data/ergebnisdatei_schreiben.h"
+#include "format/ergebnisdatei_schreiben.h"
 #include "data/tav_win_daten.h"
 #include "data/text_feld.h"
 #include "export/ansicht_beilage.h"
@@ -66,8 +66,8 @@ std::string adresse(std::string_view name) {
 
 // Names from the file are taken when they are plain, distinct file names;
 // any other falls back to its default, with a warning.
-Seitennamen seitennamen(int d, std::string& warnungen) {
-  const tav_win_seiten& s = tav_win_daten.einstellungen.seiten[d];
+Seitennamen seitennamen(const TavWinDaten& liga, int d, std::string& warnungen) {
+  const tav_win_seiten& s = liga.einstellungen.seiten[d];
   struct Feld {
     std::string Seitennamen::*ziel;
     std::string wert;
@@ -99,10 +99,10 @@ Seitennamen seitennamen(int d, std::string& warnungen) {
 }
 
 // Rounds, newest first, in which some team of the discipline has rings.
-std::vector<int> runden_mit_mannschaftsergebnissen(int d) {
+std::vector<int> runden_mit_mannschaftsergebnissen(const TavWinDaten& liga, int d) {
   std::vector<int> runden;
   for (int r = 9; r >= 0; --r)
-    for (const auto& m : tav_win_daten.mannschafts_erg_liste[d])
+    for (const auto& m : liga.mannschafts_erg_liste[d])
       if (m.ringe[r] > 0) {
         runden.push_back(r + 1);
         break;
@@ -111,9 +111,9 @@ std::vector<int> runden_mit_mannschaftsergebnissen(int d) {
 }
 
 // Rounds, newest first, in which some shooter has rings in the discipline.
-std::vector<int> runden_mit_einzelergebnissen(int d) {
+std::vector<int> runden_mit_einzelergebnissen(const TavWinDaten& liga, int d) {
   bool hat[10] = {};
-  for (const auto& e : tav_win_daten.schuetz_erg_liste)
+  for (const auto& e : liga.schuetz_erg_liste)
     for (int r = 0; r < 10; ++r) hat[r] = hat[r] || e.ringe[d][r] > 0;
   std::vector<int> runden;
   for (int r = 9; r >= 0; --r)
@@ -136,16 +136,18 @@ void sammeln(Tabelle& gesammelt, const std::vector<std::string>& vorspalten, con
   }
 }
 
-std::string kampf_titel(int d, int kampf) {
-  const std::string datum = ohne_endblanks(feld_utf8(tav_win_daten.termine.kampf_datum[d][kampf - 1]));
+std::string kampf_titel(const TavWinDaten& liga, int d, int kampf) {
+  const std::string datum = ohne_endblanks(feld_utf8(liga.termine.kampf_datum[d][kampf - 1]));
   return "Kampf Nr. " + std::to_string(kampf) + (datum.empty() ? "" : " am " + datum);
 }
 
 // One export run: the folder, the open data files and the progress.
 class Lauf {
  public:
-  Lauf(const ExportOptionen& optionen, const ExportFortschritt& fortschritt)
-      : optionen_(optionen), fortschritt_(fortschritt), ansicht_(ansicht_ordner_finden(optionen.ansicht_ordner)) {}
+  // The builders write the tabs' selections back into the league they are
+  // given, so the run works on a copy of its own.
+  Lauf(TavWinDaten& liga, const ExportOptionen& optionen, const ExportFortschritt& fortschritt)
+      : liga_(liga), optionen_(optionen), fortschritt_(fortschritt), ansicht_(ansicht_ordner_finden(optionen.ansicht_ordner)) {}
 
   bool starten(const std::string& ziel, std::string& fehler);
   void disziplin(int d);
@@ -181,6 +183,7 @@ class Lauf {
     if (fortschritt_) fortschritt_(erledigt_, gesamt_);
   }
 
+  TavWinDaten& liga_;
   const ExportOptionen& optionen_;
   const ExportFortschritt& fortschritt_;
   ExportOrdner ordner_;
@@ -190,7 +193,7 @@ class Lauf {
   bool erste_disziplin_json_ = true, erste_ansicht_json_ = true;
   std::vector<Disziplin> disziplinen_;
   std::set<std::string> ordnernamen_;
-  std::string stand_, liga_;
+  std::string stand_, bezeichnung_;
   std::string ergebnisbytes_;
   int erledigt_ = 0, gesamt_ = 0;
   const std::string ansicht_;  // the browser viewer's files; empty: none at hand
@@ -208,10 +211,10 @@ bool Lauf::starten(const std::string& ziel, std::string& fehler) {
     }
   }
   stand_ = optionen_.stand.empty() ? heutiges_datum() : optionen_.stand;
-  liga_ = ohne_endblanks(feld_utf8(tav_win_daten.kopfdaten.bezeichnung));
+  bezeichnung_ = ohne_endblanks(feld_utf8(liga_.kopfdaten.bezeichnung));
   for (int d = 0; d < 3; ++d)
-    if (!feld_text(tav_win_daten.kopfdaten.disziplin_name[d]).empty())
-      gesamt_ += 7 + static_cast<int>(tav_win_daten.vereins_liste.size());
+    if (!feld_text(liga_.kopfdaten.disziplin_name[d]).empty())
+      gesamt_ += 7 + static_cast<int>(liga_.vereins_liste.size());
   gesamt_ += 1 + (optionen_.xlsx ? 1 : 0) + (optionen_.json ? 1 : 0);
 
   // The results file, read or written before the tabs touch the store.
@@ -226,19 +229,18 @@ bool Lauf::starten(const std::string& ziel, std::string& fehler) {
     ergebnisbytes_ = bytes.str();
   } else {
     SpeicherAusgabe ausgabe;
-    TavWinDaten kopie = tav_win_daten;
-    if (!ergebnisdatei_ausgeben(ausgabe, kopie)) {
+    if (!ergebnisdatei_ausgeben(ausgabe, liga_)) {
       fehler = "Fehler beim Schreiben der Datei";
       return false;
     }
     ergebnisbytes_ = std::move(ausgabe.inhalt);
   }
-  quelle_ = std::make_unique<Zeilenquelle>();
+  quelle_ = std::make_unique<Zeilenquelle>(liga_);
   if (optionen_.json) {
     json_ = std::fopen(ordner_.pfad_fuer("liga.json").c_str(), "wb");
     if (json_ == nullptr) ordner_.fehler_melden();
     else
-      std::fprintf(json_, "{\"bezeichnung\": %s, \"stand\": %s, \"disziplinen\": [", json_text(liga_).c_str(),
+      std::fprintf(json_, "{\"bezeichnung\": %s, \"stand\": %s, \"disziplinen\": [", json_text(bezeichnung_).c_str(),
                    json_text(stand_).c_str());
   }
   return ordner_.gut();
@@ -248,7 +250,7 @@ Seitenkopf Lauf::kopf(const Disziplin& dz, const std::string& titel, const std::
   Seitenkopf k;
   k.aktuell = aktuell;
   k.titel = titel;
-  k.liga = liga_ + (liga_.empty() ? "" : " · ") + dz.name + (dz.saison.empty() ? "" : " · Saison " + dz.saison);
+  k.liga = bezeichnung_ + (bezeichnung_.empty() ? "" : " · ") + dz.name + (dz.saison.empty() ? "" : " · Saison " + dz.saison);
   k.startseite = tiefe + "index.html";
   k.stilvorlage = tiefe + "stil.css";
   const std::string hier = tiefe.size() > 3 ? "../" : "";
@@ -326,10 +328,10 @@ void Lauf::daten(const Disziplin& dz, const std::string& name, const std::string
 }
 
 // Each team's entry on its club's page, for the links of team names.
-void mannschaften_verknuepfen(std::map<std::string, std::string>& ziele, std::map<std::string, int>& nummern,
+void mannschaften_verknuepfen(const TavWinDaten& liga, std::map<std::string, std::string>& ziele, std::map<std::string, int>& nummern,
                               const std::vector<MannschaftsVerlauf>& verlaeufe) {
   std::set<int> vereine;
-  for (const auto& v : tav_win_daten.vereins_liste) vereine.insert(v.vereins_nr);
+  for (const auto& v : liga.vereins_liste) vereine.insert(v.vereins_nr);
   for (const auto& v : verlaeufe) {
     nummern.emplace(v.name, v.mannschaft_nr);
     if (vereine.count(v.mannschaft_nr / 10) != 0)
@@ -338,8 +340,8 @@ void mannschaften_verknuepfen(std::map<std::string, std::string>& ziele, std::ma
   }
 }
 
-Kontakt kontakt_von(int d) {
-  const tav_win_leiter& leiter = tav_win_daten.kopfdaten.wettkampfleiter[d];
+Kontakt kontakt_von(const TavWinDaten& liga, int d) {
+  const tav_win_leiter& leiter = liga.kopfdaten.wettkampfleiter[d];
   return {.name = std::string(getrimmt(ohne_endblanks(feld_utf8(leiter.name)))),
           .fax = std::string(getrimmt(ohne_endblanks(feld_utf8(leiter.fax)))),
           .mail = std::string(getrimmt(ohne_endblanks(feld_utf8(leiter.mail))))};
@@ -348,18 +350,18 @@ Kontakt kontakt_von(int d) {
 void Lauf::disziplin(int d) {
   Disziplin dz;
   dz.slot = d;
-  dz.name = ohne_endblanks(feld_utf8(tav_win_daten.kopfdaten.disziplin_name[d]));
+  dz.name = ohne_endblanks(feld_utf8(liga_.kopfdaten.disziplin_name[d]));
   dz.ordner = ordnername(dz.name, d);
   // Two disciplines of one name: the slot tells them apart, and should that
   // name be taken too, the next free number.
   if (ordnernamen_.count(dz.ordner) != 0) dz.ordner += "-" + std::to_string(d + 1);
   dz.ordner = eindeutiger_name(dz.ordner, ordnernamen_);
-  dz.saison = ohne_endblanks(feld_utf8(tav_win_daten.termine.saison[d]));
-  dz.namen = seitennamen(d, warnungen);
+  dz.saison = ohne_endblanks(feld_utf8(liga_.termine.saison[d]));
+  dz.namen = seitennamen(liga_, d, warnungen);
   quelle_->disziplin_waehlen(d);
-  dz.kontakt = kontakt_von(d);
-  const std::vector<MannschaftsVerlauf> verlaeufe = mannschafts_verlaeufe(tav_win_daten, d);
-  mannschaften_verknuepfen(dz.mannschaftsziele, dz.mannschaftsnummern, verlaeufe);
+  dz.kontakt = kontakt_von(liga_, d);
+  const std::vector<MannschaftsVerlauf> verlaeufe = mannschafts_verlaeufe(liga_, d);
+  mannschaften_verknuepfen(liga_, dz.mannschaftsziele, dz.mannschaftsnummern, verlaeufe);
   const std::string o = dz.ordner + "/";
 
   if (json_ != nullptr) {
@@ -377,11 +379,11 @@ void Lauf::disziplin(int d) {
     seite(o + dz.namen.tabelle, kopf(dz, "Mannschaftstabellen", "../", 0), abschnitte, dz, "");
   }
   // Team results of every round with results, newest first.
-  const std::vector<int> mannschaftsrunden = runden_mit_mannschaftsergebnissen(d);
+  const std::vector<int> mannschaftsrunden = runden_mit_mannschaftsergebnissen(liga_, d);
   {
     std::vector<Abschnitt> abschnitte;
     for (const int kampf : mannschaftsrunden) {
-      Abschnitt a{.ueberschrift = kampf_titel(d, kampf), .tabelle = quelle_->ergebnisse(kampf),
+      Abschnitt a{.ueberschrift = kampf_titel(liga_, d, kampf), .tabelle = quelle_->ergebnisse(kampf),
                   .id = "kampf-" + std::to_string(kampf)};
       daten(dz, "ergebnisse_kampf_" + std::to_string(kampf), a.ueberschrift, "Kampf " + std::to_string(kampf),
             a.tabelle);
@@ -397,17 +399,17 @@ void Lauf::disziplin(int d) {
           "");
   }
   // Individual results: the data files carry every round, the page the newest.
-  const int mindest = std::clamp<int>(tav_win_daten.kopfdaten.anz_ergebnisse[d], 1, 10);
-  const std::vector<int> einzelrunden = runden_mit_einzelergebnissen(d);
+  const int mindest = std::clamp<int>(liga_.kopfdaten.anz_ergebnisse[d], 1, 10);
+  const std::vector<int> einzelrunden = runden_mit_einzelergebnissen(liga_, d);
   {
     std::vector<Abschnitt> abschnitte;
     for (const int kampf : einzelrunden) {
       Tabelle t = quelle_->einzel(kampf, 0, mindest);
-      daten(dz, "einzel_kampf_" + std::to_string(kampf), kampf_titel(d, kampf), "Einzel " + std::to_string(kampf),
+      daten(dz, "einzel_kampf_" + std::to_string(kampf), kampf_titel(liga_, d, kampf), "Einzel " + std::to_string(kampf),
             t);
       if (abschnitte.empty())
         abschnitte.push_back(
-            {.ueberschrift = kampf_titel(d, kampf), .tabelle = std::move(t), .id = "kampf-" + std::to_string(kampf)});
+            {.ueberschrift = kampf_titel(liga_, d, kampf), .tabelle = std::move(t), .id = "kampf-" + std::to_string(kampf)});
     }
     seite(o + dz.namen.einzel_kampf, kopf(dz, "Einzelergebnisse", "../", 3), abschnitte, dz, "");
   }
@@ -418,7 +420,7 @@ void Lauf::disziplin(int d) {
     daten(dz, "einzel_schnitt", "Einzel nach Ringschnitt", "Einzel Schnitt", schnitt);
     std::vector<Abschnitt> abschnitte{
         {.zeile = "gewertet ab " + std::to_string(mindest) + " Ergebnissen",
-         .tabelle = einzel_mit_runden(schnitt, tav_win_daten, d, einzelrunden.empty() ? 0 : einzelrunden.front())}};
+         .tabelle = einzel_mit_runden(schnitt, liga_, d, einzelrunden.empty() ? 0 : einzelrunden.front())}};
     seite(o + dz.namen.einzel_schnitt, kopf(dz, "Einzel nach Ringschnitt", "../", 4), abschnitte, dz, "");
   }
   // Line-ups of every round that has pairings, class by class: the rounds
@@ -443,7 +445,7 @@ void Lauf::disziplin(int d) {
                     .ebene = 3,
                     .id = "kampf-" + std::to_string(kampf) + "-klasse-" + id_aus_text(klasse),
                     .web = {.id_praefix = "k" + std::to_string(kampf) + "-"}};
-        if (c == 0) a.zeile = kampf_titel(d, kampf);
+        if (c == 0) a.zeile = kampf_titel(liga_, d, kampf);
         gepaart = gepaart || !a.tabelle.zeilen.empty();
         runde.push_back(std::move(a));
       }
@@ -464,13 +466,13 @@ void Lauf::disziplin(int d) {
     const auto filter = quelle_->filter_eintraege();
     Tabelle gesammelt;
     std::set<int> gesehen;
-    for (std::size_t v = 0; v < vereine.size() && v < tav_win_daten.vereins_liste.size(); ++v) {
-      const int nr = tav_win_daten.vereins_liste[v].vereins_nr;
+    for (std::size_t v = 0; v < vereine.size() && v < liga_.vereins_liste.size(); ++v) {
+      const int nr = liga_.vereins_liste[v].vereins_nr;
       if (!gesehen.insert(nr).second) {
         schritt();
         continue;
       }
-      const std::string name = ohne_endblanks(feld_utf8(tav_win_daten.vereins_liste[v].vereins_name));
+      const std::string name = ohne_endblanks(feld_utf8(liga_.vereins_liste[v].vereins_name));
       const std::string titel = name + " (Verein Nr. " + std::to_string(nr) + ")";
       std::vector<Tabelle> tabellen;
       for (std::size_t f = 0; f < filter.size(); ++f)
@@ -503,7 +505,7 @@ void Lauf::disziplin(int d) {
   if (ankuendigung != nullptr) {
     AnkuendigungsDisziplin a{.slot = d, .name = dz.name, .saison = dz.saison,
                              .seite = adresse(dz.ordner) + "/" + adresse(dz.namen.begegnungen), .runden = mannschaftsrunden};
-    for (int k = 0; k < 10; ++k) a.kampf_daten[k] = ohne_endblanks(feld_utf8(tav_win_daten.termine.kampf_datum[d][k]));
+    for (int k = 0; k < 10; ++k) a.kampf_daten[k] = ohne_endblanks(feld_utf8(liga_.termine.kampf_datum[d][k]));
     ankuendigung->disziplin(a, *quelle_);
   }
   if (json_ != nullptr) std::fputs("]}", json_);
@@ -513,7 +515,7 @@ void Lauf::disziplin(int d) {
 
 void Lauf::startseite() {
   Seitenkopf k;
-  k.titel = liga_.empty() ? "Rundenwettkampf-Ergebnisse" : liga_;
+  k.titel = bezeichnung_.empty() ? "Rundenwettkampf-Ergebnisse" : bezeichnung_;
   k.stilvorlage = "stil.css";
   k.stand = stand_;
   if (ankuendigung != nullptr) k.feed = feed_datei;
@@ -598,7 +600,7 @@ std::string heutiges_datum() {
   return text;
 }
 
-ExportErgebnis liga_exportieren(const std::string& angegeben, const ExportOptionen& optionen,
+ExportErgebnis liga_exportieren(const TavWinDaten& liga, const std::string& angegeben, const ExportOptionen& optionen,
                                 const ExportFortschritt& fortschritt) {
   ExportErgebnis ergebnis;
   // "site/" names the folder "site"; through a link ("link/") it is no folder of ours.
@@ -614,20 +616,19 @@ ExportErgebnis liga_exportieren(const std::string& angegeben, const ExportOption
     ergebnis.meldung = "Der Ordner enthält keinen früheren Export und wird nicht ersetzt: " + ordner;
     return ergebnis;
   }
-  // The tabs remember their selections while the rows are made; the league
-  // as it was comes back afterwards.
-  const auto gesichert = std::make_unique<TavWinDaten>(tav_win_daten);
+  // The tabs remember their selections while the rows are made: they do so in a copy.
+  const auto arbeit = std::make_unique<TavWinDaten>(liga);
   // What is new since the previous export in this folder, for the feed.
   std::optional<LigaVergleich> vergleich;
   std::string frueherer_feed;
   if (zielordner_pruefen(ordner) == Zielordner::frueherer_export) {
-    if (const auto frueher = frueherer_stand(ordner)) vergleich = ligen_vergleichen(*frueher, liga_stand_erfassen(tav_win_daten));
+    if (const auto frueher = frueherer_stand(ordner)) vergleich = ligen_vergleichen(*frueher, liga_stand_erfassen(liga));
     std::ifstream feed(ordner + "/" + feed_datei, std::ios::binary);
     std::ostringstream text;
     text << feed.rdbuf();
     frueherer_feed = text.str();
   }
-  Ankuendigung ankuendigung(ohne_endblanks(feld_utf8(tav_win_daten.kopfdaten.bezeichnung)), std::time(nullptr),
+  Ankuendigung ankuendigung(ohne_endblanks(feld_utf8(liga.kopfdaten.bezeichnung)), std::time(nullptr),
                             std::move(vergleich), std::move(frueherer_feed));
   std::string fehler;
   bool gut = false;
@@ -635,11 +636,11 @@ ExportErgebnis liga_exportieren(const std::string& angegeben, const ExportOption
   std::string warnungen;
   bool ohne_xlsx = false;
   {
-    Lauf lauf(optionen, fortschritt);
+    Lauf lauf(*arbeit, optionen, fortschritt);
     lauf.ankuendigung = &ankuendigung;
     if (lauf.starten(ordner, fehler)) {
       for (int d = 0; d < 3; ++d)
-        if (!feld_text(tav_win_daten.kopfdaten.disziplin_name[d]).empty()) lauf.disziplin(d);
+        if (!feld_text(liga.kopfdaten.disziplin_name[d]).empty()) lauf.disziplin(d);
       lauf.startseite();
       gut = lauf.abschliessen(fehler);
     }
@@ -647,7 +648,6 @@ ExportErgebnis liga_exportieren(const std::string& angegeben, const ExportOption
     warnungen = lauf.warnungen;
     ohne_xlsx = lauf.ohne_xlsx;
   }
-  tav_win_daten = *gesichert;
   if (!gut) {
     ergebnis.status = ohne_xlsx                                        ? ExportStatus::ohne_xlsx
                       : zielordner_pruefen(ordner) == Zielordner::fremd ? ExportStatus::kein_export

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "data/tav_win_daten.h"
 #include "export/xlsx_mappe.h"
 
 struct ExportOptionen {
@@ -37,9 +38,8 @@ struct ExportErgebnis {
 // Called after each page or data file: done so far, expected in all.
 using ExportFortschritt = std::function<void(int erledigt, int gesamt)>;
 
-// Exports the league in the global store. The store is left exactly as it
-// was, although the tabs remember their selections while the rows are made.
-ExportErgebnis liga_exportieren(const std::string& ordner, const ExportOptionen& optionen,
+// Exports the league; it is only read.
+ExportErgebnis liga_exportieren(const TavWinDaten& liga, const std::string& ordner, const ExportOptionen& optionen,
                                 const ExportFortschritt& fortschritt = {});
 
 // Today's local date as TT.MM.JJJJ.

@@ -19,15 +19,15 @@ Tabelle tabelle_aus_liste(const SpeicherListe& liste) {
   return t;
 }
 
-Zeilenquelle::Zeilenquelle() {
+Zeilenquelle::Zeilenquelle(TavWinDaten& liga) : liga_(liga) {
   spalten_einrichten(elemente_.elemente());
-  ansicht_aktualisieren(elemente_.elemente(), tav_win_daten);
-  verzeichnis_ = std::make_unique<Verzeichnis>(tav_win_daten, aktuelle_disziplin(tav_win_daten));
+  ansicht_aktualisieren(elemente_.elemente(), liga_);
+  verzeichnis_ = std::make_unique<Verzeichnis>(liga_, aktuelle_disziplin(liga_));
 }
 
 void Zeilenquelle::disziplin_waehlen(int d) {
-  ::disziplin_waehlen(elemente_.elemente(), tav_win_daten, d);
-  verzeichnis_ = std::make_unique<Verzeichnis>(tav_win_daten, aktuelle_disziplin(tav_win_daten));
+  ::disziplin_waehlen(elemente_.elemente(), liga_, d);
+  verzeichnis_ = std::make_unique<Verzeichnis>(liga_, aktuelle_disziplin(liga_));
 }
 
 Tabelle Zeilenquelle::zeigen(SpeicherListe& liste, TabInhalt inhalt) {
@@ -47,7 +47,7 @@ Tabelle Zeilenquelle::tabellen() { return tabelle_aus_liste(elemente_.ListView1)
 
 Tabelle Zeilenquelle::ergebnisse(int kampf) {
   elemente_.ComboBoxKampNrM.item_index_setzen(kampf);
-  return zeigen(elemente_.ListView2, ergebnisse_aufbauen(tav_win_daten, auswahl_lesen(elemente_.elemente())));
+  return zeigen(elemente_.ListView2, ergebnisse_aufbauen(liga_, auswahl_lesen(elemente_.elemente())));
 }
 
 Tabelle Zeilenquelle::aufstellungen(int kampf, int klasse) {

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "bedienung/speicher_elemente.h"
+#include "data/tav_win_daten.h"
 #include "export/tabelle.h"
 #include "views/tab_inhalt.h"
 #include "views/verzeichnis.h"
 
 class Zeilenquelle {
  public:
-  // Runs the full refresh on the league in the global store. The tabs write
-  // their remembered selections back as they are rebuilt; a caller that must
-  // keep the store untouched saves and restores it around its use. The store
-  // must not change while the source is used.
-  Zeilenquelle();
+  // Runs the full refresh on the league given. The tabs write their
+  // remembered selections back into it as they are rebuilt: give a working
+  // copy where the league must stay as it is. It must outlive the source.
+  explicit Zeilenquelle(TavWinDaten& liga);
 
   // Shows discipline slot d (the "Disziplin" menu item) and refreshes.
   void disziplin_waehlen(int d);
@@ -45,6 +45,7 @@ class Zeilenquelle {
   // the build sets stays for later builds, as in the window.
   Tabelle zeigen(SpeicherListe& liste, TabInhalt inhalt);
 
+  TavWinDaten& liga_;
   SpeicherElemente elemente_;
   // Lookups of the shown discipline, kept across the many builds of one page.
   std::unique_ptr<Verzeichnis> verzeichnis_;

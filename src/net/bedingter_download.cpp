@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/datei_zugriff.h"
+#include "format/datei_zugriff.h"
 #include "net/sha256.h"
 
 std::string herkunft_pfad(const std::string& datei) { return datei + ".herkunft"; }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "data/ergebnisdatei.h"
-#include "data/programmstart.h"
+#include "format/ergebnisdatei.h"
+#include "format/programmstart.h"
 #include "data/tav_win_daten.h"
 #include "data/text_feld.h"
 #include "net/dokument_name.h"
@@ -20,8 +20,8 @@ std::string temp_datei_pfad(const std::string& verzeichnis) {
   return verzeichnis + "/tempdat.rid";
 }
 
-DownloadSchritte::DownloadSchritte(HttpClient& client, const DownloadBedienelemente& elemente)
-    : client_(client), elemente_(elemente) {
+DownloadSchritte::DownloadSchritte(HttpClient& client, const DownloadBedienelemente& elemente, TavWinDaten& liga)
+    : client_(client), elemente_(elemente), liga_(liga) {
   client_.ereignisse_setzen(this);
 }
 
@@ -32,7 +32,7 @@ DownloadSchritte::~DownloadSchritte() {
 }
 
 void DownloadSchritte::anzeigen() {
-  const std::string adresse = nach_utf8(feld_text(tav_win_daten.einstellungen.download_url));
+  const std::string adresse = nach_utf8(feld_text(liga_.einstellungen.download_url));
   elemente_.Label2->text_setzen(adresse);
   const std::string pfad = temp_datei_pfad(temp_verzeichnis_.empty() ? startverzeichnis : temp_verzeichnis_);
   temp_datei_entfernen();
@@ -135,7 +135,7 @@ void DownloadSchritte::dokument_ende(const HttpAbschluss& abschluss) {
   } else {
     if (!vergleichsdatei_.empty()) herkunft_ = {abschluss.etag, sha256_datei(pfad).value_or("")};
     zuletzt_geaendert_ = abschluss.zuletzt_geaendert;
-    const Leseergebnis gelesen = ergebnisdatei_laden(pfad, tav_win_daten, Schreibschutz::belassen);
+    const Leseergebnis gelesen = ergebnisdatei_laden(pfad, liga_, Schreibschutz::belassen);
     if (!gelesen.ok()) fehlergrund_ = gelesen.grund();
   }
   if (!fehlergrund_.empty()) download_ergebnis_ = DownloadErgebnis::fehlerhaft;

@@ -7,8 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "data/datei_laden.h"
-#include "data/ergebnisdatei.h"
+#include "data/tav_win_daten.h"
+#include "format/datei_laden.h"
+#include "format/ergebnisdatei.h"
 #include "net/bedingter_download.h"
 #include "net/download_oberflaeche.h"
 #include "net/empfangsdatei.h"
@@ -43,13 +44,15 @@ class DownloadSchritte : public HttpEreignisse {
  public:
   enum class Zustand { bereit, kopfpruefung, uebertragung, wartet, geschlossen };
 
-  DownloadSchritte(HttpClient& client, const DownloadBedienelemente& elemente);
+  // Downloads from the address in the settings of `liga` and loads the file
+  // that arrives into it, as opening a file would.
+  DownloadSchritte(HttpClient& client, const DownloadBedienelemente& elemente, TavWinDaten& liga);
   ~DownloadSchritte() override;
   DownloadSchritte(const DownloadSchritte&) = delete;
   DownloadSchritte& operator=(const DownloadSchritte&) = delete;
 
   // The show step (FormShow): address label, temporary file, header check,
-  // then the GET. Reads download_url and startverzeichnis afresh.
+  // then the GET. Reads the league's download_url and startverzeichnis afresh.
   void anzeigen();
   // Where the temporary file is created instead of the start directory.
   void temp_verzeichnis_setzen(const std::string& verzeichnis) { temp_verzeichnis_ = verzeichnis; }
@@ -86,6 +89,7 @@ class DownloadSchritte : public HttpEreignisse {
 
   HttpClient& client_;
   DownloadBedienelemente elemente_;
+  TavWinDaten& liga_;
   std::unique_ptr<Empfangsdatei> temp_datei_;
   DownloadErgebnis download_ergebnis_ = DownloadErgebnis::abgebrochen;
   Zustand zustand_ = Zustand::bereit;

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "data/datei_zugriff.h"
+#include "format/datei_zugriff.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "print/druck_anzeige.h"
 
-#include "data/ergebnisdatei_schreiben.h"
+#include "format/ergebnisdatei_schreiben.h"
 #include "data/tav_win_daten.h"
 #include "data/text_feld.h"
 #include "print/druck_ausgaben.h"
@@ -67,19 +67,19 @@ DruckErgebnis druck_anzeige(Tab tab, const TavWinDaten& daten, const Bedieneleme
       ergebnis.gedruckt = true;
       break;
     case Tab::mannschaftsergebnisse:
-      druck_mannschaftsergebnisse(leinwand, daten, datum, auswahl.kampf_nr_m);
+      druck_mannschaftsergebnisse(leinwand, daten, datum, auswahl.ergebnisse_kampf);
       ergebnis.gedruckt = true;
       break;
     case Tab::mannschaftsaufstellungen:
-      druck_mannschaftsaufstellungen(leinwand, daten, datum, auswahl.knr_ma, auswahl.mkl);
+      druck_mannschaftsaufstellungen(leinwand, daten, datum, auswahl.aufstellung_kampf, auswahl.mannschaftsklasse);
       ergebnis.gedruckt = true;
       break;
     case Tab::einzelergebnisse: {
-      const int kampf = auswahl.kampf_nr_e;
-      const int jahrgang = auswahl.jkl;
+      const int kampf = auswahl.einzel_kampf;
+      const int jahrgang = auswahl.jahrgangsklasse;
       // Ranked once: the dialog's total and the printed rows come from the same order.
       const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(
-          kampf, jahrgang, auswahl.anz_erg, Verzeichnis(daten, aktuelle_disziplin(daten)));
+          kampf, jahrgang, auswahl.mindestzahl, Verzeichnis(daten, aktuelle_disziplin(daten)));
       const auto gesamt = static_cast<int32_t>(reihenfolge.size());
       if (!dialog.zeigen(gesamt, "1", std::to_string(gesamt), druck_seitenzahl(1, gesamt))) break;
       ergebnis.gedruckt = druck_einzelergebnisse(leinwand, daten, datum, reihenfolge, kampf, jahrgang,
@@ -87,7 +87,7 @@ DruckErgebnis druck_anzeige(Tab tab, const TavWinDaten& daten, const Bedieneleme
       break;
     }
     case Tab::vereine:
-      druck_vereinsergebnisse(leinwand, daten, datum, auswahl.vereins_text, auswahl.vr_ea);
+      druck_vereinsergebnisse(leinwand, daten, datum, auswahl.vereins_text, auswahl.vereins_ansicht);
       ergebnis.gedruckt = true;
       break;
   }

@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "data/text_feld.h"
-#include "verlauf/ranglisten_zugang.h"
+#include "views/ranglisten_zugang.h"
 
 namespace {
 

@@ -119,15 +119,15 @@ void spalten_einrichten(Bedienelemente& b) {
 
 TabAuswahl auswahl_lesen(const Bedienelemente& b) {
   TabAuswahl auswahl;
-  auswahl.kampf_nr_m = index_von(b.ComboBoxKampNrM);
-  auswahl.knr_ma = index_von(b.ComboBoxKnrMa);
-  auswahl.mkl = index_von(b.ComboBoxMkl);
-  auswahl.kampf_nr_e = index_von(b.ComboBoxKampNrE);
-  auswahl.jkl = index_von(b.ComboBoxJKL);
-  auswahl.anz_erg = index_von(b.ComboBoxAnzErg);
-  auswahl.vereine = index_von(b.ComboBoxVereine);
+  auswahl.ergebnisse_kampf = index_von(b.ComboBoxKampNrM);
+  auswahl.aufstellung_kampf = index_von(b.ComboBoxKnrMa);
+  auswahl.mannschaftsklasse = index_von(b.ComboBoxMkl);
+  auswahl.einzel_kampf = index_von(b.ComboBoxKampNrE);
+  auswahl.jahrgangsklasse = index_von(b.ComboBoxJKL);
+  auswahl.mindestzahl = index_von(b.ComboBoxAnzErg);
+  auswahl.verein = index_von(b.ComboBoxVereine);
   auswahl.vereins_text = b.ComboBoxVereine != nullptr ? b.ComboBoxVereine->text() : std::string();
-  auswahl.vr_ea = index_von(b.ComboBoxVrEa);
+  auswahl.vereins_ansicht = index_von(b.ComboBoxVrEa);
   return auswahl;
 }
 

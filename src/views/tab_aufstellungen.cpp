@@ -63,8 +63,8 @@ TabInhalt aufstellungen_aufbauen(const TavWinDaten& daten, const TabAuswahl& aus
 TabInhalt aufstellungen_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl, Aufbau aufbau) {
   const TavWinDaten& daten = verzeichnis.daten();
   TabInhalt tab;
-  const int runde = auswahl.knr_ma;
-  const int klasse = auswahl.mkl;
+  const int runde = auswahl.aufstellung_kampf;
+  const int klasse = auswahl.mannschaftsklasse;
   const int d = aktuelle_disziplin(daten);
   if (d >= 0) {
     tab.akt_kampf = als_gemerkte_auswahl(runde);

@@ -15,7 +15,7 @@ namespace {
 // The captions and the minimum list's visibility follow the round selection alone.
 TabInhalt einzel_rahmen(const TabAuswahl& auswahl) {
   TabInhalt tab;
-  const bool nach_schnitt = auswahl.kampf_nr_e == 0;
+  const bool nach_schnitt = auswahl.einzel_kampf == 0;
   if (nach_schnitt)
     tab.spalten = {{5, "  Schnitt", 70}, {6, " Kämpfe", 60}};
   else
@@ -173,9 +173,9 @@ void zeile_formatieren(const EinzelEintrag& eintrag, const EinzelTexte& gemeinsa
 class EinzelAbruf final : public Zeilenabruf {
  public:
   EinzelAbruf(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl)
-      : gemeinsam_(verzeichnis.daten()), nach_schnitt_(auswahl.kampf_nr_e == 0) {
-    const int s = auswahl.kampf_nr_e;
-    ordnung_ = einzelrangliste_sammeln(s, auswahl.jkl, auswahl.anz_erg, verzeichnis);
+      : gemeinsam_(verzeichnis.daten()), nach_schnitt_(auswahl.einzel_kampf == 0) {
+    const int s = auswahl.einzel_kampf;
+    ordnung_ = einzelrangliste_sammeln(s, auswahl.jahrgangsklasse, auswahl.mindestzahl, verzeichnis);
     const auto& ergebnisse = verzeichnis.daten().schuetz_erg_liste;
     eintraege_.resize(ordnung_.size());
     for (std::size_t i = 0; i < ordnung_.size(); ++i) {
@@ -219,8 +219,8 @@ class EinzelAbruf final : public Zeilenabruf {
 
 TabInhalt einzelergebnisse_ausgeben(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl, const ZeilenZiel& ziel) {
   TabInhalt tab = einzel_rahmen(auswahl);
-  const int s = auswahl.kampf_nr_e;
-  const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(s, auswahl.jkl, auswahl.anz_erg, verzeichnis);
+  const int s = auswahl.einzel_kampf;
+  const std::vector<int32_t> reihenfolge = einzelrangliste_ordnen(s, auswahl.jahrgangsklasse, auswahl.mindestzahl, verzeichnis);
   tab.druck_zeilen_gesamt = static_cast<int32_t>(reihenfolge.size());
   const EinzelTexte gemeinsam(verzeichnis.daten());
   // One row, refilled for every shooter: nothing of the list is kept here,

@@ -65,7 +65,7 @@ TabInhalt ergebnisse_aufbauen(const TavWinDaten& daten, const TabAuswahl& auswah
 
 TabInhalt ergebnisse_aufbauen(const Verzeichnis& verzeichnis, const TabAuswahl& auswahl, Aufbau aufbau) {
   TabInhalt tab;
-  const int s = auswahl.kampf_nr_m;
+  const int s = auswahl.ergebnisse_kampf;
   const int d = verzeichnis.disziplin();
   // Choosing the ranking by average (or nothing) remembers round index 0.
   if (d >= 0) tab.akt_kampf = als_gemerkte_auswahl(s - 1 < 0 ? 0 : s - 1);

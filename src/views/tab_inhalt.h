@@ -26,15 +26,15 @@ struct TabZeile {
 // The selections the builders read: item indexes of the selection lists
 // (-1: none selected) and the club list's shown text.
 struct TabAuswahl {
-  int kampf_nr_m = -1;       // ComboBoxKampNrM: 0 by average, k round k
-  int knr_ma = -1;           // ComboBoxKnrMa: round index
-  int mkl = -1;              // ComboBoxMkl: class index
-  int kampf_nr_e = -1;       // ComboBoxKampNrE: 0 by average, k round k
-  int jkl = -1;              // ComboBoxJKL: 0 all, k age class k - 1
-  int anz_erg = -1;          // ComboBoxAnzErg: at least m + 1 rounds
-  int vereine = -1;          // ComboBoxVereine
-  std::string vereins_text;  // ComboBoxVereine's text, which leads with the club number
-  int vr_ea = -1;            // ComboBoxVrEa: view of the club's rounds
+  int ergebnisse_kampf = -1;   // ComboBoxKampNrM: 0 by average, k round k
+  int aufstellung_kampf = -1;  // ComboBoxKnrMa: round index
+  int mannschaftsklasse = -1;  // ComboBoxMkl: class index
+  int einzel_kampf = -1;       // ComboBoxKampNrE: 0 by average, k round k
+  int jahrgangsklasse = -1;    // ComboBoxJKL: 0 all, k age class k - 1
+  int mindestzahl = -1;        // ComboBoxAnzErg: at least m + 1 rounds
+  int verein = -1;             // ComboBoxVereine
+  std::string vereins_text;    // ComboBoxVereine's text, which leads with the club number
+  int vereins_ansicht = -1;    // ComboBoxVrEa: view of the club's rounds
 };
 
 // Whether a build makes the rows, or only what the tab sets and remembers

@@ -14,8 +14,8 @@ TabInhalt vereinszeilen(const TavWinDaten& daten, const TabAuswahl& auswahl,
                         const std::vector<Verzeichnis::Vereinsschuetze>& schuetzen) {
   TabInhalt tab;
   const int d = aktuelle_disziplin(daten);
-  if (d >= 0) tab.akt_verein = als_gemerkte_auswahl(auswahl.vereine);
-  int sicht = auswahl.vr_ea;
+  if (d >= 0) tab.akt_verein = als_gemerkte_auswahl(auswahl.verein);
+  int sicht = auswahl.vereins_ansicht;
   if (sicht < 0 || sicht > sicht_mannschaftswechsel) sicht = 0;
   if (d < 0) return tab;
 

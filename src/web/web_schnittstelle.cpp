@@ -9,12 +9,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/datei_laden.h"
+#include "format/datei_laden.h"
 #include "data/tav_win_daten.h"
 #include "export/ansicht_wahl.h"
 #include "export/tabellen_formate.h"
 #include "print/druck_anzeige.h"
-#include "verlauf/neu_marken.h"
+#include "vergleich/neu_marken.h"
 #include "verlauf/verlauf.h"
 #include "verlauf/verlauf_druck.h"
 #include "views/auswahl_texte.h"
@@ -23,8 +23,10 @@
 
 namespace {
 
-// The league as loaded; every view starts from a copy of it.
+// The league as loaded; every view starts from a copy of it, `arbeit`, into
+// which the tabs write their selections back.
 TavWinDaten geladen;
+TavWinDaten arbeit;
 bool liga_da = false;
 
 // The controls and rows of the view shown last, for its courses and printout.
@@ -108,12 +110,12 @@ extern "C" {
 // file's name for the message. Empty when loaded, else the German message
 // with the reason, as `rwk` prints it.
 EMSCRIPTEN_KEEPALIVE const char* rwk_oeffnen(const char* pfad, const char* name) {
-  const Ladeergebnis ergebnis = datei_laden(pfad, tav_win_daten);
+  const Ladeergebnis ergebnis = datei_laden(pfad, arbeit);
   liga_da = ergebnis.geladen;
   elemente.reset();
   zeilen = Tabelle{};
   if (!ergebnis.geladen) return antworten(ergebnis.meldung + ": " + name + ": " + ergebnis.grund);
-  geladen = tav_win_daten;
+  geladen = arbeit;
   return antworten("");
 }
 
@@ -132,9 +134,9 @@ EMSCRIPTEN_KEEPALIVE const char* rwk_ansicht(const char* anfrage) {
   AnsichtOptionen optionen;
   zeilen = Tabelle{};
   elemente = std::make_unique<SpeicherElemente>();
-  tav_win_daten = geladen;
+  arbeit = geladen;
   if (!ansicht_optionen_pruefen(a.value("ansicht", "tabellen"), gegeben, optionen, fehler) ||
-      !ansicht_optionen_anwenden(optionen, *elemente, tav_win_daten, fehler)) {
+      !ansicht_optionen_anwenden(optionen, *elemente, arbeit, fehler)) {
     elemente.reset();
     return antworten(json_text(nlohmann::json{{"fehler", fehler}}) + "\n");
   }
@@ -142,7 +144,7 @@ EMSCRIPTEN_KEEPALIVE const char* rwk_ansicht(const char* anfrage) {
   std::string aus = json_text(bedienung(*elemente)) + "\n";
   zeilen.spalten = ansicht_spalten(optionen.ansicht, *elemente);
   tsv_kopf_anhaengen(aus, zeilen.spalten);
-  ansicht_zeilen(optionen.ansicht, *elemente, tav_win_daten, [&aus](const Tabelle::Zeile& zeile) {
+  ansicht_zeilen(optionen.ansicht, *elemente, arbeit, [&aus](const Tabelle::Zeile& zeile) {
     tsv_zeile_anhaengen(aus, zeile);
     zeilen.zeilen.push_back(zeile);
   });
@@ -157,20 +159,20 @@ EMSCRIPTEN_KEEPALIVE const char* rwk_verlauf(int zeile, int spalte) {
   const Tabelle::Zeile& z = zeilen.zeilen[static_cast<std::size_t>(zeile)];
   const Tab tab = gezeigt.ansicht;
   const Zeilenziel ziel = zeilenziel(tab, gezeigter_kampf(tab, *elemente), spalte, z.marke, z.zellen);
-  const int d = aktuelle_disziplin(tav_win_daten);
+  const int d = aktuelle_disziplin(arbeit);
   if (d < 0) return antworten("");
   SvgLeinwand leinwand(4800, 6600, 600);
   if (ziel.schuetzen_nr > 0) {
-    const SchuetzenVerlauf v = schuetzen_verlauf(tav_win_daten, d, ziel.schuetzen_nr);
+    const SchuetzenVerlauf v = schuetzen_verlauf(arbeit, d, ziel.schuetzen_nr);
     if (!v.gefunden) return antworten("");
-    verlauf_drucken(leinwand, tav_win_daten, druckdatum_heute(), v);
+    verlauf_drucken(leinwand, arbeit, druckdatum_heute(), v);
     return antworten(leinwand.svg("Verlauf " + v.name));
   }
   if (ziel.mannschaft_name.empty()) return antworten("");
-  const int32_t nr = mannschaft_nach_name(tav_win_daten, d, ziel.mannschaft_name);
-  const MannschaftsVerlauf v = mannschafts_verlauf(tav_win_daten, d, nr);
+  const int32_t nr = mannschaft_nach_name(arbeit, d, ziel.mannschaft_name);
+  const MannschaftsVerlauf v = mannschafts_verlauf(arbeit, d, nr);
   if (nr == 0 || !v.gefunden) return antworten("");
-  verlauf_drucken(leinwand, tav_win_daten, druckdatum_heute(), v);
+  verlauf_drucken(leinwand, arbeit, druckdatum_heute(), v);
   return antworten(leinwand.svg("Verlauf " + v.name));
 }
 
@@ -179,11 +181,11 @@ EMSCRIPTEN_KEEPALIVE const char* rwk_verlauf(int zeile, int spalte) {
 EMSCRIPTEN_KEEPALIVE const char* rwk_druck() {
   if (!elemente) return antworten("[]");
   const Tab tab = gezeigt.ansicht;
-  const std::string titel = druckdialog_titel(tab, tav_win_daten, elemente->elemente());
+  const std::string titel = druckdialog_titel(tab, arbeit, elemente->elemente());
   SeitenSvg leinwand(4800, 6600, 600);
   GanzerBereich bereich;
   const DruckErgebnis ergebnis =
-      druck_anzeige(tab, tav_win_daten, elemente->elemente(), leinwand, bereich, druckdatum_heute());
+      druck_anzeige(tab, arbeit, elemente->elemente(), leinwand, bereich, druckdatum_heute());
   if (!ergebnis.gedruckt) return antworten("[]");
   return antworten(json_text(nlohmann::json(leinwand.seiten(titel))));
 }

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/byte_schreiber.h"
-#include "data/store_json.h"
+#include "format/byte_schreiber.h"
+#include "format/store_json.h"
 #include "data/tav_win_daten.h"
 
 namespace daten_test {

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "data/store_json.h"
+#include "format/store_json.h"
 #include "data/tav_win_daten.h"
 #include "views/ansicht.h"
 #include "bedienung/speicher_elemente.h"

@@ -10,7 +10,7 @@
 
 #include "export/xlsx_mappe.h"
 #ifdef RWK_MIT_XLSX
-#include "qt_module/xlsx_modul.h"
+#include "xlsx/xlsx_modul.h"
 #endif
 
 struct MappeAufzeichnung {

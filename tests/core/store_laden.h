@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/store_json.h"
+#include "format/store_json.h"
 #include "data/tav_win_daten.h"
 #include "views/disziplin.h"
 #include "views/verzeichnis.h"

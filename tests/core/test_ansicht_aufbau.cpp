@@ -17,14 +17,14 @@ namespace {
 
 TabAuswahl auswahl(int kampf_m, int knr_ma, int mkl, int kampf_e, int jkl, int anz_erg, int verein, int vr_ea) {
   TabAuswahl a;
-  a.kampf_nr_m = kampf_m;
-  a.knr_ma = knr_ma;
-  a.mkl = mkl;
-  a.kampf_nr_e = kampf_e;
-  a.jkl = jkl;
-  a.anz_erg = anz_erg;
-  a.vereine = verein;
-  a.vr_ea = vr_ea;
+  a.ergebnisse_kampf = kampf_m;
+  a.aufstellung_kampf = knr_ma;
+  a.mannschaftsklasse = mkl;
+  a.einzel_kampf = kampf_e;
+  a.jahrgangsklasse = jkl;
+  a.mindestzahl = anz_erg;
+  a.verein = verein;
+  a.vereins_ansicht = vr_ea;
   return a;
 }
 
@@ -73,7 +73,7 @@ TEST(Aufbau, WithoutRowsEverythingButTheRowsAsTheFullBuild) {
       for (const TabAuswahl& a : auswahlen()) {
         for (const Tab tab : alle_tabs) {
           SCOPED_TRACE(testing::Message()
-                       << fixture << " d " << d << " tab " << tab_index(tab) << " kampf_e " << a.kampf_nr_e);
+                       << fixture << " d " << d << " tab " << tab_index(tab) << " kampf_e " << a.einzel_kampf);
           const TabInhalt voll = tab_aufbauen(tab, tav_win_daten, a);
           const TabInhalt ohne = tab_aufbauen(tab, tav_win_daten, a, Aufbau::ohne_zeilen);
           EXPECT_TRUE(ohne.zeilen.empty());
@@ -91,10 +91,10 @@ TEST(Aufbau, RowsHandedOutAreTheRowsBuilt) {
     for (TabAuswahl a : auswahlen()) {
       // The club list's text as the window shows it for the selected entry.
       const auto& vereine = tav_win_daten.vereins_liste;
-      if (a.vereine >= 0 && static_cast<std::size_t>(a.vereine) < vereine.size())
-        a.vereins_text = vereins_eintrag(vereine[static_cast<std::size_t>(a.vereine)]);
+      if (a.verein >= 0 && static_cast<std::size_t>(a.verein) < vereine.size())
+        a.vereins_text = vereins_eintrag(vereine[static_cast<std::size_t>(a.verein)]);
       for (const Tab tab : alle_tabs) {
-        SCOPED_TRACE(testing::Message() << fixture << " tab " << tab_index(tab) << " kampf_e " << a.kampf_nr_e);
+        SCOPED_TRACE(testing::Message() << fixture << " tab " << tab_index(tab) << " kampf_e " << a.einzel_kampf);
         const TabInhalt voll = tab_aufbauen(tab, tav_win_daten, a);
         std::vector<TabZeile> ausgegeben;
         const TabInhalt rahmen =

@@ -300,9 +300,9 @@ TEST(TabInhalte, EinzelergebnisseOnCallEqualTheRowsWrittenOut) {
       for (int mindest = -1; mindest <= (kampf == 0 ? 3 : -1); ++mindest) {
         SCOPED_TRACE(testing::Message() << kampf << " " << jkl << " " << mindest);
         TabAuswahl auswahl;
-        auswahl.kampf_nr_e = kampf;
-        auswahl.jkl = jkl;
-        auswahl.anz_erg = mindest;
+        auswahl.einzel_kampf = kampf;
+        auswahl.jahrgangsklasse = jkl;
+        auswahl.mindestzahl = mindest;
         std::vector<std::vector<std::string>> ausgegeben;
         const TabInhalt aus = einzelergebnisse_ausgeben(verzeichnis, auswahl,
                                                         [&](TabZeile& zeile) { ausgegeben.push_back(zeile.texte); });

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "daten_hilfen.h"
-#include "data/datei_laden.h"
+#include "format/datei_laden.h"
 #include "data/einstellungen.h"
-#include "data/ergebnisdatei_schreiben.h"
-#include "data/interndaten.h"
+#include "format/ergebnisdatei_schreiben.h"
+#include "format/interndaten.h"
 #include "data/text_feld.h"
 
 using namespace daten_test;

@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "download_attrappen.h"
-#include "data/ergebnisdatei_schreiben.h"
-#include "data/programmstart.h"
-#include "data/store_json.h"
+#include "format/ergebnisdatei_schreiben.h"
+#include "format/programmstart.h"
+#include "format/store_json.h"
 #include "data/tav_win_daten.h"
 #include "data/text_feld.h"
 #include "net/dokument_name.h"

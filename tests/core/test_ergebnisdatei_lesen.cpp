@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "daten_hilfen.h"
-#include "data/ergebnisdatei.h"
-#include "data/ergebnisdatei_schreiben.h"
+#include "format/ergebnisdatei.h"
+#include "format/ergebnisdatei_schreiben.h"
 #include "data/text_feld.h"
 
 using namespace daten_test;

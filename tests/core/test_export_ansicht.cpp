@@ -41,7 +41,7 @@ TEST(ExportAnsicht, LiegtBeiJederErgebnisdateiUndJedeSeiteVerweistDarauf) {
   feld_setzen(tav_win_daten.einstellungen.seiten[0].seite_einzel_kampf, "viewer.js");
 
   const ExportErgebnis e =
-      liga_exportieren((wurzel / "site").string(), {.stand = "01.02.2027", .ansicht_ordner = quelle.string()});
+      liga_exportieren(tav_win_daten, (wurzel / "site").string(), {.stand = "01.02.2027", .ansicht_ordner = quelle.string()});
   ASSERT_EQ(e.status, ExportStatus::fertig) << e.meldung;
   EXPECT_THAT(e.meldung, ::testing::HasSubstr("Ungültiger Seitenname \"viewer.js\""));
 

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <vector>
 
-#include "data/ergebnisdatei.h"
+#include "format/ergebnisdatei.h"
 #include "data/text_feld.h"
 #include "export/export_ordner.h"
 #include "export/liga_export.h"
@@ -46,7 +46,7 @@ class ExportSite : public ::testing::Test {
 TEST_F(ExportSite, UnsichereSeitennamenWerdenErsetzt) {
   const TavWinDaten vorher = tav_win_daten;
   const fs::path ziel = wurzel_ / "oben" / "site";
-  const ExportErgebnis e = liga_exportieren(ziel.string(), {.stand = "01.02.2027"});
+  const ExportErgebnis e = liga_exportieren(tav_win_daten, ziel.string(), {.stand = "01.02.2027"});
   ASSERT_EQ(e.status, ExportStatus::fertig) << e.meldung;
 
   // "../ausserhalb.html" and "index.html" and the second "einzel.html" fall back.
@@ -101,7 +101,7 @@ TEST_F(ExportSite, FremderOrdnerBleibtUnberuehrt) {
   const fs::path ziel = wurzel_ / "oben" / "fremd";
   fs::create_directories(ziel);
   std::ofstream(ziel / "brief.txt") << "wichtig";
-  const ExportErgebnis e = liga_exportieren(ziel.string(), {});
+  const ExportErgebnis e = liga_exportieren(tav_win_daten, ziel.string(), {});
   EXPECT_EQ(e.status, ExportStatus::kein_export);
   EXPECT_THAT(e.meldung, ::testing::HasSubstr("keinen früheren Export"));
   EXPECT_EQ(lesen(ziel / "brief.txt"), "wichtig");
@@ -113,10 +113,10 @@ TEST_F(ExportSite, FruehererExportWirdErsetzt) {
   const fs::path ziel = wurzel_ / "oben" / "site";
   MappeAufzeichnung a;  // where the build has no libxlsxwriter
   const XlsxMappeOeffnen oeffnen = echte_mappe() ? echte_mappe() : aufzeichnend(a);
-  ASSERT_EQ(liga_exportieren(ziel.string(), {.xlsx = true, .xlsx_oeffnen = oeffnen}).status, ExportStatus::fertig);
+  ASSERT_EQ(liga_exportieren(tav_win_daten, ziel.string(), {.xlsx = true, .xlsx_oeffnen = oeffnen}).status, ExportStatus::fertig);
   ASSERT_TRUE(fs::exists(ziel / "liga.xlsx"));
   ASSERT_EQ(zielordner_pruefen(ziel.string()), Zielordner::frueherer_export);
-  ASSERT_EQ(liga_exportieren(ziel.string(), {}).status, ExportStatus::fertig);
+  ASSERT_EQ(liga_exportieren(tav_win_daten, ziel.string(), {}).status, ExportStatus::fertig);
   EXPECT_FALSE(fs::exists(ziel / "liga.xlsx"));
   EXPECT_TRUE(fs::exists(ziel / "index.html"));
   // Nothing left beside it: neither the new folder's temporary name nor the old export.
@@ -133,12 +133,12 @@ TEST_F(ExportSite, ArbeitsmappeMitDenAnsichtenDerCsvDateien) {
     ++geoeffnet;
     return aufzeichnend(a)(pfad, fehler);
   };
-  ASSERT_EQ(liga_exportieren(ziel.string(), {.csv = true, .json = true, .xlsx_oeffnen = oeffnen}).status,
+  ASSERT_EQ(liga_exportieren(tav_win_daten, ziel.string(), {.csv = true, .json = true, .xlsx_oeffnen = oeffnen}).status,
             ExportStatus::fertig);
   EXPECT_EQ(geoeffnet, 0);
   EXPECT_FALSE(fs::exists(ziel / "liga.xlsx"));
 
-  const ExportErgebnis e = liga_exportieren(ziel.string(), {.csv = true, .xlsx = true, .xlsx_oeffnen = oeffnen});
+  const ExportErgebnis e = liga_exportieren(tav_win_daten, ziel.string(), {.csv = true, .xlsx = true, .xlsx_oeffnen = oeffnen});
   ASSERT_EQ(e.status, ExportStatus::fertig) << e.meldung;
   EXPECT_EQ(geoeffnet, 1);
   EXPECT_TRUE(a.geschlossen);
@@ -173,12 +173,12 @@ TEST_F(ExportSite, OhneArbeitsmappeNichtsGeschrieben) {
     fs::remove_all(ziel);
     std::string index_vorher;
     if (frueher) {
-      ASSERT_EQ(liga_exportieren(ziel.string(), {.stand = "01.02.2027"}).status, ExportStatus::fertig);
+      ASSERT_EQ(liga_exportieren(tav_win_daten, ziel.string(), {.stand = "01.02.2027"}).status, ExportStatus::fertig);
       index_vorher = lesen(ziel / "index.html");
     }
     for (const auto& f : faelle) {
       const ExportErgebnis e =
-          liga_exportieren(ziel.string(), {.csv = true, .xlsx = true, .stand = "03.04.2027", .xlsx_oeffnen = f.oeffnen});
+          liga_exportieren(tav_win_daten, ziel.string(), {.csv = true, .xlsx = true, .stand = "03.04.2027", .xlsx_oeffnen = f.oeffnen});
       EXPECT_EQ(e.status, ExportStatus::ohne_xlsx) << f.fall;
       EXPECT_THAT(e.meldung, ::testing::HasSubstr(f.grund)) << f.fall;
       EXPECT_EQ(e.seiten, 0) << f.fall;
@@ -197,7 +197,7 @@ TEST_F(ExportSite, OhneArbeitsmappeNichtsGeschrieben) {
 
 TEST_F(ExportSite, OhneElternordnerNichtsGeschrieben) {
   const fs::path ziel = wurzel_ / "fehlt" / "site";
-  const ExportErgebnis e = liga_exportieren(ziel.string(), {});
+  const ExportErgebnis e = liga_exportieren(tav_win_daten, ziel.string(), {});
   EXPECT_EQ(e.status, ExportStatus::nicht_schreibbar);
   EXPECT_FALSE(e.meldung.empty());
   EXPECT_FALSE(fs::exists(wurzel_ / "fehlt"));
@@ -223,7 +223,7 @@ TEST_F(ExportSite, AufstellungenJedesKampfesMitPaarungen) {
   tav_win_daten = daten;
 
   const fs::path ziel = wurzel_ / "oben" / "site";
-  ASSERT_EQ(liga_exportieren(ziel.string(), {}).status, ExportStatus::fertig);
+  ASSERT_EQ(liga_exportieren(tav_win_daten, ziel.string(), {}).status, ExportStatus::fertig);
   const std::string seite = lesen(ziel / "luftgewehr" / "aufstellungen.html");
   std::vector<std::size_t> stellen;
   for (const int kampf : {4, 3, 2, 1, 5, 6}) {
@@ -254,8 +254,8 @@ TEST_F(ExportSite, GrosseSeitenInTeilen) {
     return n;
   };
   const fs::path ganz = wurzel_ / "ganz", geteilt = wurzel_ / "geteilt";
-  ASSERT_EQ(liga_exportieren(ganz.string(), {}).status, ExportStatus::fertig);
-  ASSERT_EQ(liga_exportieren(geteilt.string(), {.seitengrenze = 12000}).status, ExportStatus::fertig);
+  ASSERT_EQ(liga_exportieren(tav_win_daten, ganz.string(), {}).status, ExportStatus::fertig);
+  ASSERT_EQ(liga_exportieren(tav_win_daten, geteilt.string(), {.seitengrenze = 12000}).status, ExportStatus::fertig);
   for (const auto& e : fs::recursive_directory_iterator(geteilt))
     if (e.path().extension() == ".html") {
       EXPECT_LE(fs::file_size(e.path()), 12000u) << e.path();
@@ -299,7 +299,7 @@ TEST_F(ExportSite, NamenBleibenNachJedemErsatzEindeutig) {
     feld_setzen(seiten.datendatei, "ergebnisse_begegnungen.html");
   }
   const fs::path ziel = wurzel_ / "oben" / "site";
-  const ExportErgebnis e = liga_exportieren(ziel.string(), {.stand = "01.02.2027"});
+  const ExportErgebnis e = liga_exportieren(tav_win_daten, ziel.string(), {.stand = "01.02.2027"});
   ASSERT_EQ(e.status, ExportStatus::fertig) << e.meldung;
 
   std::vector<std::string> ordner;

@@ -7,10 +7,10 @@
 
 #include "daten_hilfen.h"
 #include "data/einstellungen.h"
-#include "data/interndaten.h"
-#include "data/programmstart.h"
+#include "format/interndaten.h"
+#include "format/programmstart.h"
 #include "data/text_feld.h"
-#include "data/verzeichnissperre.h"
+#include "format/verzeichnissperre.h"
 
 using namespace daten_test;
 

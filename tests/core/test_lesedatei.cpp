@@ -5,10 +5,10 @@
 #include <cerrno>
 
 #include "daten_hilfen.h"
-#include "data/datei_laden.h"
-#include "data/ergebnisdatei.h"
-#include "data/interndaten.h"
-#include "data/lesedatei.h"
+#include "format/datei_laden.h"
+#include "format/ergebnisdatei.h"
+#include "format/interndaten.h"
+#include "format/lesedatei.h"
 
 using namespace daten_test;
 

@@ -7,9 +7,9 @@
 
 #include "data/text_feld.h"
 #include "liga_runden.h"
-#include "verlauf/liga_stand.h"
-#include "verlauf/liga_vergleich.h"
-#include "verlauf/vergleich_ausgabe.h"
+#include "vergleich/liga_stand.h"
+#include "vergleich/liga_vergleich.h"
+#include "vergleich/vergleich_ausgabe.h"
 #include "views/rangliste.h"
 
 using namespace liga_runden;

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "daten_hilfen.h"
-#include "verlauf/neu_marken.h"
+#include "vergleich/neu_marken.h"
 
 namespace {
 

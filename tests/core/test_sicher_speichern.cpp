@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "daten_hilfen.h"
-#include "data/datei_zugriff.h"
-#include "data/ergebnisdatei_schreiben.h"
-#include "data/interndaten.h"
+#include "format/datei_zugriff.h"
+#include "format/ergebnisdatei_schreiben.h"
+#include "format/interndaten.h"
 
 using namespace daten_test;
 

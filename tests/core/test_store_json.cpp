@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/store_json.h"
+#include "format/store_json.h"
 #include "data/text_feld.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <QSettings>
 #include <QTimer>
 
-#include "data/ergebnisdatei_schreiben.h"
-#include "data/store_json.h"
+#include "format/ergebnisdatei_schreiben.h"
+#include "format/store_json.h"
 
 Dialogwaechter::Dialogwaechter() {
   meldungen_aufzeichnen(&meldungen);

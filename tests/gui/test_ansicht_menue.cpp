@@ -14,7 +14,7 @@
 #include "app/fenster.h"
 #include "app/listenansicht.h"
 #include "app/verlauf_dialog.h"
-#include "data/programmstart.h"
+#include "format/programmstart.h"
 #include "gui_hilfe.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "app/aufruf.h"
 #include "app/fenster.h"
 #include "app/listenansicht.h"
-#include "data/programmstart.h"
+#include "format/programmstart.h"
 #include "gui_hilfe.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include "app/export_dialog.h"
 #include "app/fenster.h"
 #include "app/meldung.h"
-#include "data/programmstart.h"
+#include "format/programmstart.h"
 #include "gui_hilfe.h"
 #include "qt/qt_leinwand.h"
-#include "qt_module/druck_modul.h"
-#include "qt_module/modul_laden.h"
+#include "module/druck_modul.h"
+#include "module/modul_laden.h"
 
 extern "C" Drucker* rwk_drucker();
 

@@ -13,7 +13,7 @@
 #include <QToolTip>
 
 #include "app/fenster.h"
-#include "data/programmstart.h"
+#include "format/programmstart.h"
 #include "data/text_feld.h"
 #include "gui_hilfe.h"
 #include "rwk_version.h"

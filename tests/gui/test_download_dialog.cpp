@@ -19,9 +19,9 @@
 #include "app/download_dialog.h"
 #include "app/fenster.h"
 #include "app/listenansicht.h"
-#include "data/ergebnisdatei_schreiben.h"
-#include "data/programmstart.h"
-#include "data/store_json.h"
+#include "format/ergebnisdatei_schreiben.h"
+#include "format/programmstart.h"
+#include "format/store_json.h"
 #include "data/text_feld.h"
 #include "gui_hilfe.h"
 
@@ -85,7 +85,7 @@ class DownloadDialog : public GuiTest {
 
   Testserver server_;
   std::string liga_;
-  TDownloadBox box_;
+  TDownloadBox box_{tav_win_daten};
   QTimer timer_;
   std::function<void()> beim_anzeigen_;
 };

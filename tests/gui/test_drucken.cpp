@@ -19,9 +19,9 @@
 #include "app/druckbereich_dialog.h"
 #include "app/drucken.h"
 #include "app/fenster.h"
-#include "data/interndaten.h"
-#include "data/programmstart.h"
-#include "data/store_json.h"
+#include "format/interndaten.h"
+#include "format/programmstart.h"
+#include "format/store_json.h"
 #include "gui_hilfe.h"
 #include "print/druck_zeilen.h"
 

@@ -14,7 +14,7 @@
 
 #include "app/export_dialog.h"
 #include "app/fenster.h"
-#include "data/programmstart.h"
+#include "format/programmstart.h"
 #include "gui_hilfe.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "../core/liga_runden.h"
 #include "app/fenster.h"
 #include "app/listenansicht.h"
-#include "data/programmstart.h"
+#include "format/programmstart.h"
 #include "gui_hilfe.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 
 #include "app/fenster.h"
-#include "data/programmstart.h"
+#include "format/programmstart.h"
 #include "gui_hilfe.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <QTest>
 
 #include "app/fenster.h"
-#include "data/interndaten.h"
-#include "data/programmstart.h"
-#include "data/verzeichnissperre.h"
+#include "format/interndaten.h"
+#include "format/programmstart.h"
+#include "format/verzeichnissperre.h"
 #include "gui_hilfe.h"
 
 class NeuMarkenDatei : public GuiTest {};

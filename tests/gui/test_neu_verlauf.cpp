@@ -19,7 +19,7 @@
 #include "app/listenansicht.h"
 #include "app/neu_dialog.h"
 #include "app/verlauf_dialog.h"
-#include "data/programmstart.h"
+#include "format/programmstart.h"
 #include "gui_hilfe.h"
 #include "verlauf/verlauf.h"
 #include "verlauf/verlauf_druck.h"

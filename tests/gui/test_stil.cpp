@@ -12,8 +12,8 @@
 
 #include "app/fenster.h"
 #include "app/stil.h"
-#include "data/interndaten.h"
-#include "data/programmstart.h"
+#include "format/interndaten.h"
+#include "format/programmstart.h"
 #include "gui_hilfe.h"
 
 namespace {

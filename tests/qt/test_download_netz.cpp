@@ -13,10 +13,10 @@
 #include <iterator>
 
 #include "../core/download_attrappen.h"
-#include "data/ergebnisdatei_schreiben.h"
-#include "data/interndaten.h"
-#include "data/programmstart.h"
-#include "data/store_json.h"
+#include "format/ergebnisdatei_schreiben.h"
+#include "format/interndaten.h"
+#include "format/programmstart.h"
+#include "format/store_json.h"
 #include "data/text_feld.h"
 #include "net/download_schritte.h"
 #include "qt/qt_http_client.h"
@@ -61,7 +61,7 @@ class DownloadNetz : public ::testing::Test {
     vorher_ = tav_win_daten;
 
     client_ = std::make_unique<QtHttpClient>();
-    schritte_ = std::make_unique<DownloadSchritte>(*client_, elemente_);
+    schritte_ = std::make_unique<DownloadSchritte>(*client_, elemente_, tav_win_daten);
     fenster_.bei_ende = [this] { schleife_.quit(); };
   }
 

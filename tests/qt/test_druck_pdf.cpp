@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "data/store_json.h"
+#include "format/store_json.h"
 #include "data/tav_win_daten.h"
 #include "print/druck_ausgaben.h"
 #include "qt/qt_leinwand.h"
