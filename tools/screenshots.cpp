@@ -39,7 +39,7 @@ bool laden(const std::string& pfad) {
     std::fprintf(stderr, "%s\n", fehler.c_str());
     return false;
   }
-  return ergebnisdatei_oeffnen(pfad) != 0;
+  return ergebnisdatei_oeffnen(pfad, tav_win_daten) != 0;
 }
 
 bool speichern(QWidget& w, const QString& ordner, const QString& name) {
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   // Start in an empty folder, so no state file of the user is read or written.
   QTemporaryDir leer;
   QDir::setCurrent(leer.path());
-  programmstart();
+  programmstart(tav_win_daten);
   if (!laden(datei)) {
     std::fprintf(stderr, "Fehler beim Einlesen der Datei %s\n", argv[1]);
     return 1;

@@ -43,7 +43,7 @@ QString ausgabedatei_name(Tab tab) {
   return "Ausdruck.pdf";
 }
 
-QString druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const TavWinDaten& liga, const Bedienelemente& elemente,
+QString druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, TavWinDaten& liga, const Bedienelemente& elemente,
                                 DruckbereichDialog& bereich) {
   Drucker* drucker = drucker_laden(eltern);
   if (drucker == nullptr) return {};

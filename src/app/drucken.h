@@ -35,5 +35,5 @@ QString druck_bestaetigung(Drucker& drucker);
 // What Drucken1Click runs: prints the tab shown from the controls' selections;
 // with no page shown the printer dialog comes without a title and prints nothing.
 // Returns the line for the status bar: where a printout to a file went, else empty.
-QString druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, const TavWinDaten& liga, const Bedienelemente& elemente,
+QString druckbefehl_ausfuehren(QWidget* eltern, std::optional<Tab> tab, TavWinDaten& liga, const Bedienelemente& elemente,
                                 DruckbereichDialog& bereich);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "app/einstellungen_dialog.h"
 #include "app/info_dialog.h"
@@ -21,7 +22,12 @@ class BeiBedarf {
   using Machen = std::function<std::unique_ptr<Dialog>(QWidget*)>;
   explicit BeiBedarf(QWidget* eltern, Machen machen = {}) : eltern_(eltern), machen_(std::move(machen)) {}
   Dialog& operator*() {
-    if (!dialog_) dialog_ = machen_ ? machen_(eltern_) : std::make_unique<Dialog>(eltern_);
+    if (!dialog_) {
+      if constexpr (std::is_constructible_v<Dialog, QWidget*>)
+        dialog_ = machen_ ? machen_(eltern_) : std::make_unique<Dialog>(eltern_);
+      else
+        dialog_ = machen_(eltern_);
+    }
     return *dialog_;
   }
   Dialog* operator->() { return &**this; }

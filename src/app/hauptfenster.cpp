@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/bedienadapter.h"
 #include "app/export_dialog.h"
@@ -310,7 +311,7 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
 }
 
 // The state file goes back into the start directory; its outcome is not looked at.
-void TForm1::FormClose() { programmende(); }
+void TForm1::FormClose() { programmende(tav_win_daten); }
 
 TavWinDaten& TForm1::liga() { return tav_win_daten; }
 

@@ -3,6 +3,7 @@
 #include "app/hauptfenster.h"
 #include <cerrno>
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QFile>

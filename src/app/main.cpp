@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
 
   // Before the application object exists: the state file by its bare name in
   // the current directory, or the default settings.
-  programmstart();
+  programmstart(tav_win_daten);
 
   qInstallMessageHandler(start_meldung);
   QApplication app(argc, argv);

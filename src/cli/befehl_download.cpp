@@ -115,7 +115,7 @@ int download(const Argumente& a) {
 
   // As the desktop program starts: Tavint.rid of the current directory, else
   // the defaults; but only looking, the window in this folder owns the file.
-  zustand_nur_lesen();
+  zustand_nur_lesen(tav_win_daten);
   if (url_gegeben) {
     const std::size_t platz = sizeof tav_win_daten.einstellungen.download_url - 1;
     const DownloadAdresse adresse = download_adresse_kodieren(url, platz);

@@ -622,7 +622,7 @@ ExportErgebnis liga_exportieren(const TavWinDaten& liga, const std::string& ange
   std::optional<LigaVergleich> vergleich;
   std::string frueherer_feed;
   if (zielordner_pruefen(ordner) == Zielordner::frueherer_export) {
-    if (const auto frueher = frueherer_stand(ordner)) vergleich = ligen_vergleichen(*frueher, liga_stand_erfassen(liga));
+    if (const auto frueher = frueherer_stand(ordner)) vergleich = ligen_vergleichen(*frueher, liga_stand_erfassen(*arbeit));
     std::ifstream feed(ordner + "/" + feed_datei, std::ios::binary);
     std::ostringstream text;
     text << feed.rdbuf();

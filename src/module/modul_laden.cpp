@@ -1,6 +1,7 @@
 #include "module/modul_laden.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <map>
 

@@ -119,7 +119,7 @@ class Download : public ::testing::Test {
 };
 
 TEST_F(Download, WholeFileIsLoadedTempFileDeletedAndDialogClosed) {
-  DownloadSchritte schritte(client_, elemente_);
+  DownloadSchritte schritte(client_, elemente_, tav_win_daten);
   schritte.anzeigen();
   EXPECT_EQ(label2_.texte, std::vector<std::string>{"127.0.0.1/download/tav_d1.lgd"});
   EXPECT_EQ(client_.adresse, "127.0.0.1/download/tav_d1.lgd");
@@ -142,7 +142,7 @@ TEST_F(Download, WholeFileIsLoadedTempFileDeletedAndDialogClosed) {
 }
 
 TEST_F(Download, OneBlockOfFullLengthShows101PercentThenZero) {
-  DownloadSchritte schritte(client_, elemente_);
+  DownloadSchritte schritte(client_, elemente_, tav_win_daten);
   schritte.anzeigen();
   client_.liefern(liga_, static_cast<std::int64_t>(liga_.size()), liga_.size());
   client_.ereignisse->dokument_ende({200, false, ""});
@@ -151,7 +151,7 @@ TEST_F(Download, OneBlockOfFullLengthShows101PercentThenZero) {
 }
 
 TEST_F(Download, UnknownLengthFillsTheBarAndCountsKilobytes) {
-  DownloadSchritte schritte(client_, elemente_);
+  DownloadSchritte schritte(client_, elemente_, tav_win_daten);
   schritte.anzeigen();
   client_.liefern(liga_, -1, 40);
   EXPECT_EQ(balken_.maximum, 1);
@@ -194,7 +194,7 @@ TEST_F(Download, IncompleteOrRefusedTransfersAreNeverLoaded) {
     SCOPED_TRACE(f.name);
     tav_win_daten = vorher_;
     fenster_ = Fenster{};
-    DownloadSchritte schritte(client_, elemente_);
+    DownloadSchritte schritte(client_, elemente_, tav_win_daten);
     schritte.anzeigen();
     const std::string rumpf = f.fremd ? std::string("<html>Seite nicht gefunden</html>") : liga_;
     client_.liefern(rumpf, static_cast<std::int64_t>(rumpf.size()) + f.laenge_zusatz, 64);
@@ -211,7 +211,7 @@ TEST_F(Download, IncompleteOrRefusedTransfersAreNeverLoaded) {
 TEST_F(Download, AddressThatNamesNoFileSendsTenHeadsThenWaitsForCancel) {
   adresse_setzen("127.0.0.1/download/");
   client_.kopfantworten = {{true, "download"}};
-  DownloadSchritte schritte(client_, elemente_);
+  DownloadSchritte schritte(client_, elemente_, tav_win_daten);
   schritte.anzeigen();
   EXPECT_EQ(client_.kopfabfragen, 10);
   EXPECT_EQ(client_.gets, 0);
@@ -231,7 +231,7 @@ TEST_F(Download, AddressThatNamesNoFileSendsTenHeadsThenWaitsForCancel) {
 
 TEST_F(Download, LaterHeadMayPass) {
   client_.kopfantworten = {{true, "index.html"}, {true, "index.html"}, {true, "tav_d1.lgd"}};
-  DownloadSchritte schritte(client_, elemente_);
+  DownloadSchritte schritte(client_, elemente_, tav_win_daten);
   schritte.anzeigen();
   EXPECT_EQ(client_.kopfabfragen, 3);
   EXPECT_EQ(client_.gets, 1);
@@ -239,7 +239,7 @@ TEST_F(Download, LaterHeadMayPass) {
 
 TEST_F(Download, FailedHeadShowsConnectionMessageAndQueuesTheClose) {
   client_.kopfantworten = {{false, ""}};
-  DownloadSchritte schritte(client_, elemente_);
+  DownloadSchritte schritte(client_, elemente_, tav_win_daten);
   schritte.anzeigen();
   ASSERT_EQ(fenster_.meldungen.size(), 1u);
   EXPECT_EQ(fenster_.meldungen[0].first, "Besteht Verbindung zum Internet ?\n\rStimmt die URL-Adresse ?");
@@ -275,7 +275,7 @@ TEST_F(Download, FailedHeadShowsConnectionMessageAndQueuesTheClose) {
 }
 
 TEST_F(Download, CancelMidTransferKeepsStoreAndRemovesTheFile) {
-  DownloadSchritte schritte(client_, elemente_);
+  DownloadSchritte schritte(client_, elemente_, tav_win_daten);
   schritte.anzeigen();
   client_.liefern(liga_.substr(0, 50), static_cast<std::int64_t>(liga_.size()), 25);
   schritte.abbrechen();
@@ -294,7 +294,7 @@ TEST_F(Download, CancelMidTransferKeepsStoreAndRemovesTheFile) {
 }
 
 TEST_F(Download, AnswerWithoutBodyWaitsAndSaysWhy) {
-  DownloadSchritte schritte(client_, elemente_);
+  DownloadSchritte schritte(client_, elemente_, tav_win_daten);
   schritte.anzeigen();
   client_.ereignisse->ohne_dokument({204, false, ""});
   EXPECT_EQ(schritte.zustand(), DownloadSchritte::Zustand::wartet);
@@ -305,7 +305,7 @@ TEST_F(Download, AnswerWithoutBodyWaitsAndSaysWhy) {
 
 TEST_F(Download, TempFileThatCannotBeCreatedIsReportedAndNothingIsSent) {
   startverzeichnis = (verzeichnis_ / "fehlt").string();
-  DownloadSchritte schritte(client_, elemente_);
+  DownloadSchritte schritte(client_, elemente_, tav_win_daten);
   schritte.anzeigen();
   ASSERT_EQ(fenster_.meldungen.size(), 1u);
   EXPECT_EQ(fenster_.meldungen[0].first, "Datei " + (verzeichnis_ / "fehlt" / "tempdat.rid").string() + " kann nicht erstellt werden");
@@ -319,7 +319,7 @@ TEST_F(Download, LongStartDirectoryIsNeverCut) {
   fs::create_directories(tief);
   ASSERT_GT(tief.string().size(), 300u);
   startverzeichnis = tief.string();
-  DownloadSchritte schritte(client_, elemente_);
+  DownloadSchritte schritte(client_, elemente_, tav_win_daten);
   schritte.anzeigen();
   EXPECT_TRUE(fs::exists(tief / "tempdat.rid"));
   client_.liefern(liga_, static_cast<std::int64_t>(liga_.size()), 100);
@@ -371,7 +371,7 @@ TEST_F(Download, PlantedLinkAsTempFileLeavesItsTargetUntouched) {
     std::ofstream(opfer, std::ios::binary) << "Daten des Benutzers";
   }
   fs::create_symlink(opfer, temp_pfad());
-  DownloadSchritte schritte(client_, elemente_);
+  DownloadSchritte schritte(client_, elemente_, tav_win_daten);
   schritte.anzeigen();
   client_.liefern("<html>404</html>", 16, 16);
   client_.ereignisse->dokument_ende({404, false, ""});
@@ -387,8 +387,8 @@ TEST_F(Download, PlantedLinkAsTempFileLeavesItsTargetUntouched) {
 TEST_F(Download, TwoDownloadsInOneFolderNeverShareAFile) {
   SkriptClient zweiter_client;
   zweiter_client.kopfantworten = {{true, "tav_d1.lgd"}};
-  DownloadSchritte erste(client_, elemente_);
-  DownloadSchritte zweite(zweiter_client, elemente_);
+  DownloadSchritte erste(client_, elemente_, tav_win_daten);
+  DownloadSchritte zweite(zweiter_client, elemente_, tav_win_daten);
   erste.anzeigen();
   zweite.anzeigen();
   EXPECT_EQ(dateien(), 2u);
@@ -411,7 +411,7 @@ TEST_F(Download, TransferBeyondTheLargestResultsFileIsRefusedAtOnce) {
     SCOPED_TRACE(angekuendigt);
     client_.abbrueche = 0;
     fenster_ = Fenster{};
-    DownloadSchritte schritte(client_, elemente_);
+    DownloadSchritte schritte(client_, elemente_, tav_win_daten);
     schritte.anzeigen();
     client_.ereignisse->dokument_beginn(angekuendigt ? download_grenze + 1 : -1);
     if (!angekuendigt) {

@@ -23,7 +23,7 @@ class AnsichtMenue : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    programmstart();
+    programmstart(tav_win_daten);
     tav_win_daten = liga_runden::demo_liga();
   }
   Listenansicht* liste(const char* name) { return f_->Form1.findChild<Listenansicht*>(name); }

@@ -79,7 +79,7 @@ TEST_F(Programmaufruf, LiestDateiOptionenUndFehler) {
 }
 
 TEST_F(Programmaufruf, DieUebergebeneDemoLigaStehtImTitelUndInDenTabellen) {
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   EXPECT_EQ(seitentitel(f.Form1), "Vereine");
@@ -101,7 +101,7 @@ TEST_F(Programmaufruf, EineFremdeDateiAufDerBefehlszeileGibtDieMeldungUndLaesstD
   fremd.write("kein Rundenwettkampf, nur Text");
   fremd.close();
 
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   const QString titel_vorher = f.Form1.windowTitle();
@@ -121,7 +121,7 @@ TEST_F(Programmaufruf, EineFremdeDateiAufDerBefehlszeileGibtDieMeldungUndLaesstD
 }
 
 TEST_F(Programmaufruf, EineAufDasFensterGezogeneDateiWirdGeoeffnet) {
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
 
@@ -146,7 +146,7 @@ TEST_F(Programmaufruf, EineAufDasFensterGezogeneDateiWirdGeoeffnet) {
 }
 
 TEST_F(Programmaufruf, ListenAuswahllistenUndFelderHabenNamenUndDieMenuesDieUeblichenKuerzel) {
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   int geprueft = 0;
   for (QWidget* w : f.Form1.findChildren<QWidget*>()) {

@@ -26,7 +26,7 @@ class ErstBeiBedarf : public GuiTest {};
 
 // No dialog exists at start; each is made on its first showing and then kept.
 TEST_F(ErstBeiBedarf, DialogeEntstehenBeimErstenZeigen) {
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   EXPECT_TRUE(f.Form1.findChildren<QDialog*>().isEmpty());
@@ -99,7 +99,7 @@ TEST_F(ErstBeiBedarf, ArbeitsmappenModulErstBeimExportMitXlsx) {
     GTEST_SKIP() << "an earlier test of this process opened the module already; ctest runs this test alone";
   EXPECT_FALSE(geladen("libxlsxwriter.so.4"));
 
-  programmstart();
+  programmstart(tav_win_daten);
   tav_win_daten = liga();
   Fenster f;
   f.Form1.show();

@@ -31,7 +31,7 @@ void einstellungen_zeigen(Fenster& f) {
 class Dialoge : public GuiTest {};
 
 TEST_F(Dialoge, EinstellungenSpeichernNurMitOkOderEnter) {
-  programmstart();
+  programmstart(tav_win_daten);
   const std::string alt = gespeicherte_adresse();
   ASSERT_FALSE(alt.empty());  // the default address
   const QString neu = "  http://neu.example.org/liga.lgd ";
@@ -82,7 +82,7 @@ TEST_F(Dialoge, EinstellungenSpeichernNurMitOkOderEnter) {
 }
 
 TEST_F(Dialoge, EinstellungenBegrenzenDieAdresseAuf1023Zeichen) {
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   const QString lang(1500, QChar('a'));
@@ -104,7 +104,7 @@ TEST_F(Dialoge, EinstellungenBegrenzenDieAdresseAuf1023Zeichen) {
 }
 
 TEST_F(Dialoge, InfoZeigtDenHilfetextOhneUmbruchNurZumLesen) {
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   waechter_.antworten([&](QWidget* d) {

@@ -174,7 +174,7 @@ TEST_F(DownloadDialog, CancelMidTransfer) {
 
 // F2 in the main window: the dialog, then the window's message and refresh.
 TEST_F(DownloadDialog, F2LaedtVomServerUndZeigtDieLiga) {
-  programmstart();
+  programmstart(tav_win_daten);
   Testserver server;
   ASSERT_TRUE(server.laeuft());
   const std::string liga = liga_bereitstellen(server);
@@ -221,7 +221,7 @@ TEST_F(DownloadDialog, F2LaedtVomServerUndZeigtDieLiga) {
 // percent-encoded, the field shows that form, and F2 fetches the file the
 // server has under that name.
 TEST_F(DownloadDialog, AdresseMitZeichenAusserhalbCp1252WirdKodiertUndGeladen) {
-  programmstart();
+  programmstart(tav_win_daten);
   Testserver server;
   ASSERT_TRUE(server.laeuft());
   const std::string liga = liga_bereitstellen(server);

@@ -57,7 +57,7 @@ void druckliga_starten() {
   std::string fehler;
   ASSERT_TRUE(store_aus_json_datei(RWK_FIXTURES "/druck/liga.json", store, fehler)) << fehler;
   ASSERT_TRUE(interndaten_schreiben("Tavint.rid", store));
-  programmstart();
+  programmstart(tav_win_daten);
 }
 
 // The printer dialog confirmed with output to a PDF file, as without a printer.

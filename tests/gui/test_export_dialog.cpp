@@ -38,7 +38,7 @@ std::function<void(QWidget*)> dialog_ausfuellen(const QString& ordner, bool xlsx
 class Exportieren : public GuiTest {};
 
 TEST_F(Exportieren, ExportierenSchreibtDieWebseitenUndBietetIndexAn) {
-  programmstart();
+  programmstart(tav_win_daten);
   tav_win_daten = liga();
   Fenster f;
   f.Form1.show();
@@ -100,7 +100,7 @@ TEST_F(Exportieren, ExportierenSchreibtDieWebseitenUndBietetIndexAn) {
 // another build) is reported in a message box; a new folder does not appear,
 // a previous export and the league stay as they were.
 TEST_F(Exportieren, OhneArbeitsmappenModulEineMeldung) {
-  programmstart();
+  programmstart(tav_win_daten);
   tav_win_daten = liga();
   Fenster f;
   f.Form1.show();

@@ -48,7 +48,7 @@ void rand_unten_pruefen(TForm1& f) {
 }
 
 TEST_F(Fenstergroesse, GroesseresFensterGibtDenListenDenPlatz) {
-  programmstart();
+  programmstart(tav_win_daten);
   tav_win_daten = liga_runden::demo_liga();
   Fenster f;
   f.Form1.show();
@@ -89,7 +89,7 @@ TEST_F(Fenstergroesse, GroesseresFensterGibtDenListenDenPlatz) {
 }
 
 TEST_F(Fenstergroesse, LageUndOrdnerBleibenInDenEinstellungen) {
-  programmstart();
+  programmstart(tav_win_daten);
   tav_win_daten = liga_runden::demo_liga();
   const QString unter = pfad("ligen");
   ASSERT_TRUE(QDir().mkpath(unter));
@@ -115,7 +115,7 @@ TEST_F(Fenstergroesse, LageUndOrdnerBleibenInDenEinstellungen) {
   EXPECT_TRUE(einstellungen.fileName().startsWith(ordner_.path())) << einstellungen.fileName().toStdString();
   EXPECT_EQ(einstellungen.value("ordner/oeffnen").toString(), unter);
 
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   EXPECT_EQ(f.Form1.size(), lage.size());
@@ -130,7 +130,7 @@ TEST_F(Fenstergroesse, LageUndOrdnerBleibenInDenEinstellungen) {
 
 // The first start: one line of help in the empty lists, no lone comma above them.
 TEST_F(Fenstergroesse, ErsterStartZeigtWieManZuEinerLigaKommt) {
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   EXPECT_EQ(f.Form1.findChild<QLabel*>("StaticText3")->text().trimmed(), "");

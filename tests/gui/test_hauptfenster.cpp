@@ -100,7 +100,7 @@ void zustandsdatei_anlegen(const TavWinDaten& store) {
 class Hauptfenster : public GuiTest {};
 
 TEST_F(Hauptfenster, ErsterStartOhneZustandsdatei) {
-  programmstart();
+  programmstart(tav_win_daten);
   ASSERT_FALSE(interndaten_geladen);
   {
     Fenster f;
@@ -124,7 +124,7 @@ TEST_F(Hauptfenster, ErsterStartOhneZustandsdatei) {
 
 TEST_F(Hauptfenster, StartMitZustandsdateiSchreibtSieInsStartverzeichnisZurueck) {
   zustandsdatei_anlegen(liga());
-  programmstart();
+  programmstart(tav_win_daten);
   ASSERT_TRUE(interndaten_geladen);
   QTemporaryDir anderswo;
   {
@@ -150,7 +150,7 @@ TEST_F(Hauptfenster, StartMitZustandsdateiSchreibtSieInsStartverzeichnisZurueck)
 }
 
 TEST_F(Hauptfenster, OeffnenLaedtGuteDateiUndLehntFremdeAb) {
-  programmstart();
+  programmstart(tav_win_daten);
   const QString gut = lgd_schreiben("liga.lgd", liga());
   const QString fremd = pfad("fremd.lgd");
   {
@@ -209,7 +209,7 @@ TEST_F(Hauptfenster, OeffnenLaedtGuteDateiUndLehntFremdeAb) {
 }
 
 TEST_F(Hauptfenster, SpeichernUnterBietetDenLetztenNamenAnUndFragtVorDemUeberschreiben) {
-  programmstart();
+  programmstart(tav_win_daten);
   tav_win_daten = liga();
   Fenster f;
   f.Form1.show();
@@ -256,7 +256,7 @@ TEST_F(Hauptfenster, SpeichernUnterBietetDenLetztenNamenAnUndFragtVorDemUebersch
 
 TEST_F(Hauptfenster, DisziplinWechselnBautMenueUndAnsichtNeu) {
   zustandsdatei_anlegen(liga());
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   seiten(f.Form1)->setCurrentIndex(tab_index(Tab::mannschaftsaufstellungen));
@@ -299,7 +299,7 @@ TEST_F(Hauptfenster, DisziplinWechselnBautMenueUndAnsichtNeu) {
 // also after a discipline switch behind it.
 TEST_F(Hauptfenster, VerdeckteSeitenZeigenVornDieZeilenDesVollenAufbaus) {
   zustandsdatei_anlegen(liga());
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   using Zeilen = std::vector<std::pair<std::vector<std::string>, int>>;
@@ -339,7 +339,7 @@ TEST_F(Hauptfenster, VerdeckteSeitenZeigenVornDieZeilenDesVollenAufbaus) {
 
 TEST_F(Hauptfenster, JedeAuswahllisteBautNurIhrenTabNeu) {
   zustandsdatei_anlegen(liga());
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
 
@@ -380,7 +380,7 @@ TEST_F(Hauptfenster, JedeAuswahllisteBautNurIhrenTabNeu) {
 
 TEST_F(Hauptfenster, ZeilenSindAbwechselndGrauUndTrennzeilenBehaltenDenListenhintergrund) {
   zustandsdatei_anlegen(liga());
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.Form1));
@@ -420,7 +420,7 @@ TEST_F(Hauptfenster, ZeilenSindAbwechselndGrauUndTrennzeilenBehaltenDenListenhin
 
 TEST_F(Hauptfenster, StatuszeileZeigtHinweiseUndTagline) {
   zustandsdatei_anlegen(liga());
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.Form1));
@@ -463,7 +463,7 @@ TEST_F(Hauptfenster, StatuszeileZeigtHinweiseUndTagline) {
 }
 
 TEST_F(Hauptfenster, DownloadMitF2MeldetJedesErgebnis) {
-  programmstart();
+  programmstart(tav_win_daten);
   const TavWinDaten leer = tav_win_daten;
   struct Fall {
     DownloadErgebnis ergebnis;
@@ -514,7 +514,7 @@ TEST_F(Hauptfenster, DownloadMitF2MeldetJedesErgebnis) {
 
 TEST_F(Hauptfenster, TextePassenInIhreFelder) {
   zustandsdatei_anlegen(liga());
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   auto* mindest = f.Form1.findChild<QLabel*>("StaticText1");
@@ -547,7 +547,7 @@ TEST_F(Hauptfenster, TextePassenInIhreFelder) {
 // individual results' last column as the build by rounds sets it), and a
 // dropped-down list shows its number of entries, 13 pixels each.
 TEST_F(Hauptfenster, SpaltenUndAufgeklappteListenWieAngelegt) {
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   struct Spalten {
@@ -602,7 +602,7 @@ TEST_F(Hauptfenster, SpaltenUndAufgeklappteListenWieAngelegt) {
 
 TEST_F(Hauptfenster, DruckenDrucktDieAngezeigteSeite) {
   zustandsdatei_anlegen(liga());
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   QString titel;
@@ -626,7 +626,7 @@ TEST_F(Hauptfenster, DruckenDrucktDieAngezeigteSeite) {
 }
 
 TEST_F(Hauptfenster, DownloadOhneVerbindungLaesstDieDatenStehen) {
-  programmstart();
+  programmstart(tav_win_daten);
   // A port on this machine where nothing listens: the connection is refused at once.
   feld_setzen(tav_win_daten.einstellungen.download_url, "http://127.0.0.1:9/liga.lgd");
   Fenster f;
@@ -653,7 +653,7 @@ TEST_F(Hauptfenster, BeschaedigteZustandsdateiWirdGelesenUndAlsBakAufbewahrt) {
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write(original.data(), static_cast<qint64>(original.size()));
   }
-  programmstart();
+  programmstart(tav_win_daten);
   ASSERT_TRUE(interndaten_geladen);
   {
     Fenster f;
@@ -681,7 +681,7 @@ TEST_F(Hauptfenster, ZweitesFensterImSelbenOrdnerSchreibtKeineZustandsdatei) {
   datei.close();
   // The first window holds the folder.
   Verzeichnissperre erstes_fenster(QDir::currentPath().toStdString());
-  programmstart();
+  programmstart(tav_win_daten);
   ASSERT_TRUE(interndaten_gesperrt);
   {
     Fenster f;

@@ -43,7 +43,7 @@ TEST_F(Markenbreite, KeineMarkierteZelleWirdAbgeschnitten) {
   } ligen[] = {{"Demo", liga_runden::demo_liga()}, {"erzeugt", erzeugt}};
   for (const auto& liga : ligen) {
     SCOPED_TRACE(liga.name);
-    programmstart();
+    programmstart(tav_win_daten);
     tav_win_daten = liga.liga;
     Fenster f;
     f.Form1.show();

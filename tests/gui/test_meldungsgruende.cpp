@@ -17,7 +17,7 @@ namespace {
 class Meldungsgruende : public GuiTest {};
 
 TEST_F(Meldungsgruende, OeffnenNenntDateiUndGrund) {
-  programmstart();
+  programmstart(tav_win_daten);
   const QString gut = lgd_schreiben("gut.lgd", liga());
   const QString fremd = pfad("fremd.lgd");
   const QString gekuerzt = pfad("gekuerzt.lgd");
@@ -57,7 +57,7 @@ TEST_F(Meldungsgruende, OeffnenNenntDateiUndGrund) {
 }
 
 TEST_F(Meldungsgruende, SpeichernNenntDateiUndGrund) {
-  programmstart();
+  programmstart(tav_win_daten);
   tav_win_daten = liga();
   Fenster f;
   f.Form1.show();

@@ -34,7 +34,7 @@ TEST_F(NeuMarkenDatei, PipeOderGeraetWirdNichtGelesenUndGenannt) {
     SCOPED_TRACE(fall.art);
     ::unlink("Tavint.neu");
     ASSERT_TRUE(fall.anlegen());
-    programmstart();
+    programmstart(tav_win_daten);
     Fenster f;
     f.Form1.show();
     EXPECT_EQ(f.Form1.statuszeile(), "Tavint.neu wird nicht verwendet (keine gewöhnliche Datei).");
@@ -51,7 +51,7 @@ TEST_F(NeuMarkenDatei, ZweitesFensterImGesperrtenOrdnerSchreibtSieNicht) {
     marken.write("RWK-Neu 1\nliga\tdes ersten Fensters\n");
   }
   Verzeichnissperre erstes_fenster(QDir::currentPath().toStdString());
-  programmstart();
+  programmstart(tav_win_daten);
   ASSERT_TRUE(interndaten_gesperrt);
   {
     Fenster f;

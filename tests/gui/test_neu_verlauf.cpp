@@ -93,7 +93,7 @@ class NeuVerlauf : public GuiTest {
 }  // namespace
 
 TEST_F(NeuVerlauf, SpaetereDateiMarkiertGenauDieNeuenZeilenJedesTabs) {
-  programmstart();
+  programmstart(tav_win_daten);
   const QString alt = lgd_schreiben("alt.lgd", alt_);
   const QString neu = lgd_schreiben("neu.lgd", neu_);
   std::vector<int> tabellen_marken, schnitt_marken;
@@ -188,7 +188,7 @@ TEST_F(NeuVerlauf, SpaetereDateiMarkiertGenauDieNeuenZeilenJedesTabs) {
   }
 
   // A restart shows the same marks, until the next file is loaded.
-  programmstart();
+  programmstart(tav_win_daten);
   ASSERT_TRUE(interndaten_geladen);
   {
     Fenster f;
@@ -206,7 +206,7 @@ TEST_F(NeuVerlauf, SpaetereDateiMarkiertGenauDieNeuenZeilenJedesTabs) {
     EXPECT_EQ(f.Form1.statuszeile(), tagline_text);
     f.Form1.close();
   }
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   EXPECT_TRUE(markierte_zeilen(modell(f.Form1, "ListView1")).empty());
 }
@@ -224,7 +224,7 @@ QStringList baum(QTreeWidget* liste, bool nur_sichtbare = false) {
 }
 
 TEST_F(NeuVerlauf, WasIstNeuGliedertNachRundeUndArtUndStehtVorBeenden) {
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   oeffnen(f.Form1, lgd_schreiben("alt.lgd", alt_));
@@ -271,7 +271,7 @@ TEST_F(NeuVerlauf, WasIstNeuGliedertNachRundeUndArtUndStehtVorBeenden) {
 }
 
 TEST_F(NeuVerlauf, DoppelklickImWasIstNeuGehtZurZeile) {
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   oeffnen(f.Form1, lgd_schreiben("alt.lgd", alt_));
@@ -297,7 +297,7 @@ TEST_F(NeuVerlauf, DoppelklickImWasIstNeuGehtZurZeile) {
 
 // An older file is said to be older; an empty comparison says why.
 TEST_F(NeuVerlauf, AeltererStandUndLeererVergleichSagenWarum) {
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   const QString neu = lgd_schreiben("neu.lgd", neu_);
@@ -328,7 +328,7 @@ TEST_F(NeuVerlauf, AeltererStandUndLeererVergleichSagenWarum) {
 }
 
 TEST_F(NeuVerlauf, KaputteMarkendateiStartetOhneMarken) {
-  programmstart();
+  programmstart(tav_win_daten);
   {
     QFile kaputt(QString::fromStdString(neu_marken_pfad()));
     ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
@@ -344,7 +344,7 @@ TEST_F(NeuVerlauf, KaputteMarkendateiStartetOhneMarken) {
   ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
   kaputt.write("RWK-Neu 1\ne\t0\t4\t101001\nm\t9\t4\t1011\tSV\n");
   kaputt.close();
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   EXPECT_TRUE(f.Form1.neu_marken().leer());
@@ -353,7 +353,7 @@ TEST_F(NeuVerlauf, KaputteMarkendateiStartetOhneMarken) {
 }
 
 TEST_F(NeuVerlauf, DoppelklickOeffnetDenVerlaufMitPdf) {
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   oeffnen(f.Form1, lgd_schreiben("neu.lgd", neu_));

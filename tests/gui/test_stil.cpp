@@ -78,7 +78,7 @@ TEST_F(StilTest, UeberlaufknopfZeigtFusionsBild) {
 TEST_F(StilTest, HauptfensterLaedtKeinBildformat) {
   ASSERT_FALSE(bildformat_geladen());
   ASSERT_TRUE(interndaten_schreiben("Tavint.rid", liga()));
-  programmstart();
+  programmstart(tav_win_daten);
   Fenster f;
   f.Form1.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.Form1));
