@@ -63,10 +63,15 @@ test-fuzz: san-build
 	bash scripts/run-fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
 
 # The long run: each fuzz target for FUZZ_LONG_SECONDS on its corpus, new
-# finds that add coverage kept.
+# finds that add coverage kept; then the main window under 10,000 random
+# actions for each of five seeds (`make test` runs 400 with one).
 FUZZ_LONG_SECONDS ?= 600
-fuzz-long: san-build
+fuzz-long: san-build build
 	bash scripts/fuzz-lang.sh $(SAN_BUILD) $(FUZZ_LONG_SECONDS)
+	for saat in 1 2 3 4 5; do \
+	  RWK_AFFE_AKTIONEN=10000 RWK_AFFE_SAAT=$$saat QT_QPA_PLATFORM=offscreen \
+	    ./$(BUILD)/bin/test_gui --gtest_filter='Affe.*' --gtest_brief=1 || exit 1; \
+	done
 
 # The Google benchmarks of the core, then whole commands timed against their floors.
 bench: build web

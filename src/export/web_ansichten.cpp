@@ -35,7 +35,8 @@ Tabelle einzel_mit_runden(const Tabelle& schnitt, const TavWinDaten& daten, int 
   for (int r = 1; r <= runden; ++r) t.spalten.push_back("E" + std::to_string(r));
   const std::size_t nr_spalte = spalte_mit_titel(schnitt, {"SNr", "SNr.", "Sch-Nr."});
   std::unordered_map<long long, const tav_win_schuetz_erg*> ergebnisse;
-  for (const auto& e : daten.schuetz_erg_liste) ergebnisse.emplace(e.schuetzen_nr, &e);
+  // The packed record's number is copied: no reference may bind to it.
+  for (const auto& e : daten.schuetz_erg_liste) ergebnisse.emplace(static_cast<long long>(e.schuetzen_nr), &e);
   t.zeilen.reserve(schnitt.zeilen.size());
   for (const auto& zeile : schnitt.zeilen) {
     Tabelle::Zeile z = zeile;

@@ -27,6 +27,12 @@ class Dialogwaechter : public QObject {
 
   void antworten(std::function<void(QWidget*)> antwort);
   int offene_antworten() const { return static_cast<int>(antworten_.size()); }
+  // Drops the answers no dialog took; how many they were.
+  int antworten_verwerfen() {
+    const int offen = offene_antworten();
+    antworten_.clear();
+    return offen;
+  }
 
   std::vector<Meldung> meldungen;
 
