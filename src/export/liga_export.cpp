@@ -178,6 +178,20 @@ class Lauf {
   void daten(const Disziplin& dz, const std::string& name, const std::string& titel, const std::string& blatt,
              const Tabelle& t);
   bool mit_daten() const { return optionen_.csv || optionen_.xlsx || optionen_.json; }
+  Disziplin disziplin_vorbereiten(int d);
+  void json_disziplin_beginnen(const Disziplin& dz);
+  void tabellenseite(const Disziplin& dz);
+  void begegnungsseite(const Disziplin& dz, const std::vector<int>& mannschaftsrunden);
+  void mannschaften_schnitt_seite(const Disziplin& dz);
+  void einzelseite(const Disziplin& dz, const std::vector<int>& einzelrunden, int mindest);
+  void einzel_schnitt_seite(const Disziplin& dz, const std::vector<int>& einzelrunden, int mindest);
+  std::vector<Abschnitt> aufstellungen_der_runde(const Disziplin& dz, int kampf,
+                                                 const std::vector<std::string>& klassen);
+  void aufstellungsseite(const Disziplin& dz, const std::vector<int>& mannschaftsrunden);
+  void vereinsseite(Disziplin& dz, std::size_t v, const std::vector<std::string>& filter,
+                    const std::vector<MannschaftsVerlauf>& verlaeufe, Tabelle& gesammelt);
+  void vereinsseiten(Disziplin& dz, const std::vector<MannschaftsVerlauf>& verlaeufe);
+  void ankuendigen(const Disziplin& dz, const std::vector<int>& mannschaftsrunden);
   void schritt() {
     ++erledigt_;
     if (fortschritt_) fortschritt_(erledigt_, gesamt_);
@@ -347,7 +361,8 @@ Kontakt kontakt_von(const TavWinDaten& liga, int d) {
           .mail = std::string(getrimmt(ohne_endblanks(feld_utf8(leiter.mail))))};
 }
 
-void Lauf::disziplin(int d) {
+// The discipline's names, folder and contact, before any page.
+Lauf::Disziplin Lauf::disziplin_vorbereiten(int d) {
   Disziplin dz;
   dz.slot = d;
   dz.name = ohne_endblanks(feld_utf8(liga_.kopfdaten.disziplin_name[d]));
@@ -360,154 +375,196 @@ void Lauf::disziplin(int d) {
   dz.namen = seitennamen(liga_, d, warnungen);
   quelle_->disziplin_waehlen(d);
   dz.kontakt = kontakt_von(liga_, d);
-  const std::vector<MannschaftsVerlauf> verlaeufe = mannschafts_verlaeufe(liga_, d);
-  mannschaften_verknuepfen(liga_, dz.mannschaftsziele, dz.mannschaftsnummern, verlaeufe);
-  const std::string o = dz.ordner + "/";
+  return dz;
+}
 
-  if (json_ != nullptr) {
-    std::fprintf(json_, "%s{\"slot\": %d, \"name\": %s, \"ordner\": %s, \"saison\": %s, \"ansichten\": [",
-                 erste_disziplin_json_ ? "\n" : ",\n", d, json_text(dz.name).c_str(), json_text(dz.ordner).c_str(),
-                 json_text(dz.saison).c_str());
-    erste_disziplin_json_ = false;
-    erste_ansicht_json_ = true;
-  }
+void Lauf::json_disziplin_beginnen(const Disziplin& dz) {
+  if (json_ == nullptr) return;
+  std::fprintf(json_, "%s{\"slot\": %d, \"name\": %s, \"ordner\": %s, \"saison\": %s, \"ansichten\": [",
+               erste_disziplin_json_ ? "\n" : ",\n", dz.slot, json_text(dz.name).c_str(), json_text(dz.ordner).c_str(),
+               json_text(dz.saison).c_str());
+  erste_disziplin_json_ = false;
+  erste_ansicht_json_ = true;
+}
 
-  // Team tables; each team's course is on its club's page.
-  {
-    std::vector<Abschnitt> abschnitte{{.tabelle = quelle_->tabellen()}};
-    daten(dz, "tabellen", "Mannschaftstabellen", "Tabellen", abschnitte[0].tabelle);
-    seite(o + dz.namen.tabelle, kopf(dz, "Mannschaftstabellen", "../", 0), abschnitte, dz, "");
+// Team tables; each team's course is on its club's page.
+void Lauf::tabellenseite(const Disziplin& dz) {
+  std::vector<Abschnitt> abschnitte{{.tabelle = quelle_->tabellen()}};
+  daten(dz, "tabellen", "Mannschaftstabellen", "Tabellen", abschnitte[0].tabelle);
+  seite(dz.ordner + "/" + dz.namen.tabelle, kopf(dz, "Mannschaftstabellen", "../", 0), abschnitte, dz, "");
+}
+
+// Team results of every round with results, newest first.
+void Lauf::begegnungsseite(const Disziplin& dz, const std::vector<int>& mannschaftsrunden) {
+  std::vector<Abschnitt> abschnitte;
+  for (const int kampf : mannschaftsrunden) {
+    Abschnitt a{.ueberschrift = kampf_titel(liga_, dz.slot, kampf), .tabelle = quelle_->ergebnisse(kampf),
+                .id = "kampf-" + std::to_string(kampf)};
+    daten(dz, "ergebnisse_kampf_" + std::to_string(kampf), a.ueberschrift, "Kampf " + std::to_string(kampf),
+          a.tabelle);
+    abschnitte.push_back(std::move(a));
   }
-  // Team results of every round with results, newest first.
-  const std::vector<int> mannschaftsrunden = runden_mit_mannschaftsergebnissen(liga_, d);
-  {
-    std::vector<Abschnitt> abschnitte;
-    for (const int kampf : mannschaftsrunden) {
-      Abschnitt a{.ueberschrift = kampf_titel(liga_, d, kampf), .tabelle = quelle_->ergebnisse(kampf),
-                  .id = "kampf-" + std::to_string(kampf)};
-      daten(dz, "ergebnisse_kampf_" + std::to_string(kampf), a.ueberschrift, "Kampf " + std::to_string(kampf),
-            a.tabelle);
+  seite(dz.ordner + "/" + dz.namen.begegnungen, kopf(dz, "Mannschaftsergebnisse", "../", 1), abschnitte, dz, "");
+}
+
+// Teams by ring average.
+void Lauf::mannschaften_schnitt_seite(const Disziplin& dz) {
+  std::vector<Abschnitt> abschnitte{{.tabelle = quelle_->ergebnisse(0)}};
+  daten(dz, "ergebnisse_schnitt", "Mannschaften nach Ringschnitt", "Schnitt", abschnitte[0].tabelle);
+  seite(dz.ordner + "/" + dz.namen.mannschaften_schnitt, kopf(dz, "Mannschaften nach Ringschnitt", "../", 2),
+        abschnitte, dz, "");
+}
+
+// Individual results: the data files carry every round, the page the newest.
+void Lauf::einzelseite(const Disziplin& dz, const std::vector<int>& einzelrunden, int mindest) {
+  std::vector<Abschnitt> abschnitte;
+  for (const int kampf : einzelrunden) {
+    Tabelle t = quelle_->einzel(kampf, 0, mindest);
+    daten(dz, "einzel_kampf_" + std::to_string(kampf), kampf_titel(liga_, dz.slot, kampf),
+          "Einzel " + std::to_string(kampf), t);
+    if (abschnitte.empty())
+      abschnitte.push_back({.ueberschrift = kampf_titel(liga_, dz.slot, kampf), .tabelle = std::move(t),
+                            .id = "kampf-" + std::to_string(kampf)});
+  }
+  seite(dz.ordner + "/" + dz.namen.einzel_kampf, kopf(dz, "Einzelergebnisse", "../", 3), abschnitte, dz, "");
+}
+
+// Individuals by ring average, with the minimum number of results the tab
+// preselects; on the page with the rings of every round.
+void Lauf::einzel_schnitt_seite(const Disziplin& dz, const std::vector<int>& einzelrunden, int mindest) {
+  const Tabelle schnitt = quelle_->einzel(0, 0, mindest);
+  daten(dz, "einzel_schnitt", "Einzel nach Ringschnitt", "Einzel Schnitt", schnitt);
+  std::vector<Abschnitt> abschnitte{
+      {.zeile = "gewertet ab " + std::to_string(mindest) + " Ergebnissen",
+       .tabelle = einzel_mit_runden(schnitt, liga_, dz.slot, einzelrunden.empty() ? 0 : einzelrunden.front())}};
+  seite(dz.ordner + "/" + dz.namen.einzel_schnitt, kopf(dz, "Einzel nach Ringschnitt", "../", 4), abschnitte, dz, "");
+}
+
+// One round's line-ups, class by class; none when no class has pairings.
+std::vector<Abschnitt> Lauf::aufstellungen_der_runde(const Disziplin& dz, int kampf,
+                                                     const std::vector<std::string>& klassen) {
+  std::vector<Abschnitt> runde;
+  bool gepaart = false;
+  for (std::size_t c = 0; c < klassen.size(); ++c) {
+    const std::string klasse(getrimmt(klassen[c]));
+    Abschnitt a{.ueberschrift = klasse,
+                .tabelle = quelle_->aufstellungen(kampf, static_cast<int>(c)),
+                .tabellenklasse = "aufstellung",
+                .ebene = 3,
+                .id = "kampf-" + std::to_string(kampf) + "-klasse-" + id_aus_text(klasse),
+                .web = {.id_praefix = "k" + std::to_string(kampf) + "-"}};
+    if (c == 0) a.zeile = kampf_titel(liga_, dz.slot, kampf);
+    gepaart = gepaart || !a.tabelle.zeilen.empty();
+    runde.push_back(std::move(a));
+  }
+  if (!gepaart) runde.clear();
+  return runde;
+}
+
+// Line-ups of every round that has pairings, class by class: the rounds
+// shot newest first, then those to come in order, whose line-ups may be
+// set already. The data files carry them as one view, each row led by its
+// round and class.
+void Lauf::aufstellungsseite(const Disziplin& dz, const std::vector<int>& mannschaftsrunden) {
+  std::vector<Abschnitt> abschnitte;
+  const auto klassen = quelle_->klassen_eintraege();
+  Tabelle gesammelt;
+  std::vector<int> runden = mannschaftsrunden;
+  for (int kampf = 1; kampf <= anzahl_kaempfe; ++kampf)
+    if (std::find(runden.begin(), runden.end(), kampf) == runden.end()) runden.push_back(kampf);
+  for (const int kampf : runden) {
+    for (auto& a : aufstellungen_der_runde(dz, kampf, klassen)) {
+      if (mit_daten()) sammeln(gesammelt, {"Kampf", "Klasse"}, {std::to_string(kampf), a.ueberschrift}, a.tabelle);
       abschnitte.push_back(std::move(a));
     }
-    seite(o + dz.namen.begegnungen, kopf(dz, "Mannschaftsergebnisse", "../", 1), abschnitte, dz, "");
   }
-  // Teams by ring average.
-  {
-    std::vector<Abschnitt> abschnitte{{.tabelle = quelle_->ergebnisse(0)}};
-    daten(dz, "ergebnisse_schnitt", "Mannschaften nach Ringschnitt", "Schnitt", abschnitte[0].tabelle);
-    seite(o + dz.namen.mannschaften_schnitt, kopf(dz, "Mannschaften nach Ringschnitt", "../", 2), abschnitte, dz,
-          "");
+  seite(dz.ordner + "/" + seite_aufstellungen, kopf(dz, "Mannschaftsaufstellungen", "../", 5), abschnitte, dz, "");
+  if (mit_daten()) daten(dz, "aufstellungen", "Mannschaftsaufstellungen", "Aufstellungen", gesammelt);
+}
+
+// The course of each team of the club, as sections under its shooters.
+std::string verlaeufe_des_vereins(int nr, const std::vector<MannschaftsVerlauf>& verlaeufe) {
+  std::string html;
+  for (const auto& mv : verlaeufe)
+    if (mv.mannschaft_nr / 10 == nr) {
+      const std::string svg = verlauf_svg(mv);
+      html += "<section id=\"m" + std::to_string(mv.mannschaft_nr) + "\">\n<h2>" + html_maskiert(mv.name) +
+              "</h2>\n<p>Klasse " + html_maskiert(mv.klasse) +
+              (svg.empty() ? ": noch kein Platz</p>\n" : ": Platz nach jedem Kampf</p>\n" + svg) + "</section>\n";
+    }
+  return html;
+}
+
+// One club's page: its shooters in one table, then the course of each of its
+// teams. Its six filters go to the data files' collected view.
+void Lauf::vereinsseite(Disziplin& dz, std::size_t v, const std::vector<std::string>& filter,
+                        const std::vector<MannschaftsVerlauf>& verlaeufe, Tabelle& gesammelt) {
+  const int nr = liga_.vereins_liste[v].vereins_nr;
+  const std::string name = ohne_endblanks(feld_utf8(liga_.vereins_liste[v].vereins_name));
+  const std::string titel = name + " (Verein Nr. " + std::to_string(nr) + ")";
+  std::vector<Tabelle> tabellen;
+  for (std::size_t f = 0; f < filter.size(); ++f)
+    tabellen.push_back(quelle_->vereine(static_cast<int>(v), static_cast<int>(f)));
+  if (mit_daten())
+    for (std::size_t f = 0; f < filter.size(); ++f)
+      sammeln(gesammelt, {"Vereins-Nr.", "Verein", "Ansicht"}, {std::to_string(nr), name, filter[f]}, tabellen[f]);
+  std::vector<Abschnitt> abschnitte{
+      {.ueberschrift = "Schützen",
+       .tabelle = tabellen.size() > 3 ? verein_in_einer_tabelle(tabellen[0], tabellen[2], tabellen[3]) : Tabelle{},
+       .zusatz_html = verlaeufe_des_vereins(nr, verlaeufe),
+       .web = {.runden_sind_ergebnis = true}}};
+  const std::string datei = std::string(ordner_vereine) + "/" + std::to_string(nr) + ".html";
+  seite(dz.ordner + "/" + datei, kopf(dz, titel, "../../"), abschnitte, dz, "../");
+  dz.vereine.push_back(datei);
+  dz.vereinstitel.push_back(titel);
+}
+
+// Each club's page. A club number that repeats names the first club. The
+// data files carry the six filters of every club as one view.
+void Lauf::vereinsseiten(Disziplin& dz, const std::vector<MannschaftsVerlauf>& verlaeufe) {
+  const auto vereine = quelle_->vereins_eintraege();
+  const auto filter = quelle_->filter_eintraege();
+  Tabelle gesammelt;
+  std::set<int> gesehen;
+  for (std::size_t v = 0; v < vereine.size() && v < liga_.vereins_liste.size(); ++v) {
+    if (!gesehen.insert(liga_.vereins_liste[v].vereins_nr).second) {
+      schritt();
+      continue;
+    }
+    vereinsseite(dz, v, filter, verlaeufe, gesammelt);
   }
-  // Individual results: the data files carry every round, the page the newest.
-  const int mindest = std::clamp<int>(liga_.kopfdaten.anz_ergebnisse[d], 1, 10);
+  if (mit_daten()) daten(dz, "vereine", "Vereine", "Vereine", gesammelt);
+}
+
+void Lauf::ankuendigen(const Disziplin& dz, const std::vector<int>& mannschaftsrunden) {
+  if (ankuendigung == nullptr) return;
+  const int d = dz.slot;
+  AnkuendigungsDisziplin a{.slot = d,
+                           .name = dz.name,
+                           .saison = dz.saison,
+                           .seite = adresse(dz.ordner) + "/" + adresse(dz.namen.begegnungen),
+                           .runden = mannschaftsrunden};
+  for (int k = 0; k < anzahl_kaempfe; ++k)
+    a.kampf_daten[k] = ohne_endblanks(feld_utf8(liga_.termine.kampf_datum[d][k]));
+  ankuendigung->disziplin(a, *quelle_);
+}
+
+void Lauf::disziplin(int d) {
+  Disziplin dz = disziplin_vorbereiten(d);
+  const std::vector<MannschaftsVerlauf> verlaeufe = mannschafts_verlaeufe(liga_, d);
+  mannschaften_verknuepfen(liga_, dz.mannschaftsziele, dz.mannschaftsnummern, verlaeufe);
+  json_disziplin_beginnen(dz);
+  tabellenseite(dz);
+  const std::vector<int> mannschaftsrunden = runden_mit_mannschaftsergebnissen(liga_, d);
+  begegnungsseite(dz, mannschaftsrunden);
+  mannschaften_schnitt_seite(dz);
+  const int mindest = std::clamp<int>(liga_.kopfdaten.anz_ergebnisse[d], 1, anzahl_kaempfe);
   const std::vector<int> einzelrunden = runden_mit_einzelergebnissen(liga_, d);
-  {
-    std::vector<Abschnitt> abschnitte;
-    for (const int kampf : einzelrunden) {
-      Tabelle t = quelle_->einzel(kampf, 0, mindest);
-      daten(dz, "einzel_kampf_" + std::to_string(kampf), kampf_titel(liga_, d, kampf), "Einzel " + std::to_string(kampf),
-            t);
-      if (abschnitte.empty())
-        abschnitte.push_back(
-            {.ueberschrift = kampf_titel(liga_, d, kampf), .tabelle = std::move(t), .id = "kampf-" + std::to_string(kampf)});
-    }
-    seite(o + dz.namen.einzel_kampf, kopf(dz, "Einzelergebnisse", "../", 3), abschnitte, dz, "");
-  }
-  // Individuals by ring average, with the minimum number of results the tab
-  // preselects; on the page with the rings of every round.
-  {
-    const Tabelle schnitt = quelle_->einzel(0, 0, mindest);
-    daten(dz, "einzel_schnitt", "Einzel nach Ringschnitt", "Einzel Schnitt", schnitt);
-    std::vector<Abschnitt> abschnitte{
-        {.zeile = "gewertet ab " + std::to_string(mindest) + " Ergebnissen",
-         .tabelle = einzel_mit_runden(schnitt, liga_, d, einzelrunden.empty() ? 0 : einzelrunden.front())}};
-    seite(o + dz.namen.einzel_schnitt, kopf(dz, "Einzel nach Ringschnitt", "../", 4), abschnitte, dz, "");
-  }
-  // Line-ups of every round that has pairings, class by class: the rounds
-  // shot newest first, then those to come in order, whose line-ups may be
-  // set already. The data files carry them as one view, each row led by its
-  // round and class.
-  {
-    std::vector<Abschnitt> abschnitte;
-    const auto klassen = quelle_->klassen_eintraege();
-    Tabelle gesammelt;
-    std::vector<int> runden = mannschaftsrunden;
-    for (int kampf = 1; kampf <= 10; ++kampf)
-      if (std::find(runden.begin(), runden.end(), kampf) == runden.end()) runden.push_back(kampf);
-    for (const int kampf : runden) {
-      std::vector<Abschnitt> runde;
-      bool gepaart = false;
-      for (std::size_t c = 0; c < klassen.size(); ++c) {
-        const std::string klasse(getrimmt(klassen[c]));
-        Abschnitt a{.ueberschrift = klasse,
-                    .tabelle = quelle_->aufstellungen(kampf, static_cast<int>(c)),
-                    .tabellenklasse = "aufstellung",
-                    .ebene = 3,
-                    .id = "kampf-" + std::to_string(kampf) + "-klasse-" + id_aus_text(klasse),
-                    .web = {.id_praefix = "k" + std::to_string(kampf) + "-"}};
-        if (c == 0) a.zeile = kampf_titel(liga_, d, kampf);
-        gepaart = gepaart || !a.tabelle.zeilen.empty();
-        runde.push_back(std::move(a));
-      }
-      if (!gepaart) continue;
-      for (auto& a : runde) {
-        if (mit_daten()) sammeln(gesammelt, {"Kampf", "Klasse"}, {std::to_string(kampf), a.ueberschrift}, a.tabelle);
-        abschnitte.push_back(std::move(a));
-      }
-    }
-    seite(o + seite_aufstellungen, kopf(dz, "Mannschaftsaufstellungen", "../", 5), abschnitte, dz, "");
-    if (mit_daten()) daten(dz, "aufstellungen", "Mannschaftsaufstellungen", "Aufstellungen", gesammelt);
-  }
-  // Each club: its shooters in one table, then the course of each of its
-  // teams. A club number that repeats names the first club. The data files
-  // carry the six filters of every club as one view.
-  {
-    const auto vereine = quelle_->vereins_eintraege();
-    const auto filter = quelle_->filter_eintraege();
-    Tabelle gesammelt;
-    std::set<int> gesehen;
-    for (std::size_t v = 0; v < vereine.size() && v < liga_.vereins_liste.size(); ++v) {
-      const int nr = liga_.vereins_liste[v].vereins_nr;
-      if (!gesehen.insert(nr).second) {
-        schritt();
-        continue;
-      }
-      const std::string name = ohne_endblanks(feld_utf8(liga_.vereins_liste[v].vereins_name));
-      const std::string titel = name + " (Verein Nr. " + std::to_string(nr) + ")";
-      std::vector<Tabelle> tabellen;
-      for (std::size_t f = 0; f < filter.size(); ++f)
-        tabellen.push_back(quelle_->vereine(static_cast<int>(v), static_cast<int>(f)));
-      if (mit_daten())
-        for (std::size_t f = 0; f < filter.size(); ++f)
-          sammeln(gesammelt, {"Vereins-Nr.", "Verein", "Ansicht"}, {std::to_string(nr), name, filter[f]},
-                  tabellen[f]);
-      std::string verlaeufe_html;
-      for (const auto& mv : verlaeufe)
-        if (mv.mannschaft_nr / 10 == nr) {
-          const std::string svg = verlauf_svg(mv);
-          verlaeufe_html += "<section id=\"m" + std::to_string(mv.mannschaft_nr) + "\">\n<h2>" +
-                            html_maskiert(mv.name) + "</h2>\n<p>Klasse " + html_maskiert(mv.klasse) +
-                            (svg.empty() ? ": noch kein Platz</p>\n" : ": Platz nach jedem Kampf</p>\n" + svg) +
-                            "</section>\n";
-        }
-      std::vector<Abschnitt> abschnitte{
-          {.ueberschrift = "Schützen",
-           .tabelle = tabellen.size() > 3 ? verein_in_einer_tabelle(tabellen[0], tabellen[2], tabellen[3]) : Tabelle{},
-           .zusatz_html = verlaeufe_html,
-           .web = {.runden_sind_ergebnis = true}}};
-      const std::string datei = std::string(ordner_vereine) + "/" + std::to_string(nr) + ".html";
-      seite(o + datei, kopf(dz, titel, "../../"), abschnitte, dz, "../");
-      dz.vereine.push_back(datei);
-      dz.vereinstitel.push_back(titel);
-    }
-    if (mit_daten()) daten(dz, "vereine", "Vereine", "Vereine", gesammelt);
-  }
-  if (ankuendigung != nullptr) {
-    AnkuendigungsDisziplin a{.slot = d, .name = dz.name, .saison = dz.saison,
-                             .seite = adresse(dz.ordner) + "/" + adresse(dz.namen.begegnungen), .runden = mannschaftsrunden};
-    for (int k = 0; k < 10; ++k) a.kampf_daten[k] = ohne_endblanks(feld_utf8(liga_.termine.kampf_datum[d][k]));
-    ankuendigung->disziplin(a, *quelle_);
-  }
+  einzelseite(dz, einzelrunden, mindest);
+  einzel_schnitt_seite(dz, einzelrunden, mindest);
+  aufstellungsseite(dz, mannschaftsrunden);
+  vereinsseiten(dz, verlaeufe);
+  ankuendigen(dz, mannschaftsrunden);
   if (json_ != nullptr) std::fputs("]}", json_);
   schritt();
   disziplinen_.push_back(std::move(dz));

@@ -125,32 +125,52 @@ std::string id_aus_text(std::string_view text) {
   return aus;
 }
 
-bool web_tabelle_anhaengen(std::string& aus, const Tabelle& t, const WebTabellenOptionen& optionen,
-                           std::set<std::string>& ids) {
-  // Rows that only separate others (empty or dashes) are left out; the row
-  // after one starts a new group.
+namespace {
+
+// What of a view the page shows, and how its rows are grouped.
+struct Tabellenform {
   std::vector<const Tabelle::Zeile*> zeilen;
   std::vector<bool> gruppenanfang;
+  std::vector<Spalte> spalten;
+  bool klassengruppen = false;  // class groups get a body of their own, with an id
+  bool plaetze_zaehlen = false;
+};
+
+// What runs on from row to row: the last place shown, and the count in the class.
+struct Platzfolge {
+  std::string platz;
+  int in_klasse = 0, klassenplatz = 0;
+  std::vector<std::string_view> zahlen, vorige_zahlen;
+};
+
+std::string_view zelle_an(const Tabelle::Zeile& zeile, const Spalte& s) {
+  return s.index < zeile.zellen.size() ? getrimmt(zeile.zellen[s.index]) : std::string_view{};
+}
+
+// Rows that only separate others (empty or dashes) are left out; the row
+// after one starts a new group.
+void zeilen_waehlen(const Tabelle& t, Tabellenform& form) {
   bool nach_trenner = false;
   for (const auto& zeile : t.zeilen) {
     bool trenner = true;
     for (const auto& zelle : zeile.zellen) trenner = trenner && leer_oder_striche(zelle);
     if (trenner) {
-      nach_trenner = !zeilen.empty();
+      nach_trenner = !form.zeilen.empty();
       continue;
     }
-    zeilen.push_back(&zeile);
-    gruppenanfang.push_back(nach_trenner);
+    form.zeilen.push_back(&zeile);
+    form.gruppenanfang.push_back(nach_trenner);
     nach_trenner = false;
   }
+}
 
-  // Columns of dashes, and columns without a cell on the whole table, are left out.
-  std::vector<Spalte> spalten;
+// Columns of dashes, and columns without a cell on the whole table, are left out.
+void spalten_waehlen(const Tabelle& t, const WebTabellenOptionen& optionen, Tabellenform& form) {
   for (std::size_t s = 0; s < t.spalten.size(); ++s) {
     const std::string_view titel = getrimmt(t.spalten[s]);
     if (nur_striche(titel)) continue;
-    bool leer = !zeilen.empty(), zahl = !zeilen.empty();
-    for (const auto* zeile : zeilen) {
+    bool leer = !form.zeilen.empty(), zahl = !form.zeilen.empty();
+    for (const auto* zeile : form.zeilen) {
       const std::string_view zelle = s < zeile->zellen.size() ? getrimmt(zeile->zellen[s]) : std::string_view{};
       if (leer_oder_striche(zelle)) continue;
       leer = false;
@@ -162,21 +182,26 @@ bool web_tabelle_anhaengen(std::string& aus, const Tabelle& t, const WebTabellen
       spalte.rang = ist_rundenkopf(titel) ? 0 : spalte.rolle == Rolle::name ? 0 : std::max(spalte.rang, 1);
     spalte.zahl = zahl;
     if (spalte.rolle == Rolle::platz && !zahl && !titel.empty() && titel != "Rang") spalte.rolle = Rolle::text;
-    spalten.push_back(std::move(spalte));
+    form.spalten.push_back(std::move(spalte));
   }
-  // Class groups get a body of their own, with an id, where the class leads the row.
-  const bool klassengruppen = !spalten.empty() && spalten.front().rolle == Rolle::klasse;
-  // A class table in the order of its ranking gets the places, counted in
-  // each class: the same place where every number equals the row above's.
-  bool plaetze_zaehlen = klassengruppen, mit_punkten = false;
-  for (const auto& s : spalten) {
+}
+
+// Class groups where the class leads the row. A class table in the order of
+// its ranking gets the places, counted in each class: the same place where
+// every number equals the row above's.
+void gruppen_und_plaetze_bestimmen(Tabellenform& form) {
+  form.klassengruppen = !form.spalten.empty() && form.spalten.front().rolle == Rolle::klasse;
+  bool plaetze_zaehlen = form.klassengruppen, mit_punkten = false;
+  for (const auto& s : form.spalten) {
     plaetze_zaehlen = plaetze_zaehlen && s.rolle != Rolle::platz;
     mit_punkten = mit_punkten || s.titel == "Punkte";
   }
-  plaetze_zaehlen = plaetze_zaehlen && mit_punkten;
+  form.plaetze_zaehlen = plaetze_zaehlen && mit_punkten;
+}
 
+void tabellenkopf_anhaengen(std::string& aus, const Tabellenform& form) {
   aus += "<table>\n<thead>\n<tr>";
-  for (const auto& s : spalten) {
+  for (const auto& s : form.spalten) {
     aus += "<th";
     aus += klassen_der_spalte(s);
     aus += " scope=\"col\">";
@@ -189,78 +214,107 @@ bool web_tabelle_anhaengen(std::string& aus, const Tabelle& t, const WebTabellen
     if (fuge > 0) aus += "<wbr>";
     xml_text_anhaengen(aus, titel.substr(fuge));
     aus += "</th>";
-    if (plaetze_zaehlen && &s == &spalten.front()) aus += "<th class=\"z\" scope=\"col\">Platz</th>";
+    if (form.plaetze_zaehlen && &s == &form.spalten.front()) aus += "<th class=\"z\" scope=\"col\">Platz</th>";
   }
   aus += "</tr>\n</thead>\n";
-  // Without a class in the first row, the rows up to the first class have a body without an id.
-  const bool erste_mit_klasse = klassengruppen && !zeilen.empty() &&
-                                spalten.front().index < zeilen.front()->zellen.size() &&
-                                !getrimmt(zeilen.front()->zellen[spalten.front().index]).empty();
-  if (!erste_mit_klasse) aus += "<tbody>\n";
-  std::string platz;
-  int in_klasse = 0, klassenplatz = 0;
-  std::vector<std::string_view> zahlen, vorige_zahlen;
-  for (std::size_t z = 0; z < zeilen.size(); ++z) {
-    const Tabelle::Zeile& zeile = *zeilen[z];
-    auto zelle_an = [&](const Spalte& s) {
-      return s.index < zeile.zellen.size() ? getrimmt(zeile.zellen[s.index]) : std::string_view{};
-    };
-    std::string id;
-    std::string klassen = zeile.marke == 1 ? "marke" : "";
-    if (gruppenanfang[z]) klassen += klassen.empty() ? "neu" : " neu";
-    for (const auto& s : spalten) {
-      const std::string_view zelle = zelle_an(s);
-      if (s.rolle == Rolle::klasse && klassengruppen && !zelle.empty()) {
-        if (z > 0) aus += "</tbody>\n";
-        aus += "<tbody";
-        id_setzen(aus, optionen.id_praefix + "klasse-" + id_aus_text(zelle), ids);
-        aus += ">\n";
-      }
-      if (s.rolle == Rolle::nummer && ganzzahl(zelle) && id.empty()) id = optionen.id_praefix + "s" + std::string(zelle);
-      if (s.rolle == Rolle::mannschaft && s.titel == "Mannschaft" && optionen.mannschaftsnummern != nullptr) {
-        const auto nr = optionen.mannschaftsnummern->find(std::string(zelle));
-        if (nr != optionen.mannschaftsnummern->end()) id = optionen.id_praefix + "m" + std::to_string(nr->second);
-      }
+}
+
+// Without a class in the first row, the rows up to the first class have a body without an id.
+bool erste_zeile_mit_klasse(const Tabellenform& form) {
+  return form.klassengruppen && !form.zeilen.empty() &&
+         form.spalten.front().index < form.zeilen.front()->zellen.size() &&
+         !getrimmt(form.zeilen.front()->zellen[form.spalten.front().index]).empty();
+}
+
+// Opens the body of a class that row z starts; returns the row's id: its
+// shooter's number or its team's.
+std::string klasse_oeffnen_und_id(std::string& aus, const Tabellenform& form, std::size_t z,
+                                  const WebTabellenOptionen& optionen, std::set<std::string>& ids) {
+  const Tabelle::Zeile& zeile = *form.zeilen[z];
+  std::string id;
+  for (const auto& s : form.spalten) {
+    const std::string_view zelle = zelle_an(zeile, s);
+    if (s.rolle == Rolle::klasse && form.klassengruppen && !zelle.empty()) {
+      if (z > 0) aus += "</tbody>\n";
+      aus += "<tbody";
+      id_setzen(aus, optionen.id_praefix + "klasse-" + id_aus_text(zelle), ids);
+      aus += ">\n";
     }
-    if (plaetze_zaehlen) {
-      if (!zelle_an(spalten.front()).empty()) in_klasse = 0;
-      zahlen.clear();
-      for (const auto& s : spalten)
-        if (s.zahl) zahlen.push_back(zelle_an(s));
-      if (in_klasse++ == 0 || zahlen != vorige_zahlen) klassenplatz = in_klasse;
-      vorige_zahlen.swap(zahlen);
+    if (s.rolle == Rolle::nummer && ganzzahl(zelle) && id.empty()) id = optionen.id_praefix + "s" + std::string(zelle);
+    if (s.rolle == Rolle::mannschaft && s.titel == "Mannschaft" && optionen.mannschaftsnummern != nullptr) {
+      const auto nr = optionen.mannschaftsnummern->find(std::string(zelle));
+      if (nr != optionen.mannschaftsnummern->end()) id = optionen.id_praefix + "m" + std::to_string(nr->second);
     }
-    aus += "<tr";
-    id_setzen(aus, id, ids);
-    if (!klassen.empty()) aus += " class=\"" + klassen + "\"";
-    aus += '>';
-    for (const auto& s : spalten) {
-      std::string_view zelle = zelle_an(s);
-      aus += "<td";
-      aus += klassen_der_spalte(s);
-      aus += '>';
-      if (s.rolle == Rolle::platz) {
-        // An empty place below a ranked row is a tie: the same place again.
-        if (!zelle.empty()) platz.assign(zelle);
-        else if (zeile.marke == 0) zelle = platz;
-        aus += zelle;
-      } else if (s.zahl && !zelle.empty() && !nur_striche(zelle)) {
-        aus += web_zahl(zelle);
-      } else if (s.rolle == Rolle::mannschaft && optionen.mannschaftsziele != nullptr &&
-                 optionen.mannschaftsziele->count(std::string(zelle)) != 0) {
-        aus += "<a href=\"" + optionen.mannschaftsziele->at(std::string(zelle)) + "\">";
-        xml_text_anhaengen(aus, zelle);
-        aus += "</a>";
-      } else {
-        xml_text_anhaengen(aus, zelle);
-      }
-      aus += "</td>";
-      if (plaetze_zaehlen && &s == &spalten.front()) aus += "<td class=\"z\">" + std::to_string(klassenplatz) + "</td>";
-    }
-    aus += "</tr>\n";
   }
+  return id;
+}
+
+void klassenplatz_zaehlen(const Tabellenform& form, const Tabelle::Zeile& zeile, Platzfolge& folge) {
+  if (!zelle_an(zeile, form.spalten.front()).empty()) folge.in_klasse = 0;
+  folge.zahlen.clear();
+  for (const auto& s : form.spalten)
+    if (s.zahl) folge.zahlen.push_back(zelle_an(zeile, s));
+  if (folge.in_klasse++ == 0 || folge.zahlen != folge.vorige_zahlen) folge.klassenplatz = folge.in_klasse;
+  folge.vorige_zahlen.swap(folge.zahlen);
+}
+
+void zelle_anhaengen(std::string& aus, const Spalte& s, const Tabelle::Zeile& zeile,
+                     const WebTabellenOptionen& optionen, Platzfolge& folge) {
+  std::string_view zelle = zelle_an(zeile, s);
+  aus += "<td";
+  aus += klassen_der_spalte(s);
+  aus += '>';
+  if (s.rolle == Rolle::platz) {
+    // An empty place below a ranked row is a tie: the same place again.
+    if (!zelle.empty()) folge.platz.assign(zelle);
+    else if (zeile.marke == 0) zelle = folge.platz;
+    aus += zelle;
+  } else if (s.zahl && !zelle.empty() && !nur_striche(zelle)) {
+    aus += web_zahl(zelle);
+  } else if (s.rolle == Rolle::mannschaft && optionen.mannschaftsziele != nullptr &&
+             optionen.mannschaftsziele->count(std::string(zelle)) != 0) {
+    aus += "<a href=\"" + optionen.mannschaftsziele->at(std::string(zelle)) + "\">";
+    xml_text_anhaengen(aus, zelle);
+    aus += "</a>";
+  } else {
+    xml_text_anhaengen(aus, zelle);
+  }
+  aus += "</td>";
+}
+
+void zeile_anhaengen(std::string& aus, const Tabellenform& form, std::size_t z, const WebTabellenOptionen& optionen,
+                     std::set<std::string>& ids, Platzfolge& folge) {
+  const Tabelle::Zeile& zeile = *form.zeilen[z];
+  std::string klassen = zeile.marke == 1 ? "marke" : "";
+  if (form.gruppenanfang[z]) klassen += klassen.empty() ? "neu" : " neu";
+  const std::string id = klasse_oeffnen_und_id(aus, form, z, optionen, ids);
+  if (form.plaetze_zaehlen) klassenplatz_zaehlen(form, zeile, folge);
+  aus += "<tr";
+  id_setzen(aus, id, ids);
+  if (!klassen.empty()) aus += " class=\"" + klassen + "\"";
+  aus += '>';
+  for (const auto& s : form.spalten) {
+    zelle_anhaengen(aus, s, zeile, optionen, folge);
+    if (form.plaetze_zaehlen && &s == &form.spalten.front())
+      aus += "<td class=\"z\">" + std::to_string(folge.klassenplatz) + "</td>";
+  }
+  aus += "</tr>\n";
+}
+
+}  // namespace
+
+bool web_tabelle_anhaengen(std::string& aus, const Tabelle& t, const WebTabellenOptionen& optionen,
+                           std::set<std::string>& ids) {
+  Tabellenform form;
+  zeilen_waehlen(t, form);
+  spalten_waehlen(t, optionen, form);
+  gruppen_und_plaetze_bestimmen(form);
+  tabellenkopf_anhaengen(aus, form);
+  if (!erste_zeile_mit_klasse(form)) aus += "<tbody>\n";
+  Platzfolge folge;
+  for (std::size_t z = 0; z < form.zeilen.size(); ++z) zeile_anhaengen(aus, form, z, optionen, ids, folge);
   aus += "</tbody>\n</table>\n";
-  for (const auto& s : spalten)
+  for (const auto& s : form.spalten)
     if (s.rang > 0) return true;
   return false;
 }

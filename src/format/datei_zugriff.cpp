@@ -204,6 +204,111 @@ bool rechte_uebernehmen(int fd, const struct stat& vorbild) {
 // a writer that opens the file itself.
 using Fuellen = std::function<bool(Ausgabe&, const std::string& temp_pfad)>;
 
+// The file a save replaces, held open while its write protection is cleared.
+struct AlteDatei {
+  struct stat st {};
+  bool vorhanden = false;
+  int fd = -1;
+  bool schutz_aufgehoben = false;
+
+  // Gives back the write protection and closes the file; once is enough.
+  void schutz_zurueck() {
+    if (schutz_aufgehoben) (void)::fchmod(fd, st.st_mode & 07777);
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+};
+
+// Whether the save may replace what stands under `name`; `warum` says why not.
+bool alte_datei_pruefen(int ordner, const char* name, AlteDatei& alt, std::string& warum) {
+  alt.vorhanden = ::fstatat(ordner, name, &alt.st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!alt.vorhanden) return true;
+  // A pipe, device or directory is no file to save into; opening a pipe
+  // would even wait for a reader. A link here appeared since it was followed.
+  if (S_ISDIR(alt.st.st_mode)) warum = systemfehler_text(EISDIR);
+  else if (S_ISLNK(alt.st.st_mode)) warum = grund_fremder_verweis;
+  else if (!S_ISREG(alt.st.st_mode)) warum = "keine gewöhnliche Datei";
+  if (!warum.empty()) return false;
+
+  // Renaming would replace even a file we may not write: check that the
+  // file itself could be opened for writing, as saving into it would. Its
+  // write protection is cleared for that and comes back with the new file.
+  alt.fd = ::openat(ordner, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  struct stat offen {};
+  if (alt.fd < 0 || ::fstat(alt.fd, &offen) != 0 || !S_ISREG(offen.st_mode)) {
+    const int fehler = alt.fd < 0 ? errno : EINVAL;
+    alt.schutz_zurueck();
+    warum = fehler == ELOOP ? grund_fremder_verweis
+            : fehler == EINVAL ? "keine gewöhnliche Datei" : speicherfehler_text(fehler);
+    return false;
+  }
+  alt.st = offen;
+  if ((alt.st.st_mode & S_IWUSR) == 0 && alt.st.st_uid == ::geteuid())
+    alt.schutz_aufgehoben = ::fchmod(alt.fd, (alt.st.st_mode & 07777) | S_IWUSR) == 0;
+  const int probe = ::openat(ordner, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (probe < 0) {
+    const int fehler = errno;
+    alt.schutz_zurueck();
+    warum = speicherfehler_text(fehler);
+    return false;
+  }
+  ::close(probe);
+  return true;
+}
+
+// The new file keeps the old one's owner, group and permissions, a copy
+// those of the file it copies; a new file gets the usual ones.
+struct stat vorbild_waehlen(const struct stat* vorbild_neu, const AlteDatei& alt, bool& mit_vorbild) {
+  struct stat vorbild {};
+  mit_vorbild = true;
+  if (vorbild_neu != nullptr) {
+    vorbild = *vorbild_neu;
+  } else if (alt.vorhanden) {
+    vorbild = alt.st;
+  } else {
+    mit_vorbild = false;
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    vorbild.st_mode = 0666 & ~maske;
+  }
+  return vorbild;
+}
+
+// Fills the temporary file `temp` of the folder through `fd`; `geschrieben`
+// is the file as written, `warum` says why it failed.
+bool temp_fuellen(int fd, const Ziel& ziel, const std::string& temp, const Fuellen& inhalt,
+                  const char* grund_ohne_schreibfehler, struct stat& geschrieben, std::string& warum) {
+  DateiAusgabe ausgabe(fd);
+  bool ok = inhalt(ausgabe, ziel.verzeichnis + "/" + temp);
+  // The content gave up without a failed write: it does not fit the format.
+  if (!ok) warum = ausgabe.systemfehler != 0 ? speicherfehler_text(ausgabe.systemfehler) : grund_ohne_schreibfehler;
+  // A writer by path must have written into our file, not replaced it.
+  struct stat am_platz {};
+  if (ok && (::fstat(fd, &geschrieben) != 0 ||
+             ::fstatat(ziel.ordner, temp.c_str(), &am_platz, AT_SYMLINK_NOFOLLOW) != 0 ||
+             geschrieben.st_ino != am_platz.st_ino || geschrieben.st_dev != am_platz.st_dev)) {
+    ok = false;
+    warum = "temporäre Datei wurde ersetzt";
+  }
+  return ok;
+}
+
+// Gives the filled temporary file its rights, makes it durable and puts it in
+// the target's place; on failure it is removed. Closes `fd` in every case.
+bool temp_einsetzen(bool ok, int fd, const Ziel& ziel, const std::string& temp, const struct stat& vorbild,
+                    bool mit_vorbild, std::string& warum) {
+  const auto schritt = [&](bool gelungen) {
+    if (!gelungen && warum.empty()) warum = speicherfehler_text(errno);
+    return gelungen;
+  };
+  ok = ok && schritt(mit_vorbild ? rechte_uebernehmen(fd, vorbild) : ::fchmod(fd, vorbild.st_mode) == 0);
+  ok = ok && schritt(::fsync(fd) == 0);
+  ok = ok && schritt(::renameat(ziel.ordner, temp.c_str(), ziel.ordner, ziel.name.c_str()) == 0);
+  if (!ok) ::unlinkat(ziel.ordner, temp.c_str(), 0);
+  ok = schritt(::close(fd) == 0) && ok;
+  return ok;
+}
+
 bool speichern_in(const std::string& pfad, const Fuellen& inhalt, std::string* grund, const struct stat* vorbild_neu,
                   const char* grund_ohne_schreibfehler, bool leer_ist_nichts = false) {
   const auto scheitern = [grund](const std::string& text) {
@@ -214,109 +319,36 @@ bool speichern_in(const std::string& pfad, const Fuellen& inhalt, std::string* g
   Ziel ziel;
   ziel_finden(pfad, ziel);
   if (!ziel.grund.empty()) return scheitern(ziel.grund);
-  const int ordner = ziel.ordner;
-  const char* name = ziel.name.c_str();
 
-  struct stat alt {};
-  const bool vorhanden = ::fstatat(ordner, name, &alt, AT_SYMLINK_NOFOLLOW) == 0;
-  // A pipe, device or directory is no file to save into; opening a pipe
-  // would even wait for a reader. A link here appeared since it was followed.
-  if (vorhanden && S_ISDIR(alt.st_mode)) return scheitern(systemfehler_text(EISDIR));
-  if (vorhanden && S_ISLNK(alt.st_mode)) return scheitern(grund_fremder_verweis);
-  if (vorhanden && !S_ISREG(alt.st_mode)) return scheitern("keine gewöhnliche Datei");
-
-  int altes = -1;  // the old file, while its write protection is cleared
-  bool schutz_aufgehoben = false;
-  const auto schutz_zurueck = [&] {
-    if (schutz_aufgehoben) (void)::fchmod(altes, alt.st_mode & 07777);
-    if (altes >= 0) ::close(altes);
-    altes = -1;
-  };
-  if (vorhanden) {
-    // Renaming would replace even a file we may not write: check that the
-    // file itself could be opened for writing, as saving into it would. Its
-    // write protection is cleared for that and comes back with the new file.
-    altes = ::openat(ordner, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat offen {};
-    if (altes < 0 || ::fstat(altes, &offen) != 0 || !S_ISREG(offen.st_mode)) {
-      const int fehler = altes < 0 ? errno : EINVAL;
-      schutz_zurueck();
-      return scheitern(fehler == ELOOP ? grund_fremder_verweis
-                       : fehler == EINVAL ? "keine gewöhnliche Datei" : speicherfehler_text(fehler));
-    }
-    alt = offen;
-    if ((alt.st_mode & S_IWUSR) == 0 && alt.st_uid == ::geteuid())
-      schutz_aufgehoben = ::fchmod(altes, (alt.st_mode & 07777) | S_IWUSR) == 0;
-    const int probe = ::openat(ordner, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (probe < 0) {
-      const int fehler = errno;
-      schutz_zurueck();
-      return scheitern(speicherfehler_text(fehler));
-    }
-    ::close(probe);
-  }
-
-  // The new file keeps the old one's owner, group and permissions, a copy
-  // those of the file it copies; a new file gets the usual ones.
-  struct stat vorbild {};
+  AlteDatei alt;
+  std::string warum;
+  if (!alte_datei_pruefen(ziel.ordner, ziel.name.c_str(), alt, warum)) return scheitern(warum);
   bool mit_vorbild = true;
-  if (vorbild_neu != nullptr) {
-    vorbild = *vorbild_neu;
-  } else if (vorhanden) {
-    vorbild = alt;
-  } else {
-    mit_vorbild = false;
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    vorbild.st_mode = 0666 & ~maske;
-  }
+  const struct stat vorbild = vorbild_waehlen(vorbild_neu, alt, mit_vorbild);
 
-  verwaiste_temps_entfernen(ordner);
+  verwaiste_temps_entfernen(ziel.ordner);
   std::string temp;
-  const int fd = temp_anlegen(ordner, temp);
+  const int fd = temp_anlegen(ziel.ordner, temp);
   if (fd < 0) {
     const int fehler = errno;
-    schutz_zurueck();
+    alt.schutz_zurueck();
     return scheitern(speicherfehler_text(fehler));
   }
-
-  DateiAusgabe ausgabe(fd);
-  std::string warum;
-  bool ok = inhalt(ausgabe, ziel.verzeichnis + "/" + temp);
-  // The content gave up without a failed write: it does not fit the format.
-  if (!ok) warum = ausgabe.systemfehler != 0 ? speicherfehler_text(ausgabe.systemfehler) : grund_ohne_schreibfehler;
-  // A writer by path must have written into our file, not replaced it.
   struct stat geschrieben {};
-  struct stat am_platz {};
-  if (ok && (::fstat(fd, &geschrieben) != 0 || ::fstatat(ordner, temp.c_str(), &am_platz, AT_SYMLINK_NOFOLLOW) != 0 ||
-             geschrieben.st_ino != am_platz.st_ino || geschrieben.st_dev != am_platz.st_dev)) {
-    ok = false;
-    warum = "temporäre Datei wurde ersetzt";
-  }
+  const bool gefuellt = temp_fuellen(fd, ziel, temp, inhalt, grund_ohne_schreibfehler, geschrieben, warum);
   // A writer that wrote nothing at all had nothing to write: the target stays.
-  if (ok && leer_ist_nichts && geschrieben.st_size == 0) {
-    ::unlinkat(ordner, temp.c_str(), 0);
+  if (gefuellt && leer_ist_nichts && geschrieben.st_size == 0) {
+    ::unlinkat(ziel.ordner, temp.c_str(), 0);
     ::close(fd);
-    schutz_zurueck();
+    alt.schutz_zurueck();
     return true;
   }
-  const auto schritt = [&](bool gelungen) {
-    if (!gelungen && warum.empty()) warum = speicherfehler_text(errno);
-    return gelungen;
-  };
-  ok = ok && schritt(mit_vorbild ? rechte_uebernehmen(fd, vorbild) : ::fchmod(fd, vorbild.st_mode) == 0);
-  ok = ok && schritt(::fsync(fd) == 0);
-  ok = ok && schritt(::renameat(ordner, temp.c_str(), ordner, name) == 0);
-  if (!ok) ::unlinkat(ordner, temp.c_str(), 0);
-  ok = schritt(::close(fd) == 0) && ok;
-  if (!ok) {
-    schutz_zurueck();
-    return scheitern(warum);
-  }
+  const bool ok = temp_einsetzen(gefuellt, fd, ziel, temp, vorbild, mit_vorbild, warum);
   // The old file may live on under another name (a backup is a hard link).
-  schutz_zurueck();
+  alt.schutz_zurueck();
+  if (!ok) return scheitern(warum);
   // Make the rename itself durable; a failure here no longer loses data.
-  (void)::fsync(ordner);
+  (void)::fsync(ziel.ordner);
   return true;
 }
 

@@ -18,17 +18,32 @@ class Leser {
   // Fills `neu` with everything the file replaces; `anz_disziplinen` of the
   // header tells the caller which per-discipline parts that are.
   bool lesen(TavWinDaten& neu) {
-    auto& kopf = neu.kopfdaten;
-    std::memset(&kopf, 0, sizeof kopf);
-    char weg[1];  // texts of entries the store has no room for are read into nothing
+    std::memset(&neu.kopfdaten, 0, sizeof neu.kopfdaten);
+    int disziplinen = 0;  // as the file counts them, also beyond the store's slots
+    if (!disziplinen_lesen(neu.kopfdaten, disziplinen) || !jahrgangsklassen_lesen(neu.kopfdaten) ||
+        !leiter_lesen(neu.kopfdaten, disziplinen))
+      return false;
+    for (int i = 0; i < anzahl_disziplinen; ++i) neu.kopfdaten.anz_ergebnisse[i] = 1;
+    if (!termine_lesen(neu.termine, disziplinen) || !vereine_lesen(neu) || !listen_lesen(neu, disziplinen))
+      return false;
+    eintrag_ = 17;
+    return schuetzen_lesen(neu);
+  }
 
+  // The item of the file (1 to 17) being read when reading stopped.
+  int eintrag() const { return eintrag_; }
+
+ private:
+  // The designation, the disciplines and the tabs' selections in them.
+  bool disziplinen_lesen(tav_win_kopfdaten& kopf, int& disziplinen) {
+    char weg[1];  // texts of entries the store has no room for are read into nothing
     uint8_t byte = 0;
     eintrag_ = 1;
     if (!ein_.text(kopf.bezeichnung)) return false;
     eintrag_ = 2;
     if (!ein_.u8(byte)) return false;
     // The counts of disciplines and age classes are signed bytes; zero or less means none.
-    const int disziplinen = static_cast<int8_t>(byte);
+    disziplinen = static_cast<int8_t>(byte);
     const int gespeichert = disziplinen > anzahl_disziplinen ? anzahl_disziplinen : disziplinen;
     kopf.anz_disziplinen = static_cast<int8_t>(gespeichert);
 
@@ -45,7 +60,12 @@ class Leser {
         if (d < anzahl_disziplinen) feld[d] = wert;
       }
     }
+    return true;
+  }
 
+  bool jahrgangsklassen_lesen(tav_win_kopfdaten& kopf) {
+    char weg[1];
+    uint8_t byte = 0;
     eintrag_ = 8;
     if (!ein_.u8(byte)) return false;
     const int klassen = static_cast<int8_t>(byte);
@@ -53,7 +73,11 @@ class Leser {
     eintrag_ = 9;
     for (int i = 0; i < klassen; ++i)
       if (!(i < anzahl_jahrgangsklassen ? ein_.text(kopf.jahrgangsklasse_name[i]) : ein_.text(weg, 0))) return false;
+    return true;
+  }
 
+  // The competition leaders' contacts; the older version has one text more.
+  bool leiter_lesen(tav_win_kopfdaten& kopf, int disziplinen) {
     eintrag_ = 10;
     for (int d = 0; d < disziplinen; ++d) {
       tav_win_leiter ablage{};
@@ -62,17 +86,24 @@ class Leser {
       if (version_ == ergebnisdatei_version_v0401 && !ein_.text(leiter.zusatz3)) return false;
       if (!ein_.text(leiter.fax) || !ein_.text(leiter.mail)) return false;
     }
-    for (int i = 0; i < anzahl_disziplinen; ++i) kopf.anz_ergebnisse[i] = 1;
+    return true;
+  }
 
+  // Season and round dates of each discipline.
+  bool termine_lesen(tav_win_termine& termine, int disziplinen) {
+    char weg[1];
     for (int d = 0; d < disziplinen; ++d) {
       const bool behalten = d < anzahl_disziplinen;
       eintrag_ = 11;
-      if (!(behalten ? ein_.text(neu.termine.saison[d]) : ein_.text(weg, 0))) return false;
+      if (!(behalten ? ein_.text(termine.saison[d]) : ein_.text(weg, 0))) return false;
       eintrag_ = 12;
-      for (int r = 0; r < 10; ++r)
-        if (!(behalten ? ein_.text(neu.termine.kampf_datum[d][r]) : ein_.text(weg, 0))) return false;
+      for (int r = 0; r < anzahl_kaempfe; ++r)
+        if (!(behalten ? ein_.text(termine.kampf_datum[d][r]) : ein_.text(weg, 0))) return false;
     }
+    return true;
+  }
 
+  bool vereine_lesen(TavWinDaten& neu) {
     eintrag_ = 13;
     int16_t anzahl = 0;
     if (!ein_.i16(anzahl)) return false;
@@ -84,7 +115,12 @@ class Leser {
       verein.vereins_nr = nr;
       neu.vereins_liste.anhaengen(verein);
     }
+    return true;
+  }
 
+  // Classes, team results and pairings, each for every discipline in turn;
+  // those beyond the store's slots are read and dropped.
+  bool listen_lesen(TavWinDaten& neu, int disziplinen) {
     eintrag_ = 14;
     for (int d = 0; d < disziplinen; ++d) {
       tav_liste<tav_win_msch_klassen_daten> ablage;
@@ -103,14 +139,9 @@ class Leser {
       auto& liste = d < anzahl_disziplinen ? neu.gegner_liste[d] : ablage;
       if (!begegnungen_lesen(liste)) return false;
     }
-    eintrag_ = 17;
-    return schuetzen_lesen(neu);
+    return true;
   }
 
-  // The item of the file (1 to 17) being read when reading stopped.
-  int eintrag() const { return eintrag_; }
-
- private:
   bool klassen_lesen(tav_liste<tav_win_msch_klassen_daten>& liste) {
     int16_t anzahl = 0;
     if (!ein_.i16(anzahl)) return false;

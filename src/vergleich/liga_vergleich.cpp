@@ -273,25 +273,12 @@ void plaetze_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, c
   schnitt_vergleichen(alt, neu, v, zuordnung);
 }
 
-}  // namespace
+using DisziplinPaare = std::vector<std::pair<const DisziplinStand*, const DisziplinStand*>>;
 
-LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
-  LigaVergleich v;
-  v.liga_alt = liga_text(alt);
-  v.liga_neu = liga_text(neu);
-  v.gleiche_liga = gleiche_liga(alt, neu);
-  if (!v.gleiche_liga) return v;
-  v.namenslisten = {alt.schuetzen_namen, neu.schuetzen_namen};
-  // First positions by number: a number listed twice counts once, by its first record.
-  NummernIndex alt_index, neu_index;
-  alt_index.bauen(alt.schuetzen.size(), [&alt](std::size_t p) { return alt.schuetzen[p]; });
-  neu_index.bauen(neu.schuetzen.size(), [&neu](std::size_t p) { return neu.schuetzen[p]; });
-  const SchuetzenNamen namen(alt, alt_index, neu, neu_index);
-  const Zuordnung zuordnung(alt, neu, namen);
-
-  // The disciplines of the new state, then those only the old one names: their results are gone.
-  std::vector<std::pair<const DisziplinStand*, const DisziplinStand*>> paare_d;
-  std::deque<DisziplinStand> weggefallen;
+// The disciplines of the new state, then those only the old one names: their
+// results are gone, so they are paired with an empty one kept in `weggefallen`.
+DisziplinPaare disziplinen_paaren(const LigaStand& alt, const LigaStand& neu, std::deque<DisziplinStand>& weggefallen) {
+  DisziplinPaare paare_d;
   for (const auto& dn : neu.disziplinen) {
     const DisziplinStand* da = nullptr;
     for (const auto& d : alt.disziplinen)
@@ -307,7 +294,11 @@ LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
     leer.name = da.name;
     paare_d.emplace_back(&da, &leer);
   }
-  // Disciplines share nothing but what is only read, so two are compared at once.
+  return paare_d;
+}
+
+// Disciplines share nothing but what is only read, so two are compared at once.
+std::vector<DisziplinVergleich> disziplinen_vergleichen(const DisziplinPaare& paare_d, const Zuordnung& zuordnung) {
   std::vector<DisziplinVergleich> ergebnisse(paare_d.size());
   for (std::size_t i = 0; i < paare_d.size(); ++i) {
     ergebnisse[i].slot = paare_d[i].second->slot;
@@ -327,50 +318,94 @@ LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
   };
   // Both threads take tasks until none is left; without a second thread this one does all.
   nebenher(arbeiten, arbeiten);
-  for (auto& dv : ergebnisse)
-    if (!dv.leer()) v.disziplinen.push_back(std::move(dv));
+  return ergebnisse;
+}
 
-  const auto erster = [](const NummernIndex& index, int32_t nr, std::size_t i) {
-    return index.suchen(nr) == static_cast<int32_t>(i);
-  };
+// Whether position i holds the first record of number nr.
+bool erster_eintrag(const NummernIndex& index, int32_t nr, std::size_t i) {
+  return index.suchen(nr) == static_cast<int32_t>(i);
+}
+
+// Shooters that only one of the states has, each number once.
+void schuetzen_dazu_und_weg(const LigaStand& alt, const NummernIndex& alt_index, const LigaStand& neu,
+                            const NummernIndex& neu_index, LigaVergleich& v) {
   for (std::size_t i = 0; i < neu.schuetzen.size(); ++i)
-    if (alt_index.suchen(neu.schuetzen[i]) < 0 && erster(neu_index, neu.schuetzen[i], i)) {
+    if (alt_index.suchen(neu.schuetzen[i]) < 0 && erster_eintrag(neu_index, neu.schuetzen[i], i)) {
       v.schuetzen_neu.push_back(neu.schuetzen[i]);
       v.schuetzen_neu_namen.emplace_back((*neu.schuetzen_namen)[i]);
     }
   for (std::size_t i = 0; i < alt.schuetzen.size(); ++i)
-    if (neu_index.suchen(alt.schuetzen[i]) < 0 && erster(alt_index, alt.schuetzen[i], i)) {
+    if (neu_index.suchen(alt.schuetzen[i]) < 0 && erster_eintrag(alt_index, alt.schuetzen[i], i)) {
       v.schuetzen_weg.push_back(alt.schuetzen[i]);
       v.schuetzen_weg_namen.emplace_back((*alt.schuetzen_namen)[i]);
     }
+}
 
-  // Shooters in both states whose name or age class changed.
-  bool schuetzen_geaendert = false;
-  for (std::size_t i = 0; i < neu.schuetzen.size() && !schuetzen_geaendert; ++i) {
+// Whether a shooter in both states changed name or age class.
+bool schuetzen_geaendert(const LigaStand& alt, const NummernIndex& alt_index, const LigaStand& neu,
+                         const NummernIndex& neu_index) {
+  for (std::size_t i = 0; i < neu.schuetzen.size(); ++i) {
     const int32_t a = alt_index.suchen(neu.schuetzen[i]);
-    if (a < 0 || !erster(neu_index, neu.schuetzen[i], i)) continue;
+    if (a < 0 || !erster_eintrag(neu_index, neu.schuetzen[i], i)) continue;
     const auto p = static_cast<std::size_t>(a);
-    schuetzen_geaendert = (*alt.schuetzen_namen)[p] != (*neu.schuetzen_namen)[i] ||
-                          alt.schuetzen_jahrgangsklasse[p] != neu.schuetzen_jahrgangsklasse[i];
+    if ((*alt.schuetzen_namen)[p] != (*neu.schuetzen_namen)[i] ||
+        alt.schuetzen_jahrgangsklasse[p] != neu.schuetzen_jahrgangsklasse[i])
+      return true;
   }
-  if (schuetzen_geaendert) v.weiteres.push_back("Schützen");
+  return false;
+}
 
+// Whether the comparison lists a changed result of round r + 1 of discipline slot d.
+bool ergebnisse_der_runde_geaendert(const LigaVergleich& v, int d, int r) {
+  bool geaendert = false;
+  for (const auto& dv : v.disziplinen) {
+    if (dv.slot != d) continue;
+    for (const auto& m : dv.mannschaftsergebnisse) geaendert = geaendert || m.kampf == r + 1;
+    for (const auto& e : dv.einzelergebnisse) geaendert = geaendert || e.kampf == r + 1;
+  }
+  return geaendert;
+}
+
+// The groups beyond results that differ; a round's line-ups only where its
+// results did not change as well.
+void weiteres_vergleichen(const LigaStand& alt, const LigaStand& neu, LigaVergleich& v) {
   for (std::size_t g = 0; g < neu.weiteres.size() && g < alt.weiteres.size(); ++g)
     if (neu.weiteres[g].second != alt.weiteres[g].second) v.weiteres.push_back(neu.weiteres[g].first);
-  for (int d = 0; d < 3; ++d) {
-    for (int r = 0; r < 10; ++r) {
+  for (int d = 0; d < anzahl_disziplinen; ++d) {
+    for (int r = 0; r < anzahl_kaempfe; ++r) {
       const auto& ra = alt.runden_weiteres[static_cast<std::size_t>(d)][static_cast<std::size_t>(r)];
       const auto& rn = neu.runden_weiteres[static_cast<std::size_t>(d)][static_cast<std::size_t>(r)];
       if (ra == rn) continue;
-      bool ergebnisse_geaendert = false;
-      for (const auto& dv : v.disziplinen) {
-        if (dv.slot != d) continue;
-        for (const auto& m : dv.mannschaftsergebnisse) ergebnisse_geaendert = ergebnisse_geaendert || m.kampf == r + 1;
-        for (const auto& e : dv.einzelergebnisse) ergebnisse_geaendert = ergebnisse_geaendert || e.kampf == r + 1;
-      }
-      if (!ergebnisse_geaendert) v.weiteres.push_back("Aufstellungen Kampf Nr. " + std::to_string(r + 1));
+      if (!ergebnisse_der_runde_geaendert(v, d, r))
+        v.weiteres.push_back("Aufstellungen Kampf Nr. " + std::to_string(r + 1));
     }
   }
+}
+
+}  // namespace
+
+LigaVergleich ligen_vergleichen(const LigaStand& alt, const LigaStand& neu) {
+  LigaVergleich v;
+  v.liga_alt = liga_text(alt);
+  v.liga_neu = liga_text(neu);
+  v.gleiche_liga = gleiche_liga(alt, neu);
+  if (!v.gleiche_liga) return v;
+  v.namenslisten = {alt.schuetzen_namen, neu.schuetzen_namen};
+  // First positions by number: a number listed twice counts once, by its first record.
+  NummernIndex alt_index, neu_index;
+  alt_index.bauen(alt.schuetzen.size(), [&alt](std::size_t p) { return alt.schuetzen[p]; });
+  neu_index.bauen(neu.schuetzen.size(), [&neu](std::size_t p) { return neu.schuetzen[p]; });
+  const SchuetzenNamen namen(alt, alt_index, neu, neu_index);
+  const Zuordnung zuordnung(alt, neu, namen);
+
+  std::deque<DisziplinStand> weggefallen;
+  const DisziplinPaare paare_d = disziplinen_paaren(alt, neu, weggefallen);
+  for (auto& dv : disziplinen_vergleichen(paare_d, zuordnung))
+    if (!dv.leer()) v.disziplinen.push_back(std::move(dv));
+
+  schuetzen_dazu_und_weg(alt, alt_index, neu, neu_index, v);
+  if (schuetzen_geaendert(alt, alt_index, neu, neu_index)) v.weiteres.push_back("Schützen");
+  weiteres_vergleichen(alt, neu, v);
   // A discipline named in one state only shows as a change of the menu.
   if (alt.disziplinen.size() != neu.disziplinen.size()) v.weiteres.insert(v.weiteres.begin(), "Disziplinen");
   return v;

@@ -93,23 +93,17 @@ class Fenwick {
 
 }  // namespace
 
-// How the exchange behaves: after step i the entries 0..i are in descending
-// order. An entry with a greater key, passing through, takes the first entry
-// of every run of equal smaller keys and drops it at that run's end. So each
-// run of equal keys is a queue: entries of that key join at its back, and
-// every later entry with a greater key turns it by one. The queues are
-// computed offline here; the run order is the descending key order.
-void austauschordnung(std::vector<RangEintrag>& eintraege) {
-  // Up to this length a run's line is built by insertion, beyond it by
-  // counting free places: insertion moves up to t * t / 2 entries, a count
-  // takes log t steps that the processor cannot foresee. Rings of one round
-  // in a large league make runs of some hundred.
-  constexpr std::size_t kurzer_lauf = 1024;
-  const std::size_t m = eintraege.size();
-  if (m < 2) return;
+namespace {
 
-  // rang: 0 for the greatest key. groesser_davor: entries before i with a greater key.
-  std::vector<uint32_t> rang(m);
+// Up to this length a run's line is built by insertion, beyond it by
+// counting free places: insertion moves up to t * t / 2 entries, a count
+// takes log t steps that the processor cannot foresee. Rings of one round
+// in a large league make runs of some hundred.
+constexpr std::size_t kurzer_lauf = 1024;
+
+// Each entry's run, 0 for the greatest key, into `rang`; returns the number of runs.
+std::size_t laeufe_nummerieren(const std::vector<RangEintrag>& eintraege, std::vector<uint32_t>& rang) {
+  const std::size_t m = eintraege.size();
   std::size_t laeufe = 0;
   const auto [kleinster, groesster] = std::minmax_element(
       eintraege.begin(), eintraege.end(), [](const RangEintrag& a, const RangEintrag& b) { return a.schluessel < b.schluessel; });
@@ -133,23 +127,85 @@ void austauschordnung(std::vector<RangEintrag>& eintraege) {
       rang[i] = static_cast<uint32_t>(it - schluessel.begin());
     }
   }
+  return laeufe;
+}
 
-  std::vector<int32_t> groesser_davor(m);
-  // The members of each run in entry order, all runs in one array:
-  // run l holds mitglieder[beginn[l] .. beginn[l + 1]).
-  std::vector<uint32_t> beginn(laeufe + 1, 0);
+// The members of each run in entry order, all runs in one array: run l holds
+// mitglieder[beginn[l] .. beginn[l + 1]). groesser_davor: entries before i
+// with a greater key.
+struct Laeufe {
+  std::vector<int32_t> groesser_davor;
+  std::vector<uint32_t> beginn, mitglieder;
+};
+
+Laeufe laeufe_sammeln(const std::vector<uint32_t>& rang, std::size_t laeufe) {
+  const std::size_t m = rang.size();
+  Laeufe l{.groesser_davor = std::vector<int32_t>(m), .beginn = std::vector<uint32_t>(laeufe + 1, 0),
+           .mitglieder = std::vector<uint32_t>(m)};
   Fenwick gesehen(laeufe);
   for (std::size_t i = 0; i < m; ++i) {
-    groesser_davor[i] = gesehen.praefix(rang[i]);
+    l.groesser_davor[i] = gesehen.praefix(rang[i]);
     gesehen.addieren(rang[i], 1);
-    ++beginn[rang[i] + 1];
+    ++l.beginn[rang[i] + 1];
   }
-  for (std::size_t l = 0; l < laeufe; ++l) beginn[l + 1] += beginn[l];
-  std::vector<uint32_t> mitglieder(m);
-  {
-    std::vector<uint32_t> frei_ab(beginn.begin(), beginn.end() - 1);
-    for (std::size_t i = 0; i < m; ++i) mitglieder[frei_ab[rang[i]]++] = static_cast<uint32_t>(i);
+  for (std::size_t k = 0; k < laeufe; ++k) l.beginn[k + 1] += l.beginn[k];
+  std::vector<uint32_t> frei_ab(l.beginn.begin(), l.beginn.end() - 1);
+  for (std::size_t i = 0; i < m; ++i) l.mitglieder[frei_ab[rang[i]]++] = static_cast<uint32_t>(i);
+  return l;
+}
+
+// The queue of a run of t members kept as a line with a moving front: a
+// joining entry goes before the front (the queue's back), a turn moves the
+// front on. Fills each member's insertion place; returns the final front.
+std::size_t warteschlange_drehen(const uint32_t* lauf, std::size_t t, const std::vector<int32_t>& groesser_davor,
+                                 int32_t groesser_gesamt, std::vector<uint32_t>& einfuege_stelle) {
+  einfuege_stelle.assign(t, 0);
+  std::size_t vorne = 0;
+  for (std::size_t a = 0; a < t; ++a) {
+    einfuege_stelle[a] = static_cast<uint32_t>(vorne);
+    if (a > 0) ++vorne;
+    const int32_t bis = a + 1 < t ? groesser_davor[lauf[a + 1]] : groesser_gesamt;
+    vorne += static_cast<std::size_t>(bis - groesser_davor[lauf[a]]);
+    if (vorne > a) vorne %= a + 1;
   }
+  return vorne;
+}
+
+// The line of a run's members after every insertion.
+void linie_bauen(const uint32_t* lauf, std::size_t t, const std::vector<uint32_t>& einfuege_stelle,
+                 std::vector<uint32_t>& linear, Fenwick& frei) {
+  if (t <= kurzer_lauf) {
+    // A short line is built as written: each insertion moves a few entries.
+    linear.clear();
+    for (std::size_t a = 0; a < t; ++a)
+      linear.insert(linear.begin() + static_cast<std::ptrdiff_t>(einfuege_stelle[a]), lauf[a]);
+    return;
+  }
+  // Final places of the line: the last insertion keeps its place; each
+  // earlier one takes its free place among those left, counted backwards.
+  linear.assign(t, 0);
+  frei.alle_eins(t);
+  for (std::size_t a = t; a-- > 0;) {
+    const std::size_t platz = frei.kte(static_cast<int32_t>(einfuege_stelle[a]));
+    linear[platz] = lauf[a];
+    frei.addieren(platz, -1);
+  }
+}
+
+}  // namespace
+
+// How the exchange behaves: after step i the entries 0..i are in descending
+// order. An entry with a greater key, passing through, takes the first entry
+// of every run of equal smaller keys and drops it at that run's end. So each
+// run of equal keys is a queue: entries of that key join at its back, and
+// every later entry with a greater key turns it by one. The queues are
+// computed offline here; the run order is the descending key order.
+void austauschordnung(std::vector<RangEintrag>& eintraege) {
+  const std::size_t m = eintraege.size();
+  if (m < 2) return;
+  std::vector<uint32_t> rang(m);
+  const std::size_t laeufe = laeufe_nummerieren(eintraege, rang);
+  const Laeufe gesammelt = laeufe_sammeln(rang, laeufe);
 
   std::vector<RangEintrag> ergebnis;
   ergebnis.reserve(m);
@@ -157,41 +213,16 @@ void austauschordnung(std::vector<RangEintrag>& eintraege) {
   std::vector<uint32_t> einfuege_stelle, linear;
   Fenwick frei(0);
   for (std::size_t l = 0; l < laeufe; ++l) {
-    const uint32_t* lauf = mitglieder.data() + beginn[l];
-    const std::size_t t = beginn[l + 1] - beginn[l];
+    const uint32_t* lauf = gesammelt.mitglieder.data() + gesammelt.beginn[l];
+    const std::size_t t = gesammelt.beginn[l + 1] - gesammelt.beginn[l];
     if (t == 1) {
       // A key of its own: nothing to turn.
       ergebnis.push_back(eintraege[lauf[0]]);
       ++groesser_gesamt;
       continue;
     }
-    // The queue kept as a line with a moving front: a joining entry goes
-    // before the front (the queue's back), a turn moves the front on.
-    einfuege_stelle.assign(t, 0);
-    std::size_t vorne = 0;
-    for (std::size_t a = 0; a < t; ++a) {
-      einfuege_stelle[a] = static_cast<uint32_t>(vorne);
-      if (a > 0) ++vorne;
-      const int32_t bis = a + 1 < t ? groesser_davor[lauf[a + 1]] : groesser_gesamt;
-      vorne += static_cast<std::size_t>(bis - groesser_davor[lauf[a]]);
-      if (vorne > a) vorne %= a + 1;
-    }
-    if (t <= kurzer_lauf) {
-      // A short line is built as written: each insertion moves a few entries.
-      linear.clear();
-      for (std::size_t a = 0; a < t; ++a)
-        linear.insert(linear.begin() + static_cast<std::ptrdiff_t>(einfuege_stelle[a]), lauf[a]);
-    } else {
-      // Final places of the line: the last insertion keeps its place; each
-      // earlier one takes its free place among those left, counted backwards.
-      linear.assign(t, 0);
-      frei.alle_eins(t);
-      for (std::size_t a = t; a-- > 0;) {
-        const std::size_t platz = frei.kte(static_cast<int32_t>(einfuege_stelle[a]));
-        linear[platz] = lauf[a];
-        frei.addieren(platz, -1);
-      }
-    }
+    const std::size_t vorne = warteschlange_drehen(lauf, t, gesammelt.groesser_davor, groesser_gesamt, einfuege_stelle);
+    linie_bauen(lauf, t, einfuege_stelle, linear, frei);
     for (std::size_t k = 0; k < t; ++k) ergebnis.push_back(eintraege[linear[(vorne + k) % t]]);
     groesser_gesamt += static_cast<int32_t>(t);
   }
