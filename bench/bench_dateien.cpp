@@ -163,16 +163,16 @@ int main(int argc, char** argv) {
     liga_erzeugen(*s, g);
     if (argc >= 5) {
       const int runden = std::stoi(argv[4]);
-      for (int d = 0; d < 3; ++d)
+      for (int d = 0; d < anzahl_disziplinen; ++d)
         for (auto& m : s->mannschafts_erg_liste[d])
-          for (int r = runden; r < 10; ++r) {
+          for (int r = runden; r < anzahl_kaempfe; ++r) {
             m.ringe[r] = 0;
             m.pluspunkte[r] = 0;
             m.minuspunkte[r] = 0;
           }
       for (auto& e : s->schuetz_erg_liste)
-        for (int d = 0; d < 3; ++d)
-          for (int r = runden; r < 10; ++r) e.ringe[d][r] = 0;
+        for (int d = 0; d < anzahl_disziplinen; ++d)
+          for (int r = runden; r < anzahl_kaempfe; ++r) e.ringe[d][r] = 0;
     }
     if (interndaten) einstellungen_vorbelegen(*s);
     const bool geschrieben =

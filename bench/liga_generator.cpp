@@ -51,16 +51,16 @@ void paarung(int n, int r, int p, int& heim, int& gast) {
 void liga_erzeugen(TavWinDaten& ziel, const LigaGroesse& g, uint32_t saat) {
   ziel = TavWinDaten{};
   Zufall zufall(saat);
-  const int disziplinen = std::clamp(g.disziplinen, 0, 3);
+  const int disziplinen = std::clamp(g.disziplinen, 0, anzahl_disziplinen);
   const int vereine = std::clamp(g.vereine, 1, 32767);
-  const int je_klasse = std::clamp(g.mannschaften_je_klasse, 2, 6);
-  const int aufstellung = std::clamp(g.aufstellung, 1, 10);
+  const int je_klasse = std::clamp(g.mannschaften_je_klasse, 2, mannschaften_je_klasse);
+  const int aufstellung = std::clamp(g.aufstellung, 1, aufstellungsplaetze);
 
   auto& kopf = ziel.kopfdaten;
   feld_setzen(kopf.bezeichnung, "Benchmark-Liga");
   kopf.anz_disziplinen = static_cast<int8_t>(disziplinen);
-  const char* namen[3] = {"Luftgewehr", "Luftpistole", "KK-Sportgewehr"};
-  kopf.anz_jahrgangsklassen = static_cast<int8_t>(std::clamp(g.jahrgangsklassen, 0, 68));
+  const char* namen[anzahl_disziplinen] = {"Luftgewehr", "Luftpistole", "KK-Sportgewehr"};
+  kopf.anz_jahrgangsklassen = static_cast<int8_t>(std::clamp(g.jahrgangsklassen, 0, anzahl_jahrgangsklassen));
   for (int j = 0; j < kopf.anz_jahrgangsklassen; ++j)
     feld_setzen(kopf.jahrgangsklasse_name[j], format("Jahrgangsklasse %d", j + 1));
   for (int d = 0; d < disziplinen; ++d) {
@@ -74,7 +74,8 @@ void liga_erzeugen(TavWinDaten& ziel, const LigaGroesse& g, uint32_t saat) {
     feld_setzen(l.fax, "01234/56788");
     feld_setzen(l.mail, format("leiter%d@example.org", d + 1));
     feld_setzen(ziel.termine.saison[d], "2026/27");
-    for (int r = 0; r < 10; ++r) feld_setzen(ziel.termine.kampf_datum[d][r], format("%02d.%02d.2026", 1 + 2 * r, 10));
+    for (int r = 0; r < anzahl_kaempfe; ++r)
+      feld_setzen(ziel.termine.kampf_datum[d][r], format("%02d.%02d.2026", 1 + 2 * r, 10));
   }
 
   // Clubs and their shooters.
@@ -109,7 +110,7 @@ void liga_erzeugen(TavWinDaten& ziel, const LigaGroesse& g, uint32_t saat) {
       auto& e = ergebnisse[k++];
       e.schuetzen_nr = s.schuetzen_nr;
       for (int d = 0; d < disziplinen; ++d)
-        for (int r = 0; r < 10; ++r) {
+        for (int r = 0; r < anzahl_kaempfe; ++r) {
           e.ringe[d][r] = static_cast<int16_t>(zufall.zwischen(330, 400));
           e.reserve[d][r] = 1;
           e.mannschaft[d][r] = 1;
@@ -153,7 +154,7 @@ void liga_erzeugen(TavWinDaten& ziel, const LigaGroesse& g, uint32_t saat) {
         m.klassen_nr = static_cast<int16_t>(k + 1);
         klasse.mannschaft_nr[t] = m.mannschaft_nr;
         const auto& leute = schuetzen_je_verein[static_cast<std::size_t>(v)];
-        for (int r = 0; r < 10; ++r) {
+        for (int r = 0; r < anzahl_kaempfe; ++r) {
           int summe = 0;
           for (int s = 0; s < aufstellung; ++s) {
             const int32_t nr = leute[static_cast<std::size_t>((team_nr - 1) * aufstellung + s)];
@@ -173,8 +174,8 @@ void liga_erzeugen(TavWinDaten& ziel, const LigaGroesse& g, uint32_t saat) {
       // Pairings and points from the rings.
       auto gegner = leerer_satz<tav_win_gegner_daten>();
       const int n = static_cast<int>(teams.size()) & ~1;
-      for (int r = 0; r < 10; ++r)
-        for (int p = 0; p < 3; ++p) {
+      for (int r = 0; r < anzahl_kaempfe; ++r)
+        for (int p = 0; p < begegnungen_je_kampf; ++p) {
           int heim = -1, gast = -1;
           paarung(n, r, p, heim, gast);
           if (heim < 0) continue;
@@ -197,7 +198,7 @@ void liga_erzeugen(TavWinDaten& ziel, const LigaGroesse& g, uint32_t saat) {
   // Reserves shoot for their club's first team in its class.
   for (auto& e : ergebnisse)
     for (int d = 0; d < disziplinen; ++d)
-      for (int r = 0; r < 10; ++r)
+      for (int r = 0; r < anzahl_kaempfe; ++r)
         if (e.reserve[d][r] == 1 && e.klassen_name[d][r][0] == '\0') feld_setzen(e.klassen_name[d][r], "K1");
   ziel.schuetz_erg_liste.reservieren(ergebnisse.size());
   for (const auto& e : ergebnisse) ziel.schuetz_erg_liste.anhaengen(e);

@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     const LigaVergleich vergleich = ligen_vergleichen(liga_stand_erfassen(*a), liga_stand_erfassen(*b));
     (void)vergleich_text(vergleich);
     (void)vergleich_json(vergleich);
-    for (int slot = 0; slot < 3; ++slot) (void)vergleich_statuszeile(vergleich, slot);
+    for (int slot = 0; slot < anzahl_disziplinen; ++slot) (void)vergleich_statuszeile(vergleich, slot);
   }
   return 0;
 }

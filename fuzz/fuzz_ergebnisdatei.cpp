@@ -34,8 +34,8 @@ std::size_t mit_ergebnissen(const TavWinDaten& s) {
   std::unordered_map<int32_t, bool> erster;
   for (const auto& e : s.schuetz_erg_liste) {
     bool ringe = false;
-    for (int d = 0; d < 3; ++d)
-      for (int r = 0; r < 10; ++r) ringe = ringe || e.ringe[d][r] > 0;
+    for (int d = 0; d < anzahl_disziplinen; ++d)
+      for (int r = 0; r < anzahl_kaempfe; ++r) ringe = ringe || e.ringe[d][r] > 0;
     erster.emplace(int32_t{e.schuetzen_nr}, ringe);
   }
   std::size_t n = 0;

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     return 0;
   }
   // Every row lookup must cope with whatever the file held.
-  for (int slot = 0; slot < 3; ++slot) (void)zeile_neu(m, slot, Tab::einzelergebnisse, 0, 0, {"  101001", "x"});
+  for (int slot = 0; slot < anzahl_disziplinen; ++slot)
+    (void)zeile_neu(m, slot, Tab::einzelergebnisse, 0, 0, {"  101001", "x"});
   (void)neu_hinweis(m);
   NeuMarken wieder;
   if (!neu_marken_auswerten(neu_marken_text(m), wieder) || !gleich(m, wieder)) __builtin_trap();

@@ -7,7 +7,7 @@ void info_ausgeben(std::ostream& aus, Dateiart art, const TavWinDaten& store) {
   aus << "Datei: " << dateiart_text(art) << "\n";
   aus << "Bezeichnung: " << feld_utf8(kopf.bezeichnung) << "\n";
   aus << "Disziplinen: " << static_cast<int>(kopf.anz_disziplinen) << "\n";
-  for (int d = 0; d < 3; ++d) {
+  for (int d = 0; d < anzahl_disziplinen; ++d) {
     aus << "Disziplin " << d << ": \"" << feld_utf8(kopf.disziplin_name[d]) << "\", Klassen "
         << store.msch_klassen_liste[d].size() << ", Mannschaften " << store.mannschafts_erg_liste[d].size()
         << ", Begegnungen " << store.gegner_liste[d].size() << "\n";

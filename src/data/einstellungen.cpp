@@ -12,7 +12,7 @@ void einstellungen_vorbelegen(TavWinDaten& ziel) {
   feld_setzen(e.download_url, standard_download_url);
   // A path too long for its field would be cut to a wrong one; it stays empty then.
   const std::string verzeichnis = nach_cp1252(programmverzeichnis());
-  for (int d = 0; d < 3; ++d) {
+  for (int d = 0; d < anzahl_disziplinen; ++d) {
     auto& s = e.seiten[d];
     feld_setzen(s.seite_tabelle, "ergebnisse_tabelle.html");
     feld_setzen(s.seite_begegnungen, "ergebnisse_begegnungen.html");

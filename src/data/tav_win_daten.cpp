@@ -16,7 +16,7 @@ bool operator==(const TavWinDaten& a, const TavWinDaten& b) {
   if (!(a.vereins_liste == b.vereins_liste) || !(a.schuetzen_liste == b.schuetzen_liste) ||
       !(a.schuetz_erg_liste == b.schuetz_erg_liste))
     return false;
-  for (int d = 0; d < 3; ++d) {
+  for (int d = 0; d < anzahl_disziplinen; ++d) {
     if (!(a.msch_klassen_liste[d] == b.msch_klassen_liste[d]) ||
         !(a.mannschafts_erg_liste[d] == b.mannschafts_erg_liste[d]) ||
         !(a.gegner_liste[d] == b.gegner_liste[d]))

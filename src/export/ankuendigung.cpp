@@ -115,7 +115,7 @@ void Ankuendigung::disziplin(const AnkuendigungsDisziplin& dz, Zeilenquelle& que
       eintraege_.push_back(std::move(e));
     }
   }
-  for (int kampf = 1; kampf <= 10; ++kampf) {
+  for (int kampf = 1; kampf <= anzahl_kaempfe; ++kampf) {
     const std::string datum(getrimmt(dz.kampf_daten[kampf - 1]));
     if (datum.empty()) continue;
     const auto tag = kalendertag_lesen(datum);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tav_win_daten.h"
 #include "export/atom_feed.h"
 #include "export/termine_kalender.h"
 #include "vergleich/liga_vergleich.h"
@@ -24,7 +25,7 @@ struct AnkuendigungsDisziplin {
   std::string name, saison;
   std::string seite;             // address of the page with the round's team results
   std::vector<int> runden;       // rounds with results
-  std::array<std::string, 10> kampf_daten;  // the rounds' dates as the file has them, UTF-8
+  std::array<std::string, anzahl_kaempfe> kampf_daten;  // the rounds' dates as the file has them, UTF-8
 };
 
 class Ankuendigung {

@@ -49,12 +49,12 @@ bool zahl_uebernehmen(const std::string& option, long long zahl, AnsichtOptionen
     std::optional<int> AnsichtOptionen::*feld;
   };
   static const Bereich bereiche[] = {
-      {"--disziplin", 0, 2, &AnsichtOptionen::disziplin},
-      {"--kampf", 1, 10, &AnsichtOptionen::kampf},
-      {"--mindest", 1, 10, &AnsichtOptionen::mindest},
+      {"--disziplin", 0, anzahl_disziplinen - 1, &AnsichtOptionen::disziplin},
+      {"--kampf", 1, anzahl_kaempfe, &AnsichtOptionen::kampf},
+      {"--mindest", 1, anzahl_kaempfe, &AnsichtOptionen::mindest},
       {"--filter", 0, 5, &AnsichtOptionen::filter},
       {"--klasse", 1, 1000000, &AnsichtOptionen::klasse},
-      {"--jahrgangsklasse", 0, 68, &AnsichtOptionen::jahrgangsklasse},
+      {"--jahrgangsklasse", 0, anzahl_jahrgangsklassen, &AnsichtOptionen::jahrgangsklasse},
   };
   if (option == "--verein") {
     o.verein = zahl;

@@ -101,7 +101,7 @@ Seitennamen seitennamen(const TavWinDaten& liga, int d, std::string& warnungen) 
 // Rounds, newest first, in which some team of the discipline has rings.
 std::vector<int> runden_mit_mannschaftsergebnissen(const TavWinDaten& liga, int d) {
   std::vector<int> runden;
-  for (int r = 9; r >= 0; --r)
+  for (int r = anzahl_kaempfe - 1; r >= 0; --r)
     for (const auto& m : liga.mannschafts_erg_liste[d])
       if (m.ringe[r] > 0) {
         runden.push_back(r + 1);
@@ -112,11 +112,11 @@ std::vector<int> runden_mit_mannschaftsergebnissen(const TavWinDaten& liga, int 
 
 // Rounds, newest first, in which some shooter has rings in the discipline.
 std::vector<int> runden_mit_einzelergebnissen(const TavWinDaten& liga, int d) {
-  bool hat[10] = {};
+  bool hat[anzahl_kaempfe] = {};
   for (const auto& e : liga.schuetz_erg_liste)
-    for (int r = 0; r < 10; ++r) hat[r] = hat[r] || e.ringe[d][r] > 0;
+    for (int r = 0; r < anzahl_kaempfe; ++r) hat[r] = hat[r] || e.ringe[d][r] > 0;
   std::vector<int> runden;
-  for (int r = 9; r >= 0; --r)
+  for (int r = anzahl_kaempfe - 1; r >= 0; --r)
     if (hat[r]) runden.push_back(r + 1);
   return runden;
 }
@@ -226,7 +226,7 @@ bool Lauf::starten(const std::string& ziel, std::string& fehler) {
   }
   stand_ = optionen_.stand.empty() ? heutiges_datum() : optionen_.stand;
   bezeichnung_ = ohne_endblanks(feld_utf8(liga_.kopfdaten.bezeichnung));
-  for (int d = 0; d < 3; ++d)
+  for (int d = 0; d < anzahl_disziplinen; ++d)
     if (!feld_text(liga_.kopfdaten.disziplin_name[d]).empty())
       gesamt_ += 7 + static_cast<int>(liga_.vereins_liste.size());
   gesamt_ += 1 + (optionen_.xlsx ? 1 : 0) + (optionen_.json ? 1 : 0);
@@ -696,7 +696,7 @@ ExportErgebnis liga_exportieren(const TavWinDaten& liga, const std::string& ange
     Lauf lauf(*arbeit, optionen, fortschritt);
     lauf.ankuendigung = &ankuendigung;
     if (lauf.starten(ordner, fehler)) {
-      for (int d = 0; d < 3; ++d)
+      for (int d = 0; d < anzahl_disziplinen; ++d)
         if (!feld_text(liga.kopfdaten.disziplin_name[d]).empty()) lauf.disziplin(d);
       lauf.startseite();
       gut = lauf.abschliessen(fehler);

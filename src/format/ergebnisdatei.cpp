@@ -151,7 +151,7 @@ class Leser {
       uint8_t nr = 0;
       if (!ein_.u8(nr) || !ein_.text(klasse.klassen_name)) return false;
       klasse.klassen_nr = nr;
-      for (int m = 0; m < 6; ++m) {
+      for (int m = 0; m < mannschaften_je_klasse; ++m) {
         int16_t mannschaft = 0;
         if (!ein_.i16(mannschaft)) return false;
         klasse.mannschaft_nr[m] = mannschaft;
@@ -228,11 +228,11 @@ class Leser {
       if (hat_ergebnisse != 0) {
         auto e = leerer_satz<tav_win_schuetz_erg>();
         e.schuetzen_nr = s.schuetzen_nr;
-        for (int d = 0; d < 3; ++d) {
+        for (int d = 0; d < anzahl_disziplinen; ++d) {
           uint8_t hat_disziplin = 0;
           if (!ein_.u8(hat_disziplin)) return false;
           if (hat_disziplin == 0) continue;
-          for (int r = 0; r < 10; ++r) {
+          for (int r = 0; r < anzahl_kaempfe; ++r) {
             int16_t ringe = 0;
             if (!ein_.i16(ringe)) return false;
             if (ringe <= 0) continue;

@@ -26,12 +26,15 @@ inline constexpr int ergebnisdatei_version_v0401 = 1;
 // 68 age classes, ten rounds of ten line-up entries, every shooter with all 30
 // results. About 356 MB; a download beyond it cannot be a results file.
 constexpr std::int64_t groesste_ergebnisdatei() {
-  constexpr std::int64_t text = 1 + 255, liste = 32767, disziplinen = 3;
-  constexpr std::int64_t kopf = text + 1 + disziplinen * text + 1 + 3 * disziplinen + 1 + 68 * text +
-                                disziplinen * 6 * text + disziplinen * 11 * text;
-  constexpr std::int64_t verein = 2 + text, klasse = 1 + text + 6 * 2, begegnung = 60 * 2;
-  constexpr std::int64_t mannschaft = 2 + 1 + 2 + 10 * (2 + 1 + 1 + 1 + 10 * 4);
-  constexpr std::int64_t schuetze = 4 + text + 1 + 2 + 1 + 3 * (1 + 10 * (2 + text + 1 + 1));
+  constexpr std::int64_t text = 1 + 255, liste = 32767, disziplinen = anzahl_disziplinen;
+  constexpr std::int64_t runden = anzahl_kaempfe, plaetze = aufstellungsplaetze;
+  constexpr std::int64_t kopf = text + 1 + disziplinen * text + 1 + 3 * disziplinen + 1 +
+                                anzahl_jahrgangsklassen * text + disziplinen * 6 * text +
+                                disziplinen * (1 + runden) * text;
+  constexpr std::int64_t verein = 2 + text, klasse = 1 + text + mannschaften_je_klasse * 2;
+  constexpr std::int64_t begegnung = runden * begegnungen_je_kampf * 2 * 2;
+  constexpr std::int64_t mannschaft = 2 + 1 + 2 + runden * (2 + 1 + 1 + 1 + plaetze * 4);
+  constexpr std::int64_t schuetze = 4 + text + 1 + 2 + 1 + disziplinen * (1 + runden * (2 + text + 1 + 1));
   return 16 + kopf + (2 + liste * verein) + disziplinen * (2 + liste * klasse) +
          disziplinen * (2 + liste * mannschaft) + disziplinen * (2 + liste * begegnung) + (2 + liste * schuetze);
 }

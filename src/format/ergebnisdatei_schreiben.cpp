@@ -15,7 +15,7 @@ constexpr std::size_t max_listenlaenge = 32767;
 
 bool listen_passen(const TavWinDaten& q) {
   bool ok = q.vereins_liste.size() <= max_listenlaenge && q.schuetzen_liste.size() <= max_listenlaenge;
-  for (int d = 0; d < 3; ++d)
+  for (int d = 0; d < anzahl_disziplinen; ++d)
     ok = ok && q.msch_klassen_liste[d].size() <= max_listenlaenge &&
          q.mannschafts_erg_liste[d].size() <= max_listenlaenge && q.gegner_liste[d].size() <= max_listenlaenge;
   return ok;
@@ -39,7 +39,7 @@ void text_gekuerzt(ByteSchreiber& aus, char (&feld)[W]) {
 // are read by member access only, never through references.)
 int runden_mit_ergebnis(const tav_win_schuetz_erg& e, int d) {
   int n = 0;
-  for (int r = 0; r < 10; ++r) n += e.ringe[d][r] > 0 ? 1 : 0;
+  for (int r = 0; r < anzahl_kaempfe; ++r) n += e.ringe[d][r] > 0 ? 1 : 0;
   return n;
 }
 
@@ -67,14 +67,14 @@ void schuetzen_schreiben(ByteSchreiber& aus, TavWinDaten& q) {
       continue;
     }
     int gesamt = 0;
-    for (int d = 0; d < 3; ++d) gesamt += runden_mit_ergebnis(*e, d);
+    for (int d = 0; d < anzahl_disziplinen; ++d) gesamt += runden_mit_ergebnis(*e, d);
     aus.u8(static_cast<uint8_t>(gesamt));
     if (gesamt == 0) continue;
-    for (int d = 0; d < 3; ++d) {
+    for (int d = 0; d < anzahl_disziplinen; ++d) {
       const int runden = runden_mit_ergebnis(*e, d);
       aus.u8(static_cast<uint8_t>(runden));
       if (runden == 0) continue;
-      for (int r = 0; r < 10; ++r) {
+      for (int r = 0; r < anzahl_kaempfe; ++r) {
         aus.i16(e->ringe[d][r]);
         if (e->ringe[d][r] <= 0) continue;
         // Class names of results are written as they stand, blanks included.
@@ -100,10 +100,10 @@ bool ergebnisdatei_ausgeben(Ausgabe& ausgabe, TavWinDaten& q) {
   auto& kopf = q.kopfdaten;
   // A store never holds more than 3 disciplines or 68 age classes, whatever
   // its counts say; the file gets the counts of what is written.
-  const int disziplinen = std::min<int>(kopf.anz_disziplinen, 3);
-  const int8_t anz_disziplinen = kopf.anz_disziplinen > 3 ? int8_t{3} : kopf.anz_disziplinen;
-  const int klassen = std::min<int>(kopf.anz_jahrgangsklassen, 68);
-  const int8_t anz_klassen = kopf.anz_jahrgangsklassen > 68 ? int8_t{68} : kopf.anz_jahrgangsklassen;
+  const int disziplinen = std::min<int>(kopf.anz_disziplinen, anzahl_disziplinen);
+  const auto anz_disziplinen = static_cast<int8_t>(disziplinen);
+  const int klassen = std::min<int>(kopf.anz_jahrgangsklassen, anzahl_jahrgangsklassen);
+  const auto anz_klassen = static_cast<int8_t>(klassen);
 
   aus.bytes(ergebnisdatei_magic_v0401, sizeof ergebnisdatei_magic_v0401);
   text_gekuerzt(aus, kopf.bezeichnung);
@@ -138,7 +138,7 @@ bool ergebnisdatei_ausgeben(Ausgabe& ausgabe, TavWinDaten& q) {
     for (auto& k : q.msch_klassen_liste[d]) {
       aus.u8(static_cast<uint8_t>(k.klassen_nr));
       text_gekuerzt(aus, k.klassen_name);
-      for (int i = 0; i < 6; ++i) aus.i16(k.mannschaft_nr[i]);
+      for (int i = 0; i < mannschaften_je_klasse; ++i) aus.i16(k.mannschaft_nr[i]);
     }
   }
   for (int d = 0; d < disziplinen; ++d) {
@@ -146,14 +146,15 @@ bool ergebnisdatei_ausgeben(Ausgabe& ausgabe, TavWinDaten& q) {
     for (const auto& m : q.mannschafts_erg_liste[d]) {
       aus.i16(m.mannschaft_nr);
       aus.u8(static_cast<uint8_t>(m.klassen_nr));
-      aus.i16(10);
-      for (int r = 0; r < 10; ++r) {
+      aus.i16(anzahl_kaempfe);
+      for (int r = 0; r < anzahl_kaempfe; ++r) {
         aus.i16(m.ringe[r]);
         aus.u8(static_cast<uint8_t>(m.pluspunkte[r]));
         aus.u8(static_cast<uint8_t>(m.minuspunkte[r]));
         // The count is taken over the whole row, the ids from its front.
         int c = 0;
-        for (int s = 0; s < 10; ++s) c += m.schuetzen_nr[r][s] > 0 && m.schuetzen_nr[r][s] % 1000 > 0 ? 1 : 0;
+        for (int s = 0; s < aufstellungsplaetze; ++s)
+          c += m.schuetzen_nr[r][s] > 0 && m.schuetzen_nr[r][s] % 1000 > 0 ? 1 : 0;
         aus.u8(static_cast<uint8_t>(c));
         for (int s = 0; s < c; ++s) aus.i32(m.schuetzen_nr[r][s]);
       }

@@ -57,15 +57,15 @@ struct Einstellungsfeld {
 std::vector<Einstellungsfeld> einstellungsfelder() {
   using E = tav_win_einstellungen;
   std::vector<Einstellungsfeld> felder{{offsetof(E, download_url), sizeof(E::download_url), true}};
-  for (std::size_t d = 0; d < 3; ++d) {
+  for (std::size_t d = 0; d < anzahl_disziplinen; ++d) {
     const std::size_t seite = offsetof(E, seiten) + d * sizeof(tav_win_seiten);
     for (std::size_t t = 0; t < 5; ++t) felder.push_back({seite + t * 1024, 1024, true});
     felder.push_back({seite + 5120, 4096, false});
     felder.push_back({seite + offsetof(tav_win_seiten, datendatei), 1024, true});
   }
   for (std::size_t i = 0; i < 30; ++i) felder.push_back({offsetof(E, schalter) + i, 1, false});
-  for (std::size_t i = 0; i < 3; ++i) felder.push_back({offsetof(E, kennzahl) + 2 * i, 2, false});
-  for (std::size_t d = 0; d < 3; ++d) felder.push_back({offsetof(E, programmpfad) + d * 1024, 1024, true});
+  for (std::size_t i = 0; i < anzahl_disziplinen; ++i) felder.push_back({offsetof(E, kennzahl) + 2 * i, 2, false});
+  for (std::size_t d = 0; d < anzahl_disziplinen; ++d) felder.push_back({offsetof(E, programmpfad) + d * 1024, 1024, true});
   return felder;
 }
 
@@ -168,7 +168,7 @@ bool interndaten_ausgeben(Ausgabe& ausgabe, const TavWinDaten& q) {
   // The counts are 16-bit; a longer list cannot be written truthfully.
   bool passt = q.vereins_liste.size() <= max_listenlaenge && q.schuetzen_liste.size() <= max_listenlaenge &&
                q.schuetz_erg_liste.size() <= max_listenlaenge;
-  for (int d = 0; d < 3; ++d)
+  for (int d = 0; d < anzahl_disziplinen; ++d)
     passt = passt && q.msch_klassen_liste[d].size() <= max_listenlaenge &&
             q.mannschafts_erg_liste[d].size() <= max_listenlaenge && q.gegner_liste[d].size() <= max_listenlaenge;
   if (!passt) return false;

@@ -212,12 +212,12 @@ struct Schreiber {
     j[k] = r;
   }
   template <class B>
-  void begegnungen(const char* k, Ort<tav_win_begegnung[10][3], B> o) {
+  void begegnungen(const char* k, Ort<tav_win_begegnung[anzahl_kaempfe][begegnungen_je_kampf], B> o) {
     Json r = Json::array();
-    for (std::size_t runde = 0; runde < 10; ++runde) {
+    for (std::size_t runde = 0; runde < anzahl_kaempfe; ++runde) {
       Json rr = Json::array();
-      for (std::size_t p = 0; p < 3; ++p) {
-        const unsigned char* paar = o.bytes + (runde * 3 + p) * sizeof(tav_win_begegnung);
+      for (std::size_t p = 0; p < begegnungen_je_kampf; ++p) {
+        const unsigned char* paar = o.bytes + (runde * begegnungen_je_kampf + p) * sizeof(tav_win_begegnung);
         rr.push_back(Json::array({roh_lesen<int16_t>(paar), roh_lesen<int16_t>(paar + 2)}));
       }
       r.push_back(rr);
@@ -295,12 +295,12 @@ void liste_schreiben(JsonAusgabe& aus, const tav_liste<T>& liste, F felder, cons
 }
 
 template <class T, class F>
-void listen_schreiben(JsonAusgabe& aus, const tav_liste<T> (&listen)[3], F felder) {
+void listen_schreiben(JsonAusgabe& aus, const tav_liste<T> (&listen)[anzahl_disziplinen], F felder) {
   aus += "[\n";
-  for (int d = 0; d < 3; ++d) {
+  for (int d = 0; d < anzahl_disziplinen; ++d) {
     aus += "    ";
     liste_schreiben(aus, listen[d], felder, "    ");
-    aus += d < 2 ? ",\n" : "\n";
+    aus += d + 1 < anzahl_disziplinen ? ",\n" : "\n";
   }
   aus += "  ]";
 }
@@ -423,18 +423,18 @@ struct Leser {
   }
   template <class T, std::size_t N, class F>
   void objekte(const char* k, Ort<T[N], unsigned char> o, F felder);
-  void begegnungen(const char* k, Ort<tav_win_begegnung[10][3], unsigned char> o) {
+  void begegnungen(const char* k, Ort<tav_win_begegnung[anzahl_kaempfe][begegnungen_je_kampf], unsigned char> o) {
     const Json* x = finden(k);
     if (!x) return;
-    als_reihe(*x, 10, unter(k));
+    als_reihe(*x, anzahl_kaempfe, unter(k));
     for (std::size_t r = 0; r < x->size(); ++r) {
       const std::string pr = kind(unter(k), r);
-      als_reihe((*x)[r], 3, pr);
+      als_reihe((*x)[r], begegnungen_je_kampf, pr);
       for (std::size_t p = 0; p < (*x)[r].size(); ++p) {
         const std::string pp = kind(pr, p);
         const Json& paar = als_reihe((*x)[r][p], 2, pp);
         if (paar.size() != 2) fehler(pp, "Paar aus Heim- und Gastmannschaft erwartet");
-        unsigned char* ziel = o.bytes + (r * 3 + p) * sizeof(tav_win_begegnung);
+        unsigned char* ziel = o.bytes + (r * begegnungen_je_kampf + p) * sizeof(tav_win_begegnung);
         roh_schreiben(ziel, als_zahl<int16_t>(paar[0], kind(pp, 0)));
         roh_schreiben(ziel + 2, als_zahl<int16_t>(paar[1], kind(pp, 1)));
       }
@@ -477,8 +477,8 @@ void liste_lesen(const Json& x, tav_liste<T>& liste, const std::string& pfad, F 
 }
 
 template <class T, class F>
-void listen_lesen(const Json& x, tav_liste<T> (&listen)[3], const std::string& pfad, F felder) {
-  als_reihe(x, 3, pfad);
+void listen_lesen(const Json& x, tav_liste<T> (&listen)[anzahl_disziplinen], const std::string& pfad, F felder) {
+  als_reihe(x, anzahl_disziplinen, pfad);
   for (std::size_t d = 0; d < x.size(); ++d) liste_lesen(x[d], listen[d], kind(pfad, d), felder);
 }
 

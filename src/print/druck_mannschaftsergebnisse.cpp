@@ -118,21 +118,21 @@ void runde_drucken(Leinwand& l, const druck_rahmen& rahmen, const Verzeichnis& v
   };
 
   int y = kopf();
-  if (d < 0 || runde < 0 || runde > 9) return;  // no such discipline or round: head lines only
+  if (d < 0 || runde < 0 || runde >= anzahl_kaempfe) return;  // no such discipline or round: head lines only
   const auto& klassen = daten.msch_klassen_liste[d];
   const auto& gegner = daten.gegner_liste[d];
   bool seite_leer = true;
   for (std::size_t klasse = 0; klasse < klassen.size(); ++klasse) {
     // A class block (rule, three pairings) that would reach below the footer
     // rule goes to a further page.
-    if (y + v / 2 + 3 * v > fuss && !seite_leer) y = druck_seitenwechsel(rahmen, kopf);
+    if (y + v / 2 + begegnungen_je_kampf * v > fuss && !seite_leer) y = druck_seitenwechsel(rahmen, kopf);
     seite_leer = false;
     // A class without its pairing record shows three empty pairings.
     const tav_win_gegner_daten paarungen =
         klasse < gegner.size() ? gegner[klasse] : leerer_satz<tav_win_gegner_daten>();
     l.linie(rahmen.links, y, rahmen.rechts, y);
     y += v / 2;
-    for (int paarung = 0; paarung < 3; ++paarung) {
+    for (int paarung = 0; paarung < begegnungen_je_kampf; ++paarung) {
       const tav_win_begegnung& b = paarungen.begegnung[runde][paarung];
       if (paarung == 0) {
         l.fett_setzen(true);

@@ -16,7 +16,7 @@ std::string druck_saison(const TavWinDaten& daten) {
 
 std::string druck_kampf_datum(const TavWinDaten& daten, int runde_index) {
   const int d = aktuelle_disziplin(daten);
-  if (d < 0 || runde_index < 0 || runde_index > 9) return {};
+  if (d < 0 || runde_index < 0 || runde_index >= anzahl_kaempfe) return {};
   return feld_utf8(daten.termine.kampf_datum[d][runde_index]);
 }
 

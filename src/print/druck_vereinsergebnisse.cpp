@@ -67,7 +67,7 @@ void druck_vereinsergebnisse(Leinwand& l, const TavWinDaten& daten, const Druckd
         l.text(38 * u, y, jahrgangsklasse_text(daten.kopfdaten, schuetze.jahrgangsklasse));
         const bool wechsel = f == sicht_mannschaftswechsel && mannschaftswechsel(ergebnis, d);
         int x = 53 * u;
-        for (int runde = 0; runde < 10; ++runde) {
+        for (int runde = 0; runde < anzahl_kaempfe; ++runde) {
           // Filter 5 shows only the rounds of a shooter who changed teams.
           const bool zeigen = f != sicht_mannschaftswechsel || wechsel;
           l.text(x, y, zeigen ? vereinszelle(ergebnis, d, runde, f).value_or(".") : std::string("."));

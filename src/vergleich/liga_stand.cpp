@@ -91,14 +91,16 @@ DisziplinStand disziplin_erfassen(TavWinDaten& daten, int d, const std::vector<E
     if (!gesehen.insert(nr).second) continue;
     MannschaftsStand ms;
     ms.nr = nr;
-    for (int r = 0; r < 10; ++r) ms.runden[static_cast<std::size_t>(r)] = {m.ringe[r], m.pluspunkte[r], m.minuspunkte[r]};
+    for (int r = 0; r < anzahl_kaempfe; ++r)
+      ms.runden[static_cast<std::size_t>(r)] = {m.ringe[r], m.pluspunkte[r], m.minuspunkte[r]};
     stand.mannschaften.push_back(std::move(ms));
   }
   stand.schuetzen.resize(erste.positionen.size());
   for (std::size_t i = 0; i < erste.positionen.size(); ++i) {
     const ErgebnisZeile& erg = zeilen[erste.positionen[i]];
     stand.schuetzen[i].nr = erg.schuetzen_nr;
-    for (std::size_t r = 0; r < 10; ++r) stand.schuetzen[i].ringe[r] = std::max<int16_t>(erg.ringe[d][r], 0);
+    for (std::size_t r = 0; r < anzahl_kaempfe; ++r)
+      stand.schuetzen[i].ringe[r] = std::max<int16_t>(erg.ringe[d][r], 0);
   }
 
   std::vector<int32_t> ids;
@@ -204,14 +206,14 @@ void weiteres_erfassen(const TavWinDaten& daten, LigaStand& stand) {
 
   // One pass over the records, a word-wise mix per discipline and round:
   // this runs over every result of the league.
-  std::array<std::array<uint64_t, 10>, 3> summen{};
+  std::array<std::array<uint64_t, anzahl_kaempfe>, anzahl_disziplinen> summen{};
   const auto mischen = [](uint64_t& h, uint64_t wort) { h = (h ^ wort) * 0x100000001b3ull + (h >> 29); };
-  for (int d = 0; d < 3; ++d)
+  for (int d = 0; d < anzahl_disziplinen; ++d)
     for (const auto& m : daten.mannschafts_erg_liste[d])
-      for (int r = 0; r < 10; ++r) {
+      for (int r = 0; r < anzahl_kaempfe; ++r) {
         uint64_t& h = summen[static_cast<std::size_t>(d)][static_cast<std::size_t>(r)];
         mischen(h, static_cast<uint16_t>(m.mannschaft_nr));
-        for (int l = 0; l < 10; l += 2) {
+        for (int l = 0; l < aufstellungsplaetze; l += 2) {
           uint64_t paar = 0;
           std::memcpy(&paar, &m.schuetzen_nr[r][l], sizeof paar);
           mischen(h, paar);
@@ -220,10 +222,10 @@ void weiteres_erfassen(const TavWinDaten& daten, LigaStand& stand) {
   // The class name without trailing blanks, as the writer leaves it. A
   // round's class mostly repeats from one record to the next, so the last
   // name of each round is kept with its cut word.
-  std::array<std::array<uint64_t, 10>, 3> letzte_bytes{}, letztes_wort{};
+  std::array<std::array<uint64_t, anzahl_kaempfe>, anzahl_disziplinen> letzte_bytes{}, letztes_wort{};
   for (const auto& erg : daten.schuetz_erg_liste)
-    for (int d = 0; d < 3; ++d)
-      for (int r = 0; r < 10; ++r) {
+    for (int d = 0; d < anzahl_disziplinen; ++d)
+      for (int r = 0; r < anzahl_kaempfe; ++r) {
         const auto dd = static_cast<std::size_t>(d), rr = static_cast<std::size_t>(r);
         uint64_t& h = summen[dd][rr];
         const uint64_t bytes = klassen_bytes(erg.klassen_name[d][r]);
@@ -243,14 +245,15 @@ void weiteres_erfassen(const TavWinDaten& daten, LigaStand& stand) {
 LigaStand liga_stand_erfassen(TavWinDaten& daten) {
   LigaStand stand;
   stand.bezeichnung = nach_utf8(ohne_blanks(daten.kopfdaten.bezeichnung));
-  for (int d = 0; d < 3; ++d) stand.saison[static_cast<std::size_t>(d)] = nach_utf8(ohne_blanks(daten.termine.saison[d]));
+  for (int d = 0; d < anzahl_disziplinen; ++d)
+    stand.saison[static_cast<std::size_t>(d)] = nach_utf8(ohne_blanks(daten.termine.saison[d]));
   // The large result records are read once here; the rankings and results
   // of every discipline are taken from these rows.
   const std::vector<ErgebnisZeile> zeilen = ranglisten_zugang::ergebnis_zeilen(daten);
   const ErsteErgebnisse erste = erste_ergebnisse(zeilen);
   stand.ergebnis_nr.reserve(erste.positionen.size());
   for (const std::size_t p : erste.positionen) stand.ergebnis_nr.push_back(zeilen[p].schuetzen_nr);
-  for (int d = 0; d < 3; ++d)
+  for (int d = 0; d < anzahl_disziplinen; ++d)
     if (!feld_text(daten.kopfdaten.disziplin_name[d]).empty())
       stand.disziplinen.push_back(disziplin_erfassen(daten, d, zeilen, erste));
   Namensliste namen;

@@ -25,12 +25,12 @@ struct MannschaftsErgebnis {
 struct MannschaftsStand {
   int32_t nr = 0;
   std::string name;  // UTF-8, as the tabs show it
-  std::array<MannschaftsErgebnis, 10> runden{};
+  std::array<MannschaftsErgebnis, anzahl_kaempfe> runden{};
 };
 
 struct SchuetzenStand {
   int32_t nr = 0;
-  std::array<int16_t, 10> ringe{};  // 0: no result (stored as 0 or less)
+  std::array<int16_t, anzahl_kaempfe> ringe{};  // 0: no result (stored as 0 or less)
 };
 
 struct KlassenStand {
@@ -77,7 +77,7 @@ class Namensliste {
 
 struct LigaStand {
   std::string bezeichnung;               // UTF-8, trailing blanks removed
-  std::array<std::string, 3> saison;     // UTF-8, trailing blanks removed
+  std::array<std::string, anzahl_disziplinen> saison;     // UTF-8, trailing blanks removed
   std::vector<DisziplinStand> disziplinen;  // every slot with a name
   // The shooter ids of the results, each at its first record, in list order:
   // every discipline's `schuetzen` follows it.
@@ -92,7 +92,7 @@ struct LigaStand {
   // Line-ups and the team and class of each individual result, per
   // discipline and round: these change with every round shot, so they count
   // only for rounds whose results stayed the same.
-  std::array<std::array<uint64_t, 10>, 3> runden_weiteres{};
+  std::array<std::array<uint64_t, anzahl_kaempfe>, anzahl_disziplinen> runden_weiteres{};
 };
 
 // Takes the state of `daten`; the store is lent to the rankings meanwhile

@@ -211,9 +211,9 @@ void schnitt_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, D
 // so that they can run side by side: the results of every round ...
 void ergebnisse_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu, const Zuordnung& zuordnung,
                             DisziplinVergleich& v) {
-  for (int r = 0; r < 10; ++r)
+  for (int r = 0; r < anzahl_kaempfe; ++r)
     if (runde_geschossen(&neu, r) && !runde_geschossen(alt, r)) v.neue_kaempfe.push_back(r + 1);
-  for (int r = 0; r < 10; ++r)
+  for (int r = 0; r < anzahl_kaempfe; ++r)
     if (runde_geschossen(alt, r) && !runde_geschossen(&neu, r)) v.entfernte_kaempfe.push_back(r + 1);
 
   static const std::vector<MannschaftsStand> keine_mannschaften;
@@ -236,7 +236,7 @@ void ergebnisse_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu
   if (alt_da)
     for (std::size_t a = 0; a < alt->schuetzen.size(); ++a)
       if (!neu_da || zuordnung.alt_zu_neu[a] < 0) schuetzen.push_back({&alt->schuetzen[a], nullptr, zuordnung.namen_alt[a]});
-  for (int r = 0; r < 10; ++r) {
+  for (int r = 0; r < anzahl_kaempfe; ++r) {
     for (const auto& [a, n] : mannschaften) {
       const auto ea = mannschafts_ergebnis(a, r);
       const auto en = mannschafts_ergebnis(n, r);
@@ -248,16 +248,16 @@ void ergebnisse_vergleichen(const DisziplinStand* alt, const DisziplinStand& neu
   std::vector<uint16_t> anders(schuetzen.size());
   std::size_t anzahl = 0;
   for (std::size_t i = 0; i < schuetzen.size(); ++i) {
-    static constexpr std::array<int16_t, 10> keine{};
+    static constexpr std::array<int16_t, anzahl_kaempfe> keine{};
     const auto& ra = schuetzen[i].alt != nullptr ? schuetzen[i].alt->ringe : keine;
     const auto& rn = schuetzen[i].neu != nullptr ? schuetzen[i].neu->ringe : keine;
     unsigned bits = 0;
-    for (unsigned r = 0; r < 10; ++r) bits |= static_cast<unsigned>(ra[r] != rn[r]) << r;
+    for (unsigned r = 0; r < anzahl_kaempfe; ++r) bits |= static_cast<unsigned>(ra[r] != rn[r]) << r;
     anders[i] = static_cast<uint16_t>(bits);
     anzahl += static_cast<std::size_t>(std::popcount(bits));
   }
   v.einzelergebnisse.reserve(anzahl);
-  for (int r = 0; r < 10; ++r)
+  for (int r = 0; r < anzahl_kaempfe; ++r)
     for (std::size_t i = 0; i < schuetzen.size(); ++i)
       if ((anders[i] >> r) & 1u) {
         const Paar& p = schuetzen[i];

@@ -133,6 +133,10 @@ bool zahl(const std::string& text, long long von, long long bis, long long& wert
   return wert >= von && wert <= bis;
 }
 
+// A discipline slot from 0 and a round from 1, as the lines of the file give them.
+bool slot_zahl(const std::string& text, long long& wert) { return zahl(text, 0, anzahl_disziplinen - 1, wert); }
+bool kampf_zahl(const std::string& text, long long& wert) { return zahl(text, 1, anzahl_kaempfe, wert); }
+
 constexpr const char* kennung = "RWK-Neu 1";
 
 }  // namespace
@@ -145,7 +149,8 @@ NeuMarken neu_marken_aus(const LigaVergleich& v, const std::string& liga, const 
   m.geladen = geladen;
   if (!v.gleiche_liga || v.gleich()) return m;
   m.bericht = vergleich_text(v);
-  for (int slot = 0; slot < 3; ++slot) m.statuszeile[static_cast<std::size_t>(slot)] = vergleich_statuszeile(v, slot);
+  for (int slot = 0; slot < anzahl_disziplinen; ++slot)
+    m.statuszeile[static_cast<std::size_t>(slot)] = vergleich_statuszeile(v, slot);
   for (const auto& d : v.disziplinen) {
     for (const auto& e : d.mannschaftsergebnisse)
       if (e.neu) m.mannschaften.push_back({d.slot, e.kampf, e.mannschaft_nr, e.mannschaft});
@@ -217,7 +222,7 @@ std::string neu_marken_text(const NeuMarken& m) {
   aus << "seit\t" << maskiert(m.seit) << "\n";
   aus << "geladen\t" << maskiert(m.geladen) << "\n";
   aus << "bericht\t" << maskiert(m.bericht) << "\n";
-  for (int slot = 0; slot < 3; ++slot)
+  for (int slot = 0; slot < anzahl_disziplinen; ++slot)
     aus << "status\t" << slot << "\t" << maskiert(m.statuszeile[static_cast<std::size_t>(slot)]) << "\n";
   for (const auto& e : m.mannschaften)
     aus << "m\t" << e.slot << "\t" << e.kampf << "\t" << e.nr << "\t" << maskiert(e.name) << "\n";
@@ -248,13 +253,13 @@ bool neu_marken_auswerten(std::string_view inhalt, NeuMarken& marken) {
       gut = entmaskieren(f[1], m.geladen);
     else if (f[0] == "bericht" && f.size() == 2)
       gut = entmaskieren(f[1], m.bericht);
-    else if (f[0] == "status" && f.size() == 3 && zahl(f[1], 0, 2, a))
+    else if (f[0] == "status" && f.size() == 3 && slot_zahl(f[1], a))
       gut = entmaskieren(f[2], m.statuszeile[static_cast<std::size_t>(a)]);
-    else if (f[0] == "m" && f.size() == 5 && zahl(f[1], 0, 2, a) && zahl(f[2], 1, 10, b) && zahl(f[3], 0, INT32_MAX, c)) {
+    else if (f[0] == "m" && f.size() == 5 && slot_zahl(f[1], a) && kampf_zahl(f[2], b) && zahl(f[3], 0, INT32_MAX, c)) {
       NeuMarken::Mannschaft e{static_cast<int>(a), static_cast<int>(b), static_cast<int32_t>(c), {}};
       gut = entmaskieren(f[4], e.name);
       m.mannschaften.push_back(std::move(e));
-    } else if (f[0] == "e" && f.size() == 4 && zahl(f[1], 0, 2, a) && zahl(f[2], 1, 10, b) && zahl(f[3], 0, INT32_MAX, c)) {
+    } else if (f[0] == "e" && f.size() == 4 && slot_zahl(f[1], a) && kampf_zahl(f[2], b) && zahl(f[3], 0, INT32_MAX, c)) {
       m.einzel.push_back({static_cast<int>(a), static_cast<int>(b), static_cast<int32_t>(c)});
       gut = true;
     }

@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "data/tav_win_daten.h"
 #include "format/lesedatei.h"
 #include "vergleich/liga_vergleich.h"
 #include "views/tab.h"
@@ -32,7 +33,7 @@ struct NeuMarken {
   std::string seit;    // when the data compared against were loaded, if known
   std::string geladen;  // when the data these marks belong to were loaded
   std::string bericht;  // the comparison as text
-  std::array<std::string, 3> statuszeile;  // per discipline slot
+  std::array<std::string, anzahl_disziplinen> statuszeile;  // per discipline slot
   std::vector<Mannschaft> mannschaften;
   std::vector<Einzel> einzel;
 

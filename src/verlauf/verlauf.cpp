@@ -18,7 +18,7 @@ std::string text_utf8(const char (&feld)[W]) {
   return ohne_blanks_utf8(feld_text(feld));
 }
 
-bool gueltig(int d) { return d >= 0 && d <= 2; }
+bool gueltig(int d) { return d >= 0 && d < anzahl_disziplinen; }
 
 const tav_win_schuetz_erg* erstes_ergebnis(const TavWinDaten& daten, int32_t nr) {
   for (const auto& erg : daten.schuetz_erg_liste)
@@ -44,10 +44,10 @@ int letzte_runde(const TavWinDaten& daten, int d) {
   if (!gueltig(d)) return 0;
   int letzte = 0;
   for (const auto& m : daten.mannschafts_erg_liste[d])
-    for (int r = letzte; r < 10; ++r)
+    for (int r = letzte; r < anzahl_kaempfe; ++r)
       if (m.ringe[r] > 0) letzte = r + 1;
   for (const auto& erg : daten.schuetz_erg_liste)
-    for (int r = letzte; r < 10; ++r)
+    for (int r = letzte; r < anzahl_kaempfe; ++r)
       if (erg.ringe[d][r] > 0) letzte = r + 1;
   return letzte;
 }

@@ -36,7 +36,7 @@ void spalten_setzen(Liste* liste, const std::vector<Spalte>& spalten) {
 }
 
 // A remembered selection of discipline d; none without a discipline.
-int gemerkt(const int8_t (&feld)[3], int d) { return d >= 0 ? feld[d] : -1; }
+int gemerkt(const int8_t (&feld)[anzahl_disziplinen], int d) { return d >= 0 ? feld[d] : -1; }
 
 int index_von(const Auswahlliste* liste) { return liste != nullptr ? liste->item_index() : -1; }
 
@@ -76,7 +76,7 @@ TabInhalt zeigen(Liste& liste, Tab tab, const Verzeichnis& verzeichnis, const Ta
   return inhalt;
 }
 
-void merken(int8_t (&feld)[3], int d, const std::optional<int8_t>& wert) {
+void merken(int8_t (&feld)[anzahl_disziplinen], int d, const std::optional<int8_t>& wert) {
   if (wert && d >= 0) feld[d] = *wert;
 }
 
@@ -113,7 +113,8 @@ void spalten_einrichten(Bedienelemente& b) {
   spalten_setzen(b.ListView3, {{"", 30}, {"SNr", 50}, {"Name", 130}, {"Verein", 130},
                                {"Jahrgangs-Klasse", 103}, {"Ringe", 40}, {"", 88}});
   std::vector<Spalte> vereine = {{"Sch-Nr.", 50}, {"Name", 130}, {"Jahrgangs-Klasse", 95}};
-  for (int k = 1; k <= 10; ++k) vereine.push_back({"E" + std::to_string(k), k == 10 ? 33 : 30});
+  for (int k = 1; k <= anzahl_kaempfe; ++k)
+    vereine.push_back({"E" + std::to_string(k), k == anzahl_kaempfe ? 33 : 30});
   spalten_setzen(b.ListView4, vereine);
 }
 
@@ -175,7 +176,7 @@ void auswahllisten_fuellen(Bedienelemente& b, const TavWinDaten& daten) {
 
   if (b.Disziplin1 != nullptr) {
     b.Disziplin1->leeren();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < anzahl_disziplinen; ++i) {
       const std::string name = feld_text(kopf.disziplin_name[i]);
       if (!name.empty()) b.Disziplin1->eintrag_anhaengen(nach_utf8(name), i == kopf.akt_disziplin, i);
     }
@@ -186,7 +187,7 @@ void auswahllisten_fuellen(Bedienelemente& b, const TavWinDaten& daten) {
     if (liste == nullptr) continue;
     liste->leeren();
     liste->eintrag_anhaengen("nach Ringschnitt sortiert");
-    for (int r = 0; r < 10; ++r) liste->eintrag_anhaengen(kampf_eintrag(daten.termine, d, r));
+    for (int r = 0; r < anzahl_kaempfe; ++r) liste->eintrag_anhaengen(kampf_eintrag(daten.termine, d, r));
     vorauswahl_setzen(*liste, d >= 0 ? kampf + 1 : -1);
   }
 
@@ -194,20 +195,20 @@ void auswahllisten_fuellen(Bedienelemente& b, const TavWinDaten& daten) {
     b.ComboBoxJKL->leeren();
     b.ComboBoxJKL->eintrag_anhaengen("alle Jahrgangsklassen");
     // The count comes from the file; the name array ends at 68 all the same.
-    const int anzahl = std::min<int>(kopf.anz_jahrgangsklassen, 68);
+    const int anzahl = std::min<int>(kopf.anz_jahrgangsklassen, anzahl_jahrgangsklassen);
     for (int k = 0; k < anzahl; ++k) b.ComboBoxJKL->eintrag_anhaengen(jahrgangsklasse_text(kopf, k));
     vorauswahl_setzen(*b.ComboBoxJKL, gemerkt(kopf.akt_jahrgangsklasse, d));
   }
 
   if (b.ComboBoxAnzErg != nullptr) {
     b.ComboBoxAnzErg->leeren();
-    for (int n = 1; n <= 10; ++n) b.ComboBoxAnzErg->eintrag_anhaengen(std::to_string(n));
+    for (int n = 1; n <= anzahl_kaempfe; ++n) b.ComboBoxAnzErg->eintrag_anhaengen(std::to_string(n));
     vorauswahl_setzen(*b.ComboBoxAnzErg, d >= 0 ? kopf.anz_ergebnisse[d] - 1 : -1);
   }
 
   if (b.ComboBoxKnrMa != nullptr) {
     b.ComboBoxKnrMa->leeren();
-    for (int r = 0; r < 10; ++r) b.ComboBoxKnrMa->eintrag_anhaengen(kampf_eintrag(daten.termine, d, r));
+    for (int r = 0; r < anzahl_kaempfe; ++r) b.ComboBoxKnrMa->eintrag_anhaengen(kampf_eintrag(daten.termine, d, r));
     vorauswahl_setzen(*b.ComboBoxKnrMa, kampf);
   }
 

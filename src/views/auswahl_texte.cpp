@@ -8,8 +8,8 @@
 #include "views/formatiert.h"
 
 std::string kampf_eintrag(const tav_win_termine& termine, int d, int runde) {
-  const std::string datum = d >= 0 && d <= 2 && runde >= 0 && runde <= 9 ? feld_text(termine.kampf_datum[d][runde])
-                                                                          : std::string();
+  const bool gueltig = d >= 0 && d < anzahl_disziplinen && runde >= 0 && runde < anzahl_kaempfe;
+  const std::string datum = gueltig ? feld_text(termine.kampf_datum[d][runde]) : std::string();
   return nach_utf8(formatiert("Kampf Nr. %d am %s", runde + 1, datum.c_str()));
 }
 

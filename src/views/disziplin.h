@@ -7,5 +7,5 @@
 // akt_disziplin when it names a slot (0 to 2), else -1.
 inline int aktuelle_disziplin(const TavWinDaten& daten) {
   const int d = daten.kopfdaten.akt_disziplin;
-  return d >= 0 && d <= 2 ? d : -1;
+  return d >= 0 && d < anzahl_disziplinen ? d : -1;
 }

@@ -24,7 +24,7 @@ std::string mannschaftsname(long long mannschaft_nr, const Verzeichnis& verzeich
 
 MannschaftSummen mannschaft_summen(const tav_win_mannschafts_erg& mannschaft) {
   MannschaftSummen s;
-  for (int r = 0; r < 10; ++r) {
+  for (int r = 0; r < anzahl_kaempfe; ++r) {
     s.ringe += mannschaft.ringe[r];
     if (mannschaft.ringe[r] > 0) ++s.kaempfe;
     s.pluspunkte += mannschaft.pluspunkte[r];
@@ -37,8 +37,8 @@ MannschaftSummen mannschaft_summen(const tav_win_mannschafts_erg& mannschaft) {
 
 SchuetzeSummen schuetze_summen(const tav_win_schuetz_erg& ergebnis, int d) {
   SchuetzeSummen s;
-  if (d < 0 || d > 2) return s;
-  for (int r = 0; r < 10; ++r) {
+  if (d < 0 || d >= anzahl_disziplinen) return s;
+  for (int r = 0; r < anzahl_kaempfe; ++r) {
     s.ringe += ergebnis.ringe[d][r];
     if (ergebnis.ringe[d][r] > 0) ++s.kaempfe;
   }
@@ -239,7 +239,7 @@ std::vector<int32_t> klassentabelle_ordnen(long long klassen_nr, const Verzeichn
     MannschaftSummen summen;
   };
   std::vector<Team> teams;
-  for (int slot = 0; slot < 6; ++slot) {
+  for (int slot = 0; slot < mannschaften_je_klasse; ++slot) {
     const int16_t nr = klasse->mannschaft_nr[slot];
     const tav_win_mannschafts_erg* mannschaft = verzeichnis.mannschaft(nr);
     if (mannschaft != nullptr) teams.push_back({nr, mannschaft_summen(*mannschaft)});
@@ -296,7 +296,7 @@ std::vector<RangEintrag> einzelrangliste_sammeln(int runde_auswahl, int jahrgang
   std::vector<RangEintrag> eintraege;
   const int d = verzeichnis.disziplin();
   // A round selection outside the list has no rings to rank by.
-  if (d < 0 || runde_auswahl < 0 || runde_auswahl > 10) return {};
+  if (d < 0 || runde_auswahl < 0 || runde_auswahl > anzahl_kaempfe) return {};
 
   const auto& liste = verzeichnis.daten().schuetz_erg_liste;
   eintraege.reserve(liste.size());
@@ -324,7 +324,7 @@ std::vector<RangEintrag> einzelrangliste_sammeln(int runde_auswahl, int jahrgang
 std::vector<int32_t> einzel_nach_schnitt_ordnen(const std::vector<ErgebnisZeile>& zeilen, int d,
                                                 std::vector<float>* schnitte) {
   std::vector<RangEintrag> eintraege;
-  if (d < 0 || d > 2) return {};
+  if (d < 0 || d >= anzahl_disziplinen) return {};
   eintraege.reserve(zeilen.size());
   if (schnitte != nullptr) schnitte->assign(zeilen.size(), 0.0f);
   for (std::size_t p = 0; p < zeilen.size(); ++p) {

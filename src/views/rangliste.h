@@ -66,7 +66,7 @@ inline bool schnitt_rang(int32_t schuetzen_nr, const int16_t* ringe, int mindest
                          float* schnitt = nullptr) {
   if (schuetzen_nr % 1000 == 0) return false;
   int32_t summe = 0, kaempfe = 0;
-  for (int r = 0; r < 10; ++r) {
+  for (int r = 0; r < anzahl_kaempfe; ++r) {
     summe += ringe[r];
     if (ringe[r] > 0) ++kaempfe;
   }
@@ -80,7 +80,7 @@ inline bool schnitt_rang(int32_t schuetzen_nr, const int16_t* ringe, int mindest
 // What the rankings by average read of a shooter result, one cache line.
 struct ErgebnisZeile {
   int32_t schuetzen_nr;
-  int16_t ringe[3][10];
+  int16_t ringe[anzahl_disziplinen][anzahl_kaempfe];
 };
 
 // The ranking by average of discipline d over all age classes with at least

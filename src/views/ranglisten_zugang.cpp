@@ -8,13 +8,13 @@
 namespace ranglisten_zugang {
 
 std::vector<int32_t> klassentabelle(const TavWinDaten& daten, int d, long long klassen_nr) {
-  if (d < 0 || d > 2) return {};
+  if (d < 0 || d >= anzahl_disziplinen) return {};
   return klassentabelle_ordnen(klassen_nr, Verzeichnis(daten, d));
 }
 
 std::vector<std::vector<int32_t>> klassentabellen(const TavWinDaten& daten, int d) {
   std::vector<std::vector<int32_t>> tabellen;
-  if (d < 0 || d > 2) return tabellen;
+  if (d < 0 || d >= anzahl_disziplinen) return tabellen;
   const Verzeichnis verzeichnis(daten, d);
   for (const auto& klasse : daten.msch_klassen_liste[d])
     tabellen.push_back(klassentabelle_ordnen(klasse.klassen_nr, verzeichnis));
@@ -24,7 +24,7 @@ std::vector<std::vector<int32_t>> klassentabellen(const TavWinDaten& daten, int 
 std::vector<std::vector<int32_t>> klassentabellen(const TavWinDaten& daten, int d,
                                                   const std::vector<long long>& klassen_nrs) {
   std::vector<std::vector<int32_t>> tabellen;
-  if (d < 0 || d > 2) return std::vector<std::vector<int32_t>>(klassen_nrs.size());
+  if (d < 0 || d >= anzahl_disziplinen) return std::vector<std::vector<int32_t>>(klassen_nrs.size());
   const Verzeichnis verzeichnis(daten, d);
   tabellen.reserve(klassen_nrs.size());
   for (const long long nr : klassen_nrs) tabellen.push_back(klassentabelle_ordnen(nr, verzeichnis));
@@ -33,7 +33,7 @@ std::vector<std::vector<int32_t>> klassentabellen(const TavWinDaten& daten, int 
 
 std::vector<std::string> mannschaftsnamen(const TavWinDaten& daten, int d, const std::vector<int32_t>& ids) {
   std::vector<std::string> namen;
-  if (d < 0 || d > 2) return std::vector<std::string>(ids.size());
+  if (d < 0 || d >= anzahl_disziplinen) return std::vector<std::string>(ids.size());
   const Verzeichnis verzeichnis(daten, d);
   namen.reserve(ids.size());
   for (const int32_t nr : ids) namen.push_back(mannschaftsname(nr, verzeichnis));
@@ -41,7 +41,7 @@ std::vector<std::string> mannschaftsnamen(const TavWinDaten& daten, int d, const
 }
 
 std::vector<Platz> einzel_nach_schnitt(const TavWinDaten& daten, int d) {
-  if (d < 0 || d > 2) return {};
+  if (d < 0 || d >= anzahl_disziplinen) return {};
   return einzel_nach_schnitt(ergebnis_zeilen(daten), d);
 }
 
@@ -57,7 +57,7 @@ std::vector<ErgebnisZeile> ergebnis_zeilen(const TavWinDaten& daten) {
 
 std::vector<Platz> einzel_nach_schnitt(const std::vector<ErgebnisZeile>& zeilen, int d) {
   std::vector<Platz> plaetze;
-  if (d < 0 || d > 2) return plaetze;
+  if (d < 0 || d >= anzahl_disziplinen) return plaetze;
   std::vector<float> schnitt;
   const std::vector<int32_t> reihenfolge = einzel_nach_schnitt_ordnen(zeilen, d, &schnitt);
   plaetze.reserve(reihenfolge.size());

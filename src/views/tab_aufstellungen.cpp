@@ -34,7 +34,7 @@ void begegnung_block(TabInhalt& tab, int16_t heim, int16_t gast, int runde, cons
   const int heim_summe = heim_satz != nullptr ? heim_satz->ringe[runde] : 0;
   const int gast_summe = gast_satz != nullptr ? gast_satz->ringe[runde] : 0;
 
-  for (int platz = 0; platz < 10; ++platz) {
+  for (int platz = 0; platz < aufstellungsplaetze; ++platz) {
     const int32_t heim_nr = heim_satz != nullptr ? heim_satz->schuetzen_nr[runde][platz] : 0;
     const int32_t gast_nr = gast_satz != nullptr ? gast_satz->schuetzen_nr[runde][platz] : 0;
     // Only the home line-up decides whether a position has a row.
@@ -70,7 +70,7 @@ TabInhalt aufstellungen_aufbauen(const Verzeichnis& verzeichnis, const TabAuswah
     tab.akt_kampf = als_gemerkte_auswahl(runde);
     tab.akt_klasse = als_gemerkte_auswahl(klasse);
   }
-  if (d < 0 || runde < 0 || runde > 9 || klasse < 0 || aufbau == Aufbau::ohne_zeilen) return tab;
+  if (d < 0 || runde < 0 || runde >= anzahl_kaempfe || klasse < 0 || aufbau == Aufbau::ohne_zeilen) return tab;
 
   // Class numbers count from 1 in list order: the class and its pairing
   // record are both the one chosen in the list.

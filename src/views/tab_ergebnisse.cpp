@@ -37,12 +37,12 @@ std::string ringe_text(const tav_win_mannschafts_erg* mannschaft, int runde) {
 
 void runde_zeigen(TabInhalt& tab, int runde, const Verzeichnis& verzeichnis) {
   const int d = verzeichnis.disziplin();
-  if (d < 0 || runde > 9) return;
+  if (d < 0 || runde >= anzahl_kaempfe) return;
 
   const auto& klassen = verzeichnis.daten().msch_klassen_liste[d];
   const auto& gegner = verzeichnis.daten().gegner_liste[d];
   for (std::size_t klasse = 0; klasse < klassen.size(); ++klasse) {
-    for (int paar = 0; paar < 3; ++paar) {
+    for (int paar = 0; paar < begegnungen_je_kampf; ++paar) {
       // A class without a pairing record shows three pairings without teams.
       const tav_win_begegnung paarung =
           klasse < gegner.size() ? gegner[klasse].begegnung[runde][paar] : tav_win_begegnung{0, 0};

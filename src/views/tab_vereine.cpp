@@ -31,15 +31,17 @@ TabInhalt vereinszeilen(const TavWinDaten& daten, const TabAuswahl& auswahl,
     if (sicht != sicht_mannschaftswechsel) {
       std::vector<std::string> zeile = kopf();
       if (!ergebnisse.empty()) {
-        zeile.reserve(13);
-        for (int runde = 0; runde < 10; ++runde) zeile.push_back(vereinszelle(*ergebnisse.front(), d, runde, sicht).value_or(""));
+        zeile.reserve(3 + anzahl_kaempfe);
+        for (int runde = 0; runde < anzahl_kaempfe; ++runde)
+          zeile.push_back(vereinszelle(*ergebnisse.front(), d, runde, sicht).value_or(""));
       }
       tab.zeilen.push_back({std::move(zeile), zeile_normal});
     } else {
       for (const tav_win_schuetz_erg* erg : ergebnisse) {
         if (!mannschaftswechsel(*erg, d)) continue;
         std::vector<std::string> zeile = kopf();
-        for (int runde = 0; runde < 10; ++runde) zeile.push_back(vereinszelle(*erg, d, runde, sicht).value_or(""));
+        for (int runde = 0; runde < anzahl_kaempfe; ++runde)
+          zeile.push_back(vereinszelle(*erg, d, runde, sicht).value_or(""));
         tab.zeilen.push_back({std::move(zeile), zeile_normal});
       }
     }

@@ -9,7 +9,7 @@ bool als_reserve_geschossen(const tav_win_schuetz_erg& ergebnis, int d, int rund
 
 bool mannschaftswechsel(const tav_win_schuetz_erg& ergebnis, int d) {
   int vorher = 0;
-  for (int runde = 0; runde < 10; ++runde) {
+  for (int runde = 0; runde < anzahl_kaempfe; ++runde) {
     const int team = ergebnis.mannschaft[d][runde] % 10;
     const bool reserve = als_reserve_geschossen(ergebnis, d, runde);
     if (vorher > 0 && team >= 1 && !reserve && team != vorher) return true;

@@ -23,7 +23,8 @@ int32_t suche_16bit(const std::vector<int32_t>& tabelle, long long schluessel, l
 
 }  // namespace
 
-Verzeichnis::Verzeichnis(const TavWinDaten& daten, int d) : daten_(daten), d_(d >= 0 && d <= 2 ? d : -1) {}
+Verzeichnis::Verzeichnis(const TavWinDaten& daten, int d)
+    : daten_(daten), d_(d >= 0 && d < anzahl_disziplinen ? d : -1) {}
 
 const tav_win_vereins_daten* Verzeichnis::verein(long long vereins_nr) const {
   const auto& liste = daten_.vereins_liste;

@@ -23,16 +23,16 @@ inline TavWinDaten demo_liga() {
 
 // The league as it stood before round index r and every later round was shot.
 inline TavWinDaten vor_runde(TavWinDaten daten, int r) {
-  for (int d = 0; d < 3; ++d)
+  for (int d = 0; d < anzahl_disziplinen; ++d)
     for (auto& m : daten.mannschafts_erg_liste[d])
-      for (int k = r; k < 10; ++k) {
+      for (int k = r; k < anzahl_kaempfe; ++k) {
         m.ringe[k] = 0;
         m.pluspunkte[k] = 0;
         m.minuspunkte[k] = 0;
       }
   for (auto& e : daten.schuetz_erg_liste)
-    for (int d = 0; d < 3; ++d)
-      for (int k = r; k < 10; ++k) e.ringe[d][k] = 0;
+    for (int d = 0; d < anzahl_disziplinen; ++d)
+      for (int k = r; k < anzahl_kaempfe; ++k) e.ringe[d][k] = 0;
   return daten;
 }
 

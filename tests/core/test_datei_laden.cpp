@@ -55,7 +55,7 @@ TEST(DateiLaden, DefaultSettings) {
   einstellungen_vorbelegen(s);
   const auto& e = s.einstellungen;
   EXPECT_EQ(feld_text(e.download_url), "rwk.example.org/download/tav_d1.lgd");
-  for (int d = 0; d < 3; ++d) {
+  for (int d = 0; d < anzahl_disziplinen; ++d) {
     EXPECT_EQ(feld_text(e.seiten[d].seite_tabelle), "ergebnisse_tabelle.html");
     EXPECT_EQ(feld_text(e.seiten[d].seite_begegnungen), "ergebnisse_begegnungen.html");
     EXPECT_EQ(feld_text(e.seiten[d].seite_mannschaften_schnitt), "ergebnisse_mannschaften_schnitt.html");

@@ -80,7 +80,7 @@ TEST(ErgebnisdateiLesen, SmallestFileLoadsAndKeepsOtherDisciplines) {
     EXPECT_TRUE(s.schuetzen_liste.empty());
     EXPECT_TRUE(s.schuetz_erg_liste.empty());
     EXPECT_EQ(std::memcmp(&s.termine, &vorher.termine, sizeof s.termine), 0);
-    for (int d = 0; d < 3; ++d) {
+    for (int d = 0; d < anzahl_disziplinen; ++d) {
       EXPECT_TRUE(s.msch_klassen_liste[d] == vorher.msch_klassen_liste[d]);
       EXPECT_TRUE(s.mannschafts_erg_liste[d] == vorher.mannschafts_erg_liste[d]);
       EXPECT_TRUE(s.gegner_liste[d] == vorher.gegner_liste[d]);

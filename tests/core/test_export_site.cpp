@@ -213,7 +213,7 @@ TEST_F(ExportSite, AufstellungenJedesKampfesMitPaarungen) {
   std::string name;
   for (auto& m : daten.mannschafts_erg_liste[0])
     if (m.mannschaft_nr == heim) {
-      for (int platz = 0; platz < 10; ++platz) m.schuetzen_nr[4][platz] = m.schuetzen_nr[3][platz];
+      for (int platz = 0; platz < aufstellungsplaetze; ++platz) m.schuetzen_nr[4][platz] = m.schuetzen_nr[3][platz];
       const int32_t erster = m.schuetzen_nr[4][0];
       for (const auto& s : daten.schuetzen_liste)
         if (s.schuetzen_nr == erster) name = feld_utf8(s.name);

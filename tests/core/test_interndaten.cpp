@@ -153,11 +153,11 @@ TavWinDaten erwartet_nach_schnitt(const TavWinDaten& voll, std::size_t laenge) {
   if (!passt(255) || !passt(660)) return e;
   e.termine = voll.termine;
   if (!liste(e.vereins_liste, voll.vereins_liste)) return e;
-  for (int d = 0; d < 3; ++d)
+  for (int d = 0; d < anzahl_disziplinen; ++d)
     if (!liste(e.msch_klassen_liste[d], voll.msch_klassen_liste[d])) return e;
-  for (int d = 0; d < 3; ++d)
+  for (int d = 0; d < anzahl_disziplinen; ++d)
     if (!liste(e.mannschafts_erg_liste[d], voll.mannschafts_erg_liste[d])) return e;
-  for (int d = 0; d < 3; ++d)
+  for (int d = 0; d < anzahl_disziplinen; ++d)
     if (!liste(e.gegner_liste[d], voll.gegner_liste[d])) return e;
   if (!liste(e.schuetzen_liste, voll.schuetzen_liste) || !liste(e.schuetz_erg_liste, voll.schuetz_erg_liste)) return e;
   const std::size_t da = laenge - pos;

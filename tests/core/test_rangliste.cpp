@@ -233,7 +233,7 @@ TEST(Rangliste, EinzelNachSchnittFromRowsRanksAsFromTheRecords) {
     zeilen[p].schuetzen_nr = store.schuetz_erg_liste[p].schuetzen_nr;
     std::memcpy(zeilen[p].ringe, store.schuetz_erg_liste[p].ringe, sizeof zeilen[p].ringe);
   }
-  for (int d = 0; d < 3; ++d) {
+  for (int d = 0; d < anzahl_disziplinen; ++d) {
     const std::vector<int32_t> erwartet = einzelrangliste_ordnen(0, 0, 0, Verzeichnis(store, d));
     EXPECT_GT(erwartet.size(), 1000u);
     EXPECT_LT(erwartet.size(), zeilen.size());

@@ -156,7 +156,7 @@ TEST(DatenspeicherJson, DumpIsWrittenAsItGoes) {
   for (int i = 0; i < 3000; ++i) {
     auto erg = leerer_satz<tav_win_schuetz_erg>();
     erg.schuetzen_nr = 12002 + i;
-    for (int r = 0; r < 10; ++r) erg.ringe[0][r] = static_cast<int16_t>(300 + r);
+    for (int r = 0; r < anzahl_kaempfe; ++r) erg.ringe[0][r] = static_cast<int16_t>(300 + r);
     s.schuetz_erg_liste.anhaengen(erg);
   }
   Stueckpuffer puffer;

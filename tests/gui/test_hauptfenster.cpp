@@ -84,7 +84,7 @@ void gleiche_liga(const TavWinDaten& a, const TavWinDaten& b) {
   EXPECT_TRUE(a.vereins_liste == b.vereins_liste);
   EXPECT_TRUE(a.schuetzen_liste == b.schuetzen_liste);
   EXPECT_TRUE(a.schuetz_erg_liste == b.schuetz_erg_liste);
-  for (int d = 0; d < 3; ++d) {
+  for (int d = 0; d < anzahl_disziplinen; ++d) {
     EXPECT_TRUE(a.msch_klassen_liste[d] == b.msch_klassen_liste[d]);
     EXPECT_TRUE(a.mannschafts_erg_liste[d] == b.mannschafts_erg_liste[d]);
     EXPECT_TRUE(a.gegner_liste[d] == b.gegner_liste[d]);
