@@ -150,11 +150,11 @@ int main(int argc, char** argv) {
   {
     TavWinDaten vorher = tav_win_daten;
     const int letzte = letzte_runde(vorher, 0);
-    for (int d = 0; d < 3; ++d)
+    for (int d = 0; d < anzahl_disziplinen; ++d)
       for (auto& m : vorher.mannschafts_erg_liste[d])
         if (letzte > 0) m.ringe[letzte - 1] = m.pluspunkte[letzte - 1] = m.minuspunkte[letzte - 1] = 0;
     for (auto& e : vorher.schuetz_erg_liste)
-      for (int d = 0; d < 3; ++d)
+      for (int d = 0; d < anzahl_disziplinen; ++d)
         if (letzte > 0) e.ringe[d][letzte - 1] = 0;
     TavWinDaten jetzt = tav_win_daten;
     vergleich = ligen_vergleichen(liga_stand_erfassen(vorher), liga_stand_erfassen(jetzt));
