@@ -90,9 +90,11 @@ web: deps
 	python3 scripts/web_einzeldatei.py web $(WEB_BUILD) $(WEB_BUILD)
 	mkdir -p $(BUILD)/bin && rm -rf $(BUILD)/bin/viewer && cp -r $(WEB_BUILD)/viewer $(BUILD)/bin/viewer
 
-# The viewer in Debian's headless Chromium against `rwk show`.
+# The viewer in Debian's headless Chromium against `rwk show`; installed, in
+# the sites the installed `rwk` exports.
 test-web: build web
 	/usr/bin/python3 tests/web/viewer_test.py $(BUILD)/bin $(WEB_BUILD) .
+	bash tests/web/viewer_installiert.sh $(BUILD) .
 
 # The Debian package: rwk-ergebnisse_<version>_<arch>.deb in $(DEB_BUILD)/, built
 # by dpkg-buildpackage from a copy of the tree; test-deb checks it with lintian,

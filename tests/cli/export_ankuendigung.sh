@@ -87,6 +87,8 @@ index = (site / "index.html").read_text()
 pruefe("Startseite verweist auf neu.xml", 'href="neu.xml"' in index)
 pruefe("Startseite verweist auf termine.ics", 'href="termine.ics"' in index)
 for seite in site.rglob("*.html"):
+    if seite == site / "viewer.html":  # the browser viewer, a program of its own
+        continue
     text = seite.read_text()
     tiefe = "../" * (len(seite.relative_to(site).parts) - 1)
     pruefe(f"{seite}: Feed verlinkt",

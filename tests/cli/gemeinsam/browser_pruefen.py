@@ -40,8 +40,11 @@ def melden(text):
     print("FEHLER: " + text, file=sys.stderr)
 
 
+# The browser viewer's page, which the export puts beside the results file
+# where the viewer is built, is a program of its own: tests/web checks it.
 seiten = sorted(os.path.relpath(os.path.join(w, d), site)
-                for w, _, dateien in os.walk(site) for d in dateien if d.endswith(".html"))
+                for w, _, dateien in os.walk(site) for d in dateien
+                if d.endswith(".html") and os.path.join(w, d) != os.path.join(site, "viewer.html"))
 
 
 class Verweise(HTMLParser):
