@@ -1,7 +1,5 @@
 #include "app/hauptfenster.h"
 
-#include <cerrno>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,19 +21,12 @@
 #include "app/export_dialog.h"
 #include "app/listenansicht.h"
 #include "app/meldung.h"
-#include "app/mitwachsen.h"
 #include "app/vorlieben.h"
-#include "app/neu_dialog.h"
-#include "app/schriften.h"
 #include "app/verlauf_dialog.h"
 #include "format/ergebnisdatei.h"
 #include "format/ergebnisdatei_schreiben.h"
 #include "format/programmstart.h"
 #include "data/text_feld.h"
-#include "vergleich/liga_stand.h"
-#include "vergleich/liga_vergleich.h"
-#include "verlauf/verlauf.h"
-#include "verlauf/verlauf_druck.h"
 #include "views/ansicht.h"
 #include "views/disziplin.h"
 

@@ -1,11 +1,10 @@
 // The main window's construction: its frame, menu and five tabs, laid out at
 // the default size the lists and controls were placed for.
 #include "app/hauptfenster.h"
-#include <cerrno>
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,25 +15,16 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
+
 #include "app/bedienadapter.h"
-#include "app/export_dialog.h"
 #include "app/listenansicht.h"
 #include "app/meldung.h"
 #include "app/mitwachsen.h"
-#include "app/vorlieben.h"
-#include "app/neu_dialog.h"
 #include "app/schriften.h"
-#include "app/verlauf_dialog.h"
-#include "format/ergebnisdatei.h"
-#include "format/ergebnisdatei_schreiben.h"
+#include "app/vorlieben.h"
 #include "format/programmstart.h"
-#include "data/text_feld.h"
-#include "vergleich/liga_stand.h"
-#include "vergleich/liga_vergleich.h"
-#include "verlauf/verlauf.h"
-#include "verlauf/verlauf_druck.h"
 #include "views/ansicht.h"
-#include "views/disziplin.h"
 
 namespace {
 // The central area as laid out; the window's default and smallest size.

@@ -1,26 +1,17 @@
 // "Was ist neu?": the comparison of each load with the league shown before,
 // its marks in the lists and the status line, kept across restarts.
 #include "app/hauptfenster.h"
-#include <cerrno>
+
 #include <QDateTime>
-#include "app/bedienadapter.h"
-#include "app/export_dialog.h"
+#include <QLabel>
+#include <cerrno>
+
 #include "app/listenansicht.h"
-#include "app/meldung.h"
-#include "app/mitwachsen.h"
-#include "app/vorlieben.h"
 #include "app/neu_dialog.h"
-#include "app/schriften.h"
-#include "app/verlauf_dialog.h"
-#include "format/ergebnisdatei.h"
-#include "format/ergebnisdatei_schreiben.h"
-#include "format/programmstart.h"
 #include "data/text_feld.h"
+#include "format/programmstart.h"
 #include "vergleich/liga_stand.h"
 #include "vergleich/liga_vergleich.h"
-#include "verlauf/verlauf.h"
-#include "verlauf/verlauf_druck.h"
-#include "views/ansicht.h"
 #include "views/disziplin.h"
 
 namespace {
