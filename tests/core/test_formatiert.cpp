@@ -65,12 +65,17 @@ TEST(ZweiStellen, EdgesAsPrintf) {
 // one decimal as printf's "%8.1f" prints it; so do the edges of two decimals.
 TEST(EineStelle, EveryTeamAverageAndTheEdgesAsPrintf) {
   int verschieden = 0;
+  std::string erste;  // the first five that differ, to name them
   for (int kaempfe = 1; kaempfe <= 10; ++kaempfe)
     for (int ringe = -400; ringe <= 20000; ++ringe) {
       const float schnitt = static_cast<float>(ringe) / static_cast<float>(kaempfe);
-      if (eine_stelle(schnitt, 8) != wie_printf(schnitt, 8, 1)) ++verschieden;
+      const std::string ist = eine_stelle(schnitt, 8);
+      const std::string soll = wie_printf(schnitt, 8, 1);
+      if (ist != soll && ++verschieden <= 5)
+        erste += std::to_string(ringe) + "/" + std::to_string(kaempfe) + ": erwartet \"" + soll + "\", erhalten \"" +
+                 ist + "\"\n";
     }
-  EXPECT_EQ(verschieden, 0);
+  EXPECT_EQ(erste, "") << verschieden << " Werte verschieden";
   const float faelle[] = {0.25f, 0.75f, 0.05f, -0.25f, -0.04f, -0.0f, 1e-30f, 99.95f, 1e9f, 3e38f,
                           std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
   for (const float wert : faelle) {
