@@ -164,6 +164,13 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   "$rwk" print "$demo" tabellen --pdf "$offen/fuer_root.lgd" 2>/dev/null
   pruefe "root: print durch fremde Verknüpfung: Exit 1" test $? -eq 1
   pruefe "root: Datei auch nach print unberührt" test "$(cat "$tmp/geheim/root.lgd")" = "gehört root"
+  # A folder along the path is followed even when another user's link: the
+  # kernel's protected_symlinks guards only the last part of a path, too.
+  als 65533 ln -s "$tmp/niemand" "$offen/fremder_ordner"
+  "$rwk" convert "$demo" "$offen/fremder_ordner/durch_ordner.lgd" 2>"$tmp/err"
+  rc=$?
+  pruefe "root durch fremde Ordner-Verknüpfung: Exit 0 (war $rc: $(cat "$tmp/err"))" test $rc -eq 0
+  pruefe "fremde Ordner-Verknüpfung: Ziel im Ordner geschrieben" cmp -s "$demo" "$tmp/niemand/durch_ordner.lgd"
 fi
 
 exit $fehler
