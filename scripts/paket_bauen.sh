@@ -31,6 +31,8 @@ if command -v ccache >/dev/null 2>&1; then
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
   CCACHE_DIR=$(ccache -k cache_dir)
   export CCACHE_DIR CCACHE_BASEDIR=$quelle CCACHE_NOHASHDIR=1 CCACHE_IGNOREOPTIONS='-ffile-prefix-map=*'
+  # emscripten's own hook for it: the clang inside em++ runs through ccache.
+  export EM_COMPILER_WRAPPER=ccache
 fi
 (cd "$quelle" && dpkg-buildpackage -b -us -uc) >"$ziel/bauen.log" 2>&1 || {
   tail -n 40 "$ziel/bauen.log" >&2

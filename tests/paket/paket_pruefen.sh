@@ -42,6 +42,12 @@ for bedarf in $(sed -n '/^Build-Depends:/,/^[^ ]/{s/^ \([a-z0-9.+-]*\).*/\1/p}' 
   [ "$bedarf" = debhelper-compat ] && bedarf=debhelper
   pruefe "Build-Depends: $bedarf fehlt in scripts/install-deps.sh" grep -qw -- "$bedarf" scripts/install-deps.sh
 done
+# ... and every library the build links is in Build-Depends, so a clean build
+# machine has it; only the tests' own libraries (and dpkg-dev, a tool) stay out.
+for bibliothek in $(grep -o '[a-z0-9.+-]*-dev\b' scripts/install-deps.sh); do
+  case $bibliothek in libgtest-dev | libgmock-dev | libbenchmark-dev | libclang-rt-*-dev | dpkg-dev) continue ;; esac
+  pruefe "Build-Depends: $bibliothek fehlt in debian/control" grep -qx " $bibliothek," debian/control
+done
 
 lintian --fail-on error,warning --tag-display-limit 0 "$changes" "$deb" >"$tmp/lintian" 2>&1
 code=$?
@@ -85,6 +91,13 @@ pruefe "rwk export: index.html" test -s "$tmp/seite/index.html"
 arbeitsmappe=$(find "$tmp/seite" -name '*.xlsx' | head -n 1)
 pruefe "rwk export: Arbeitsmappe" test -n "$arbeitsmappe"
 pruefe "rwk export: Arbeitsmappe ist ZIP" test "$(head -c 2 "$arbeitsmappe" 2>/dev/null)" = "PK"
+
+# The viewer built into the package, in the site the installed rwk exports,
+# read by Chromium against the installed rwk show.
+pruefe "dpkg -L nennt den Viewer" grep -qx "/usr/share/rwk-ergebnisse/viewer/rwk-modul.wasm" "$tmp/dateien"
+/usr/bin/python3 tests/web/viewer_test.py --nur-export /usr/bin . >"$tmp/viewer.log" 2>&1
+code=$?
+pruefe "Viewer des Pakets in Chromium ($(tail -n 5 "$tmp/viewer.log"))" test $code -eq 0
 
 trap 'rm -rf "$tmp"' EXIT
 purgen

@@ -2,6 +2,7 @@
 """The browser viewer in Debian's headless Chromium, against `rwk show`.
 
 Usage: viewer_test.py BIN_DIR WEB_BUILD_DIR SOURCE_DIR
+       viewer_test.py --nur-export BIN_DIR SOURCE_DIR
 
 For the demo league and a generated one, every view of a table of
 selections, opened by its address, must show in the page's <table> exactly
@@ -24,7 +25,14 @@ import urllib.parse
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gemeinsam"))
 import cdp  # noqa: E402
 
-BIN, WEB, QUELLE = (os.path.abspath(p) for p in sys.argv[1:4])
+# With --nur-export BIN_DIR SOURCE_DIR only the site an installed `rwk` exports
+# is checked: its own viewer against its own `rwk show`.
+NUR_EXPORT = sys.argv[1:2] == ["--nur-export"]
+if NUR_EXPORT:
+    BIN, QUELLE = (os.path.abspath(p) for p in sys.argv[2:4])
+    WEB = None
+else:
+    BIN, WEB, QUELLE = (os.path.abspath(p) for p in sys.argv[1:4])
 fehler = []
 
 
@@ -269,7 +277,22 @@ def export_pruefen(ordner):
         server.wait()
 
 
+def nur_export():
+    ordner = tempfile.mkdtemp(prefix="rwk-web-")
+    try:
+        shutil.copy(os.path.join(QUELLE, "examples", "demo-liga.lgd"), ordner)
+        export_pruefen(ordner)
+    finally:
+        shutil.rmtree(ordner, ignore_errors=True)
+
+
 def main():
+    if NUR_EXPORT:
+        nur_export()
+        if fehler:
+            sys.exit(1)
+        print("Viewer der exportierten Site: wie rwk show")
+        return
     ordner = tempfile.mkdtemp(prefix="rwk-web-")
     server = None
     try:
