@@ -5,7 +5,8 @@
 
 - first table: from the navigation to viewer.html?datei=liga.lgd to the first
   table shown (the page's mark "erste-tabelle"), against the CPU and wall time
-  of `rwk show liga.lgd tabellen` natively; medians of N runs each;
+  of `rwk show liga.lgd tabellen` natively, and against a page that only
+  fetches the file (the browser's floor); medians of N runs each;
 - scrolling the individual list by ring average (32,000 rows): the renderer's
   main-thread tasks and the intervals between drawn frames, from Chromium's
   performance trace while the list scrolls for three seconds;
@@ -49,6 +50,14 @@ def erste_tabelle(b, basis, runden):
     return statistics.median(zeiten)
 
 
+# The floor of any viewer in this browser: a page that only fetches the file
+# whole, with no module and no table, marked as the viewer marks its table.
+BODEN_SEITE = """<!doctype html><html lang="de"><meta charset="utf-8"><title>Boden</title><script>
+fetch("liga.lgd").then(a => a.arrayBuffer()).then(b => { document.title = String(b.byteLength);
+  performance.mark("erste-tabelle"); document.documentElement.dataset.bereit = "1"; });
+</script></html>"""
+
+
 def rollen(b, basis):
     b.oeffnen(basis + "?datei=liga.lgd&ansicht=einzel&schnitt")
     b.warten_bis("document.documentElement.dataset.bereit === '1'")
@@ -65,10 +74,13 @@ def rollen(b, basis):
     for e in b.ereignisse:
         if e.get("method") == "Tracing.dataCollected":
             ereignisse += e["params"]["value"]
-    # The renderer's main thread is the one that ran the animation frames.
-    haupt = {(e["pid"], e["tid"]) for e in ereignisse if e.get("name") == "FireAnimationFrame"}
+    # The renderer's main thread by the name the trace gives it; a task's event is
+    # "RunTask" in older Chromium, "ThreadControllerImpl::RunTask" in newer.
+    haupt = {(e["pid"], e["tid"]) for e in ereignisse
+             if e.get("name") == "thread_name" and e.get("args", {}).get("name") == "CrRendererMain"}
     aufgaben = [e["dur"] / 1000 for e in ereignisse
-                if e.get("name") == "RunTask" and e.get("ph") == "X" and (e["pid"], e["tid"]) in haupt]
+                if e.get("name") in ("RunTask", "ThreadControllerImpl::RunTask") and e.get("ph") == "X"
+                and (e["pid"], e["tid"]) in haupt]
     bilder = sorted(e["ts"] for e in ereignisse if e.get("name") == "DrawFrame")
     abstaende = [(b2 - b1) / 1000 for b1, b2 in zip(bilder, bilder[1:])]
     return zeilen, aufgaben, abstaende
@@ -102,13 +114,18 @@ def main():
                                   cwd=arbeit, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         port = server.stdout.readline().decode().split(" port ")[1].split()[0]
         basis = "http://127.0.0.1:%s/viewer.html" % port
+        with open(os.path.join(arbeit, "boden.html"), "w", encoding="utf-8") as f:
+            f.write(BODEN_SEITE)
         n_wand, n_cpu = nativ(rwk, liga, a.runden)
         with cdp.Browser(zeitlimit=180) as b:
             erste = erste_tabelle(b, basis, a.runden)
+            boden = erste_tabelle(b, basis.replace("viewer.html", "boden.html"), a.runden)
             zeilen, aufgaben, abstaende = rollen(b, basis)
         print("Größte Liga: %.1f MB, %d Zeilen Einzelergebnisse" % (os.path.getsize(liga) / 1e6, zeilen))
         print("rwk show tabellen nativ: %.3f s Wand, %.3f s CPU (Mediane aus %d)" % (n_wand, n_cpu, a.runden))
         print("Ansicht bis zur ersten Tabelle: %.3f s = %.1f x nativ (Wand; Ziel <= 3 x)" % (erste, erste / n_wand))
+        print("Boden: Seite, die nur die Datei holt: %.3f s = %.1f x nativ; Ansicht = %.1f x Boden" %
+              (boden, boden / n_wand, erste / boden))
         print("Rollen: %d Aufgaben im Hauptfaden, Median %.1f ms, 95 %% %.1f ms, längste %.1f ms (Ziel < 16 ms)" %
               (len(aufgaben), quantil(aufgaben, 0.5), quantil(aufgaben, 0.95), max(aufgaben, default=float("nan"))))
         print("Rollen: %d Bilder, Abstand Median %.1f ms, 95 %% %.1f ms" %
