@@ -26,7 +26,7 @@ declare -A erlaubt=(
   [module]="module qt xlsx $kern"
   [curl]="curl module $kern"
   [web]="web $kern"
-  [app]="app qt module xlsx start $kern"
+  [app]="app qt module xlsx curl start $kern"
   [cli]="cli module xlsx curl start $kern"
 )
 # Folders that are plain C++: no Qt header.

@@ -19,6 +19,7 @@
 
 #include "app/bedienadapter.h"
 #include "app/export_dialog.h"
+#include "app/veroeffentlichen_dialog.h"
 #include "app/listenansicht.h"
 #include "app/meldung.h"
 #include "app/vorlieben.h"
@@ -267,6 +268,20 @@ void TForm1::Exportieren1Click() {
   if (!ergebnis.meldung.empty()) text += "\n\n" + QString::fromStdString(ergebnis.meldung).trimmed();
   if (frage_stellen(this, text + "\n\nindex.html im Browser öffnen?"))
     browser_oeffnen_(QDir(ordner).filePath("index.html"));
+}
+
+void TForm1::Veroeffentlichen1Click() {
+  if (veroeffentlichen_dialog_ == nullptr) {
+    veroeffentlichen_dialog_ = new VeroeffentlichenDialog(this);
+    veroeffentlichen_dialog_->ordner_setzen(
+        letzter_ordner(Ordnerart::exportieren, QDir(QString::fromStdString(startverzeichnis)).filePath("webseite")));
+    veroeffentlichen_dialog_->ziel_setzen(veroeffentlichungsziel());
+    connect(veroeffentlichen_dialog_, &VeroeffentlichenDialog::beendet, this, [this](bool erfolg) {
+      if (erfolg) veroeffentlichungsziel_merken(veroeffentlichen_dialog_->ziel());
+      statuszeile_setzen(veroeffentlichen_dialog_->stand().section('\n', 0, 0));
+    });
+  }
+  veroeffentlichen_dialog_->exec();
 }
 
 void TForm1::Beenden1Click() { close(); }

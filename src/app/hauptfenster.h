@@ -26,6 +26,7 @@ class QTabWidget;
 class Auswahlfeld;
 class DisziplinmenueQt;
 class ExportDialog;
+class VeroeffentlichenDialog;
 class Fenstertitel;
 class Listenansicht;
 class Textfeld;
@@ -79,6 +80,7 @@ class TForm1 : public QMainWindow {
   void Download2Click();
   void Speichernunter1Click();
   void Exportieren1Click();
+  void Veroeffentlichen1Click();  // "Veröffentlichen..."
   void Beenden1Click();
   void DiszClick(QAction* geklickt);
   void Drucken1Click();
@@ -165,6 +167,7 @@ class TForm1 : public QMainWindow {
   QAction* Download2 = nullptr;
   QAction* Speichernunter1 = nullptr;
   QAction* Exportieren1 = nullptr;
+  QAction* Veroeffentlichen1 = nullptr;
   QAction* N1 = nullptr;
   QAction* WasIstNeu1 = nullptr;
   QAction* Beenden1 = nullptr;
@@ -210,6 +213,7 @@ class TForm1 : public QMainWindow {
   std::function<void()> drucken_;
   std::function<void(const QString&)> browser_oeffnen_;
   ExportDialog* export_dialog_ = nullptr;  // made on first use, keeps its choices
+  VeroeffentlichenDialog* veroeffentlichen_dialog_ = nullptr;  // likewise
 
   NeuMarken neu_marken_;
   std::shared_ptr<const LigaVergleich> vergleich_;  // of this run's last load, for "Was ist neu?"

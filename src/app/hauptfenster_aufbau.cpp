@@ -170,6 +170,9 @@ void TForm1::menue_aufbauen() {
   Exportieren1 = Exit1->addAction("Exportieren...");
   Exportieren1->setObjectName("Exportieren1");
   Exportieren1->setStatusTip("Webseiten, Tabellen und Daten der Liga schreiben");
+  Veroeffentlichen1 = Exit1->addAction("Veröffentlichen...");
+  Veroeffentlichen1->setObjectName("Veroeffentlichen1");
+  Veroeffentlichen1->setStatusTip("Einen Export auf den Webspace des Vereins kopieren (nur Geändertes)");
   Speichernunter1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   WasIstNeu1 = Exit1->addAction("Was ist neu?");
   WasIstNeu1->setObjectName("WasIstNeu1");
@@ -205,6 +208,7 @@ void TForm1::menue_aufbauen() {
   connect(Download2, &QAction::triggered, this, &TForm1::Download2Click);
   connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
   connect(Exportieren1, &QAction::triggered, this, &TForm1::Exportieren1Click);
+  connect(Veroeffentlichen1, &QAction::triggered, this, &TForm1::Veroeffentlichen1Click);
   connect(Beenden1, &QAction::triggered, this, &TForm1::Beenden1Click);
   connect(Drucken1, &QAction::triggered, this, &TForm1::Drucken1Click);
   connect(Einstellungen2, &QAction::triggered, this, &TForm1::Einstellungen2Click);

@@ -36,6 +36,10 @@ void ordner_merken(Ordnerart art, const QString& datei_oder_ordner) {
   einstellungen()->setValue(schluessel(art), QDir::cleanPath(ordner));
 }
 
+QString veroeffentlichungsziel() { return einstellungen()->value("veroeffentlichen/ziel").toString(); }
+
+void veroeffentlichungsziel_merken(const QString& ziel) { einstellungen()->setValue("veroeffentlichen/ziel", ziel); }
+
 QByteArray fensterlage() { return einstellungen()->value("fenster/lage").toByteArray(); }
 
 void fensterlage_merken(const QByteArray& lage) { einstellungen()->setValue("fenster/lage", lage); }

@@ -16,5 +16,9 @@ QString letzter_ordner(Ordnerart art, const QString& vorgabe);
 void ordner_merken(Ordnerart art, const QString& datei_oder_ordner);
 
 // The main window's size and place as QWidget::saveGeometry gave them; empty when none was kept.
+// The web space "Veröffentlichen..." sent to last; an address without a password.
+QString veroeffentlichungsziel();
+void veroeffentlichungsziel_merken(const QString& ziel);
+
 QByteArray fensterlage();
 void fensterlage_merken(const QByteArray& lage);

@@ -9,6 +9,7 @@
 
 #include "cli/befehl.h"
 #include "curl/curl_modul.h"
+#include "net/netrc.h"
 #include "net/ordner_uebertragung.h"
 #include "net/veroeffentlichung.h"
 #include "net/veroeffentlichungsziel.h"
@@ -20,29 +21,6 @@ struct Argumente {
   std::string ordner, ziel, known_hosts, cacert;
   bool still = false, probelauf = false;
 };
-
-// ~/.netrc holds passwords: used only when nobody else may read it. Empty
-// without one; nothing (after the message) when it is unsafe.
-std::optional<std::string> netrc_pruefen() {
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || *home == '\0') return std::string();
-  const std::string pfad = std::string(home) + "/.netrc";
-  struct stat st {};
-  if (::stat(pfad.c_str(), &st) != 0) return std::string();
-  if ((st.st_mode & 077) != 0) {
-    char modus[8];
-    std::snprintf(modus, sizeof modus, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-    fehler_melden(pfad + " ist für andere lesbar (Modus " + modus +
-                  "); Passwörter werden nur aus einer Datei mit Modus 0600 gelesen (chmod 600 " + pfad + ").");
-    return std::nullopt;
-  }
-  return pfad;
-}
-
-std::string standard_known_hosts() {
-  const char* home = std::getenv("HOME");
-  return std::string(home != nullptr ? home : "") + "/.ssh/known_hosts";
-}
 
 int publish(const Argumente& a) {
   std::string grund;
@@ -60,15 +38,19 @@ int publish(const Argumente& a) {
   if (ziel->art == Zielart::ordner) {
     uebertragung = std::make_unique<OrdnerUebertragung>(ordner_pfad(*ziel));
   } else {
-    const auto netrc = netrc_pruefen();
-    if (!netrc) return rwk_falscher_aufruf;
+    const char* home = std::getenv("HOME");
+    const NetrcPruefung netrc = netrc_pruefen(home);
+    if (!netrc.meldung.empty()) {
+      fehler_melden(netrc.meldung);
+      return rwk_falscher_aufruf;
+    }
     const auto erzeugen = modul_funktion<CurlUebertragungErzeugen>(curl_modul, curl_uebertragung_erzeugen_name, grund);
     if (erzeugen == nullptr) {
       fehler_melden(grund);
       return rwk_datei_fehler;
     }
-    const CurlEinstellungen einstellungen{a.known_hosts.empty() ? standard_known_hosts() : a.known_hosts, a.cacert,
-                                          *netrc};
+    const CurlEinstellungen einstellungen{a.known_hosts.empty() ? standard_known_hosts(home) : a.known_hosts,
+                                          a.cacert, netrc.pfad};
     uebertragung.reset(erzeugen(*ziel, einstellungen));
   }
 

@@ -84,7 +84,7 @@ for name in ("Datei", "Disziplin", "Ansicht", "Drucken", "Einstellungen", "Info"
     pruefen(any(m.replace("&", "") == name for m in menues + nach_rolle.get(pyatspi.ROLE_MENU_ITEM, [])),
             f"Menü {name} fehlt: {menues}")
 punkte = nach_rolle.get(pyatspi.ROLE_MENU_ITEM, [])
-for name in ("Öffnen", "Download", "Exportieren...", "Beenden", "Verlauf des Schützen...",
+for name in ("Öffnen", "Download", "Exportieren...", "Veröffentlichen...", "Beenden", "Verlauf des Schützen...",
              "Verlauf der Mannschaft...", "Was ist neu?"):
     pruefen(any(p.replace("&", "") == name for p in punkte), f"Menüpunkt {name} fehlt: {punkte}")
 reiter = nach_rolle.get(pyatspi.ROLE_PAGE_TAB, [])

@@ -60,7 +60,7 @@ TEST_F(AnsichtMenue, StehtNachDisziplinUndDieMenuesDerVorlageBleiben) {
   QStringList datei;
   for (QAction* a : f_->Form1.findChild<QMenu*>("Exit1")->actions())
     datei << (a->isSeparator() ? QString("-") : a->text());
-  EXPECT_EQ(datei, (QStringList{"Öffnen", "Download", "Speichern unter..", "Exportieren...", "Was ist neu?", "-",
+  EXPECT_EQ(datei, (QStringList{"Öffnen", "Download", "Speichern unter..", "Exportieren...", "Veröffentlichen...", "Was ist neu?", "-",
                                 "Beenden"}));
 }
 
