@@ -39,3 +39,7 @@ void ordner_merken(Ordnerart art, const QString& datei_oder_ordner) {
 QByteArray fensterlage() { return einstellungen()->value("fenster/lage").toByteArray(); }
 
 void fensterlage_merken(const QByteArray& lage) { einstellungen()->setValue("fenster/lage", lage); }
+
+bool beobachten() { return einstellungen()->value("download/beobachten", false).toBool(); }
+
+void beobachten_merken(bool an) { einstellungen()->setValue("download/beobachten", an); }
