@@ -218,7 +218,7 @@ TEST_F(Beobachten, NeueDateiWirdGeladenUndGemeldetGleicheNicht) {
     EXPECT_TRUE(f.Form1.drucken_freigegeben());
     if (dienst) {
       ASSERT_TRUE(warten_bis([&] { return dienst->texte.size() == 1; }));
-      EXPECT_EQ(dienst->texte[0], erwartet);
+      EXPECT_EQ(dienst->texte[0].toStdString(), erwartet.toStdString());
       EXPECT_TRUE(dienst->aktionen[0].contains("default"));
     }
 
@@ -231,7 +231,7 @@ TEST_F(Beobachten, NeueDateiWirdGeladenUndGemeldetGleicheNicht) {
     ASSERT_TRUE(warten_bis([&] { return gets() >= gets_geladen + 2; }));
     QTest::qWait(takt_ms);
     EXPECT_TRUE(tav_win_daten == geladen);
-    EXPECT_EQ(f.Form1.statuszeile(), "unberuehrt");
+    EXPECT_EQ(f.Form1.statuszeile().toStdString(), "unberuehrt");
     if (fall.bedingung != nullptr) {
       EXPECT_FALSE(kopf(letzter_get(server_), fall.bedingung).empty());
     }
@@ -241,7 +241,7 @@ TEST_F(Beobachten, NeueDateiWirdGeladenUndGemeldetGleicheNicht) {
 
     if (dienst) {
       waechter_.antworten([](QWidget* d) {
-        EXPECT_EQ(d->windowTitle(), "Was ist neu?");
+        EXPECT_EQ(d->windowTitle().toStdString(), "Was ist neu?");
         static_cast<QDialog*>(d)->accept();
       });
       dienst->klicken(101);
@@ -288,7 +288,7 @@ TEST_F(Beobachten, FehlerSindLeiseUndHoechstensEinmalProStunde) {
     if (fall.name == std::string("404")) {
       EXPECT_GE(kopfabfragen(), kopf_vorher + 2);  // it did check again
     }
-    EXPECT_EQ(f.Form1.statuszeile(), "unberuehrt");
+    EXPECT_EQ(f.Form1.statuszeile().toStdString(), "unberuehrt");
     EXPECT_TRUE(tav_win_daten == vorher);
     EXPECT_TRUE(waechter_.meldungen.empty());
     EXPECT_TRUE(dienst.texte.empty());
