@@ -254,7 +254,8 @@ TEST_F(Beobachten, NeueDateiWirdGeladenUndGemeldetGleicheNicht) {
 }
 
 // A failing check says so once in the status bar and then keeps quiet within
-// the hour; no box, no notification, and the league stays.
+// the hour; no box, no notification, and the league stays, also when the
+// server sends a file that is refused.
 TEST_F(Beobachten, FehlerSindLeiseUndHoechstensEinmalProStunde) {
   int freier_port = 0;
   {
@@ -269,7 +270,9 @@ TEST_F(Beobachten, FehlerSindLeiseUndHoechstensEinmalProStunde) {
       {"404", server_.adresse("/fehlt/demo.lgd"), "HTTP 404"},
       {"kein Server", "127.0.0.1:" + std::to_string(freier_port) + "/liga/demo.lgd", "Verbindung abgelehnt"},
       {"keine Adresse", "", "Keine Download-Adresse eingestellt"},
+      {"fremde Datei", server_.adresse("/fremd/demo.lgd"), "/fremd/demo.lgd: "},
   };
+  server_.routen_setzen({{"/fremd/demo.lgd", {{"text", "kein Rundenwettkampf, nur Text"}}}});
   Mitteilungsdienst dienst(bus_.adresse());
   ASSERT_TRUE(dienst.angemeldet());
   for (const Fall& fall : faelle) {
@@ -296,25 +299,60 @@ TEST_F(Beobachten, FehlerSindLeiseUndHoechstensEinmalProStunde) {
   }
 }
 
-// While a dialog is open the check waits; it runs once the dialog is closed.
-TEST_F(Beobachten, WartetBisDerDialogZuIst) {
-  Mitteilungsdienst dienst(bus_.adresse());
-  ASSERT_TRUE(dienst.angemeldet());
-  server_.routen_setzen({{"/liga/demo.lgd", {{"datei", liga_}}}});
-  Fenster f;
-  fenster_vorbereiten(f, "/liga/demo.lgd", false);
-  waechter_.antworten([&](QWidget* d) {
-    f.Form1.findChild<QAction*>("Beobachten1")->setChecked(true);
-    f.Form1.beobachter()->intervall_setzen(takt_ms);
-    QTest::qWait(takt_ms * 5);
-    EXPECT_TRUE(server_.protokoll().empty());
-    EXPECT_TRUE(dienst.texte.empty());
-    static_cast<QDialog*>(d)->accept();
-  });
-  f.Form1.findChild<QAction*>("Info1")->trigger();
-  ASSERT_EQ(waechter_.offene_antworten(), 0);
-  ASSERT_TRUE(warten_bis([&] { return dienst.texte.size() == 1; }));
-  EXPECT_TRUE(tav_win_daten.schuetz_erg_liste == neu_.schuetz_erg_liste);
+// While a dialog is open or a print runs, a due check waits, and so does a
+// file that arrives meanwhile; either comes once the command has ended.
+TEST_F(Beobachten, WartetBisDialogOderDruckEndet) {
+  struct Fall {
+    const char* name;
+    const char* befehl;  // the action whose dialog or print is running
+    bool vorher_an;      // watching was on and the file on its way before
+  } faelle[] = {
+      {"Info, Prüfung fällig", "Info1", false},
+      {"Drucken, Prüfung fällig", "Drucken1", false},
+      {"Info, Datei unterwegs", "Info1", true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    QDir(pfad("cache")).removeRecursively();
+    server_.routen_setzen({{"/liga/demo.lgd", {{"datei", liga_}, {"bloecke", 2}, {"pause", 0.4}}}});
+    Mitteilungsdienst dienst(bus_.adresse());
+    ASSERT_TRUE(dienst.angemeldet());
+    Fenster f;
+    fenster_vorbereiten(f, "/liga/demo.lgd", fall.vorher_an);
+    const TavWinDaten alt = tav_win_daten;
+    const std::size_t anfragen = server_.protokoll().size();
+    if (fall.vorher_an) {
+      ASSERT_TRUE(warten_bis([&] { return server_.protokoll().size() >= anfragen + 2; }));
+    }
+
+    bool gelaufen = false;
+    auto waehrenddessen = [&] {
+      if (!fall.vorher_an) {
+        f.Form1.findChild<QAction*>("Beobachten1")->setChecked(true);
+        f.Form1.beobachter()->intervall_setzen(takt_ms);
+      }
+      QTest::qWait(1200);  // the body has long arrived by then
+      if (!fall.vorher_an) {
+        EXPECT_EQ(server_.protokoll().size(), anfragen);
+      }
+      EXPECT_TRUE(dienst.texte.empty());
+      EXPECT_TRUE(tav_win_daten == alt);
+      gelaufen = true;
+    };
+    if (fall.befehl == std::string("Drucken1")) {
+      f.Form1.druckbefehl_setzen(waehrenddessen);
+    } else {
+      waechter_.antworten([&](QWidget* d) {
+        waehrenddessen();
+        static_cast<QDialog*>(d)->accept();
+      });
+    }
+    f.Form1.findChild<QAction*>(fall.befehl)->trigger();
+    ASSERT_TRUE(gelaufen);
+    ASSERT_TRUE(warten_bis([&] { return dienst.texte.size() == 1; }));
+    EXPECT_TRUE(tav_win_daten.schuetz_erg_liste == neu_.schuetz_erg_liste);
+    f.Form1.findChild<QAction*>("Beobachten1")->setChecked(false);
+  }
 }
 
 // The choice outlives a restart, in the preferences; the state file's bytes
@@ -345,9 +383,22 @@ TEST_F(Beobachten, VorliebeUeberdauertNeustartUndNichtInTavintRid) {
     }
     EXPECT_EQ(tavint(), ohne);
     EXPECT_EQ(QSettings("rwk-ergebnisse", "rwk-ergebnisse").value("download/beobachten").toBool(), an);
+    // Checked at start, the first check is due once the window runs, at the
+    // interval the environment names.
     programmstart(tav_win_daten);
+    qputenv("RWK_BEOBACHTEN_MS", "60000");
     Fenster f;
+    f.Form1.show();
     EXPECT_EQ(f.Form1.findChild<QAction*>("Beobachten1")->isChecked(), an);
+    QTest::qWait(100);
+    qunsetenv("RWK_BEOBACHTEN_MS");
+    if (an) {
+      ASSERT_NE(f.Form1.beobachter(), nullptr);
+      EXPECT_TRUE(f.Form1.beobachter()->aktiv());
+      EXPECT_EQ(f.Form1.beobachter()->intervall(), 60000);
+    } else {
+      EXPECT_EQ(f.Form1.beobachter(), nullptr);
+    }
     f.Form1.close();
   }
 }
