@@ -317,6 +317,8 @@ void TForm1::Info1Click() {
 
 void TForm1::closeEvent(QCloseEvent* ereignis) {
   fensterlage_merken(saveGeometry());
+  // Nothing a check brings after this point would reach the state file.
+  if (beobachter_ != nullptr) beobachter_->anhalten();
   FormClose();
   ereignis->accept();  // closing is never vetoed
 }

@@ -62,6 +62,7 @@ Uebernahme TForm1::beobachtet_uebernehmen(TavWinDaten& neu, const TavWinDaten& v
         [this] {
           QTimer::singleShot(0, this, [this] {
             if (beschaeftigt()) return;
+            raise();
             activateWindow();
             WasIstNeu1Click();
           });
