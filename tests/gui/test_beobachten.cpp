@@ -72,6 +72,7 @@ class Mitteilungsdienst : public QDBusVirtualObject {
   QString introspect(const QString&) const override { return {}; }
   bool handleMessage(const QDBusMessage& nachricht, const QDBusConnection& verbindung) override {
     if (nachricht.member() != "Notify") return false;
+    signaturen.push_back(nachricht.signature());
     texte.push_back(nachricht.arguments().value(3).toString());
     aktionen.push_back(nachricht.arguments().value(5).toStringList());
     verbindung.send(nachricht.createReply(QVariant::fromValue(static_cast<uint>(100 + texte.size()))));
@@ -81,6 +82,7 @@ class Mitteilungsdienst : public QDBusVirtualObject {
     bus_.send(QDBusMessage::createSignal(mitteilungen_pfad, mitteilungen, "ActionInvoked") << id << QString("default"));
   }
 
+  std::vector<QString> signaturen;  // a desktop's service answers only Notify's own argument types
   std::vector<QString> texte;
   std::vector<QStringList> aktionen;
 
@@ -220,6 +222,7 @@ TEST_F(Beobachten, NeueDateiWirdGeladenUndGemeldetGleicheNicht) {
       ASSERT_TRUE(warten_bis([&] { return dienst->texte.size() == 1; }));
       EXPECT_EQ(dienst->texte[0].toStdString(), erwartet.toStdString());
       EXPECT_TRUE(dienst->aktionen[0].contains("default"));
+      EXPECT_EQ(dienst->signaturen[0].toStdString(), "susssasa{sv}i");
     }
 
     // The user opens the older file again; two further checks, each with HEAD
