@@ -44,6 +44,19 @@ class Sanduhr {
 
 std::string dateipfad(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
 
+// Counts a command whose dialog Qt may not report as modal while it runs: a
+// native file dialog, or the printer's own progress.
+class MitDialog {
+ public:
+  explicit MitDialog(int& zaehler) : zaehler_(zaehler) { ++zaehler_; }
+  ~MitDialog() { --zaehler_; }
+  MitDialog(const MitDialog&) = delete;
+  MitDialog& operator=(const MitDialog&) = delete;
+
+ private:
+  int& zaehler_;
+};
+
 }  // namespace
 
 QFileDialog& TForm1::speicherdialog() {
@@ -139,6 +152,7 @@ void TForm1::Exit1Click() { tagline_schreiben(); }
 
 void TForm1::ffnen1Click() {
   tagline_schreiben();
+  const MitDialog offen(befehl_mit_dialog_);
   // A new dialog each time: it starts with no name where a file was opened
   // last, at first in the start directory.
   QFileDialog OpenDialog1(this, "Ergebnisdatei öffnen",
@@ -212,6 +226,10 @@ void TForm1::download_auswerten(DownloadErgebnis ergebnis, const QString& grund)
   }
   hinweis_melden(this, "Download erfolgreich beendet !\n\rDie Verbindung zum Internet kann jetzt "
                        "getrennt werden.       ");
+  geladenes_zeigen();
+}
+
+void TForm1::geladenes_zeigen() {
   ohne_zeilen_.fill(false);  // the refresh below builds the tab in front from the new file
   PageControl1->setCurrentIndex(tab_index(Tab::mannschaftstabellen));
   Drucken1->setEnabled(true);
@@ -221,6 +239,7 @@ void TForm1::download_auswerten(DownloadErgebnis ergebnis, const QString& grund)
 }
 
 void TForm1::Speichernunter1Click() {
+  const MitDialog offen(befehl_mit_dialog_);
   // The dialog offers the name chosen last; it starts where the user left it.
   QFileDialog& dialog = speicherdialog();
   if (!letzter_speichername_.isEmpty()) dialog.selectFile(letzter_speichername_);
@@ -297,6 +316,7 @@ void TForm1::DiszClick(QAction* geklickt) {
 }
 
 void TForm1::Drucken1Click() {
+  const MitDialog offen(befehl_mit_dialog_);
   if (drucken_) drucken_();
 }
 
@@ -312,6 +332,8 @@ void TForm1::Info1Click() {
 
 void TForm1::closeEvent(QCloseEvent* ereignis) {
   fensterlage_merken(saveGeometry());
+  // Nothing a check brings after this point would reach the state file.
+  if (beobachter_ != nullptr) beobachter_->anhalten();
   FormClose();
   ereignis->accept();  // closing is never vetoed
 }

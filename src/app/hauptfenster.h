@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "bedienung/bedienelemente.h"
+#include "app/beobachter.h"
 #include "net/download_schritte.h"
 #include "vergleich/neu_gliederung.h"
 #include "vergleich/neu_marken.h"
@@ -24,6 +25,8 @@ class QMenuBar;
 class QStatusBar;
 class QTabWidget;
 class Auswahlfeld;
+class Beobachter;
+class Benachrichtigung;
 class DisziplinmenueQt;
 class ExportDialog;
 class VeroeffentlichenDialog;
@@ -87,6 +90,12 @@ class TForm1 : public QMainWindow {
   void Einstellungen2Click();
   void Info1Click();
   void WasIstNeu1Click();  // "Was ist neu?"
+  void Beobachten1Click(bool an);  // "Automatisch nach neuen Ergebnissen sehen"
+
+  // The watcher of the download address; none while watching was never on in this run.
+  Beobachter* beobachter() const { return beobachter_; }
+  // A dialog is open, a menu is down or a print runs: the watcher waits for it.
+  bool beschaeftigt() const;
 
   // What is new since the data shown before the last load.
   const NeuMarken& neu_marken() const { return neu_marken_; }
@@ -108,6 +117,8 @@ class TForm1 : public QMainWindow {
 
   // The status bar panel's text.
   QString statuszeile() const;
+  // "Neue Ergebnisse: Kreisliga Wiesental, Wettkampf Nr. 4"
+  static QString neue_ergebnisse_text(const TavWinDaten& liga);
 
  protected:
   void closeEvent(QCloseEvent* ereignis) override;
@@ -147,6 +158,12 @@ class TForm1 : public QMainWindow {
   std::string neu_marken_vom_start();
   void neu_vergleichen(TavWinDaten& vorher);
   void neu_marken_zeigen();
+  // A downloaded league into the window: page, "&Drucken", marks against
+  // download_vorher_, refresh. F2 and the watcher both end here.
+  void geladenes_zeigen();
+  // Watching the download address (hauptfenster_beobachten.cpp).
+  Beobachter& beobachter_bereitstellen();
+  Uebernahme beobachtet_uebernehmen(TavWinDaten& neu, const TavWinDaten& vorher);
   // The round the tab with that page index shows, 0 for the whole season.
   int gezeigter_kampf(Tab tab) const;
   Listenansicht* liste_der_seite(Tab tab) const;
@@ -165,6 +182,7 @@ class TForm1 : public QMainWindow {
   QMenu* Exit1 = nullptr;  // "&Datei"
   QAction* ffnen1 = nullptr;
   QAction* Download2 = nullptr;
+  QAction* Beobachten1 = nullptr;
   QAction* Speichernunter1 = nullptr;
   QAction* Exportieren1 = nullptr;
   QAction* Veroeffentlichen1 = nullptr;
@@ -219,6 +237,9 @@ class TForm1 : public QMainWindow {
   std::shared_ptr<const LigaVergleich> vergleich_;  // of this run's last load, for "Was ist neu?"
   QString vergleich_leer_grund_;                    // why that comparison found nothing
   std::unique_ptr<TavWinDaten> download_vorher_;  // the data shown while the download dialog runs
+  Beobachter* beobachter_ = nullptr;              // made when watching is first switched on
+  Benachrichtigung* benachrichtigung_ = nullptr;  // made with the first news
+  int befehl_mit_dialog_ = 0;  // commands running whose dialog Qt may not see as modal (native, printing)
   QString hint_;              // the application's current hint
   QString letzter_speichername_;
 };

@@ -96,6 +96,9 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern) {
   }
 
   qApp->installEventFilter(this);
+
+  // The first check once the window is up; nothing of it is made while watching is off.
+  if (Beobachten1->isChecked()) QTimer::singleShot(0, this, [this] { beobachter_bereitstellen().starten(); });
 }
 
 TForm1::~TForm1() { qApp->removeEventFilter(this); }
@@ -165,6 +168,11 @@ void TForm1::menue_aufbauen() {
   Download2->setObjectName("Download2");
   Download2->setShortcut(QKeySequence(Qt::Key_F2));
   Download2->setShortcutContext(Qt::WindowShortcut);
+  Beobachten1 = Exit1->addAction("Automatisch nach neuen Ergebnissen sehen");
+  Beobachten1->setObjectName("Beobachten1");
+  Beobachten1->setCheckable(true);
+  Beobachten1->setChecked(beobachten());
+  Beobachten1->setStatusTip("Beim Start und alle 30 Minuten unter der Download-Adresse nach neuen Ergebnissen sehen");
   Speichernunter1 = Exit1->addAction("Speichern unter..");
   Speichernunter1->setObjectName("Speichernunter1");
   Exportieren1 = Exit1->addAction("Exportieren...");
@@ -206,6 +214,7 @@ void TForm1::menue_aufbauen() {
   connect(Exit1, &QMenu::aboutToShow, this, &TForm1::Exit1Click);
   connect(ffnen1, &QAction::triggered, this, &TForm1::ffnen1Click);
   connect(Download2, &QAction::triggered, this, &TForm1::Download2Click);
+  connect(Beobachten1, &QAction::toggled, this, &TForm1::Beobachten1Click);
   connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
   connect(Exportieren1, &QAction::triggered, this, &TForm1::Exportieren1Click);
   connect(Veroeffentlichen1, &QAction::triggered, this, &TForm1::Veroeffentlichen1Click);

@@ -43,3 +43,7 @@ void veroeffentlichungsziel_merken(const QString& ziel) { einstellungen()->setVa
 QByteArray fensterlage() { return einstellungen()->value("fenster/lage").toByteArray(); }
 
 void fensterlage_merken(const QByteArray& lage) { einstellungen()->setValue("fenster/lage", lage); }
+
+bool beobachten() { return einstellungen()->value("download/beobachten", false).toBool(); }
+
+void beobachten_merken(bool an) { einstellungen()->setValue("download/beobachten", an); }

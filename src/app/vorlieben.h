@@ -15,6 +15,10 @@ QString letzter_ordner(Ordnerart art, const QString& vorgabe);
 // Remembers the folder of a chosen file (or the folder itself).
 void ordner_merken(Ordnerart art, const QString& datei_oder_ordner);
 
+// Whether the program looks for new results at the download address by itself.
+bool beobachten();
+void beobachten_merken(bool an);
+
 // The main window's size and place as QWidget::saveGeometry gave them; empty when none was kept.
 // The web space "Veröffentlichen..." sent to last; an address without a password.
 QString veroeffentlichungsziel();

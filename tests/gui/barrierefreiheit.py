@@ -87,6 +87,9 @@ punkte = nach_rolle.get(pyatspi.ROLE_MENU_ITEM, [])
 for name in ("Öffnen", "Download", "Exportieren...", "Veröffentlichen...", "Beenden", "Verlauf des Schützen...",
              "Verlauf der Mannschaft...", "Was ist neu?"):
     pruefen(any(p.replace("&", "") == name for p in punkte), f"Menüpunkt {name} fehlt: {punkte}")
+# The one item with a check mark; the bridge may give it the role of its own.
+haken = punkte + nach_rolle.get(pyatspi.ROLE_CHECK_MENU_ITEM, [])
+pruefen("Automatisch nach neuen Ergebnissen sehen" in haken, f"Menüpunkt zum Beobachten fehlt: {haken}")
 reiter = nach_rolle.get(pyatspi.ROLE_PAGE_TAB, [])
 pruefen(sorted(reiter) == sorted(["Mannschaftstabellen", "Mannschaftsergebnisse", "Mannschaftsaufstellungen",
                                   "Einzelergebnisse", "Vereine"]), f"Karteireiter: {reiter}")

@@ -60,8 +60,8 @@ TEST_F(AnsichtMenue, StehtNachDisziplinUndDieMenuesDerVorlageBleiben) {
   QStringList datei;
   for (QAction* a : f_->Form1.findChild<QMenu*>("Exit1")->actions())
     datei << (a->isSeparator() ? QString("-") : a->text());
-  EXPECT_EQ(datei, (QStringList{"Öffnen", "Download", "Speichern unter..", "Exportieren...", "Veröffentlichen...", "Was ist neu?", "-",
-                                "Beenden"}));
+  EXPECT_EQ(datei, (QStringList{"Öffnen", "Download", "Automatisch nach neuen Ergebnissen sehen", "Speichern unter..",
+                                "Exportieren...", "Veröffentlichen...", "Was ist neu?", "-", "Beenden"}));
 }
 
 // Per tab and row: which course items are enabled and what they say.
