@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QUrl>
+#include <memory>
 
 #include "app/fenster.h"
 #include "app/veroeffentlichen_dialog.h"
@@ -35,6 +36,15 @@ class Veroeffentlichen : public GuiTest {
     return pfad("site");
   }
   QString ziel_adresse() const { return QUrl::fromLocalFile(pfad("ziel")).toString(); }
+  // The dialog, shown, for that export and an empty target folder.
+  std::unique_ptr<VeroeffentlichenDialog> dialog(const QString& site) {
+    QDir().mkpath(pfad("ziel"));
+    auto d = std::make_unique<VeroeffentlichenDialog>();
+    d->ordner_setzen(site);
+    d->ziel_setzen(ziel_adresse());
+    d->show();
+    return d;
+  }
 
   // Runs the dialog's transfer and waits for its end.
   static bool laufen(VeroeffentlichenDialog& d) {
@@ -58,11 +68,8 @@ class Veroeffentlichen : public GuiTest {
 
 TEST_F(Veroeffentlichen, SendetAllesDannNichtsDannNurGeaendertes) {
   const QString site = export_anlegen(5);
-  QDir().mkpath(pfad("ziel"));
-  VeroeffentlichenDialog d;
-  d.ordner_setzen(site);
-  d.ziel_setzen(ziel_adresse());
-  d.show();
+  const auto dialog_ = dialog(site);
+  VeroeffentlichenDialog& d = *dialog_;
 
   ASSERT_TRUE(laufen(d)) << d.stand().toStdString();
   EXPECT_EQ(d.stand().toStdString(), "6 Dateien übertragen, 0 entfernt, 0,1 MB");
@@ -88,11 +95,8 @@ TEST_F(Veroeffentlichen, SendetAllesDannNichtsDannNurGeaendertes) {
 
 TEST_F(Veroeffentlichen, AbbrechenHaeltZwischenDateienUndDerNaechsteLaufVollendet) {
   const QString site = export_anlegen(40);
-  QDir().mkpath(pfad("ziel"));
-  VeroeffentlichenDialog d;
-  d.ordner_setzen(site);
-  d.ziel_setzen(ziel_adresse());
-  d.show();
+  const auto dialog_ = dialog(site);
+  VeroeffentlichenDialog& d = *dialog_;
   // "Abbrechen" as the third file begins: that file still goes up whole, the
   // fourth no more.
   QObject::connect(&d, &VeroeffentlichenDialog::datei_begonnen, &d, [&d](int nr, int) {
