@@ -372,10 +372,11 @@ Lauf::Disziplin Lauf::disziplin_vorbereiten(int d) {
 // The discipline in the data file, its places from the team tables' rows.
 void Lauf::json_disziplin(const Disziplin& dz, const Tabelle& tabellen) {
   if (json_ == nullptr) return;
-  const std::string eintrag = (erste_disziplin_json_ ? "\n" : ",\n") +
-                              disziplin_daten(liga_, {dz.slot, dz.name, dz.ordner, dz.saison}, tabellen);
+  const std::string eintrag = disziplin_daten(liga_, {dz.slot, dz.name, dz.ordner, dz.saison}, tabellen);
+  if (std::fputs(erste_disziplin_json_ ? "\n" : ",\n", json_) == EOF ||
+      std::fwrite(eintrag.data(), 1, eintrag.size(), json_) != eintrag.size())
+    ordner_.fehler_melden();
   erste_disziplin_json_ = false;
-  if (std::fwrite(eintrag.data(), 1, eintrag.size(), json_) != eintrag.size()) ordner_.fehler_melden();
 }
 
 // Team tables; each team's course is on its club's page.
