@@ -11,7 +11,7 @@ pakete=(
   libxlsxwriter-dev
   clang libclang-rt-14-dev
   poppler-utils
-  python3 python3-openpyxl python3-websocket time
+  python3 python3-openpyxl python3-websocket python3-jsonschema time
   chromium tidy emscripten
   desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db
   fonts-liberation2 fonts-dejavu-core

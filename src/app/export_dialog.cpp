@@ -35,7 +35,7 @@ ExportDialog::ExportDialog(QWidget* eltern) : QDialog(eltern) {
   CheckCsv->setObjectName("CheckCsv");
   CheckXlsx = new QCheckBox("Arbeitsmappe (XLSX)", formate);
   CheckXlsx->setObjectName("CheckXlsx");
-  CheckJson = new QCheckBox("JSON-Datei mit allen Ansichten", formate);
+  CheckJson = new QCheckBox("JSON-Datei mit den Daten der Liga", formate);
   CheckJson->setObjectName("CheckJson");
   for (QCheckBox* c : {CheckCsv, CheckXlsx, CheckJson}) formate_layout->addWidget(c);
   layout->addWidget(formate);

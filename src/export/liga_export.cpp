@@ -18,6 +18,7 @@
 #include "export/atom_feed.h"
 #include "export/export_ordner.h"
 #include "export/html_seite.h"
+#include "export/liga_daten.h"
 #include "export/seiten_teile.h"
 #include "export/tabellen_formate.h"
 #include "export/termine_kalender.h"
@@ -175,12 +176,12 @@ class Lauf {
   Seitenkopf kopf(const Disziplin& dz, const std::string& titel, const std::string& tiefe, int aktuell = -1) const;
   void seite(const std::string& relativ, const Seitenkopf& k, std::vector<Abschnitt>& abschnitte,
              const Disziplin& dz, const std::string& tiefe);
-  void daten(const Disziplin& dz, const std::string& name, const std::string& titel, const std::string& blatt,
-             const Tabelle& t);
-  bool mit_daten() const { return optionen_.csv || optionen_.xlsx || optionen_.json; }
+  // A view into the CSV files and the workbook; the JSON file holds the league as data instead.
+  void daten(const Disziplin& dz, const std::string& name, const std::string& blatt, const Tabelle& t);
+  bool mit_daten() const { return optionen_.csv || optionen_.xlsx; }
   Disziplin disziplin_vorbereiten(int d);
-  void json_disziplin_beginnen(const Disziplin& dz);
-  void tabellenseite(const Disziplin& dz);
+  void json_disziplin(const Disziplin& dz, const Tabelle& tabellen);
+  void tabellenseite(const Disziplin& dz, const Tabelle& tabellen);
   void begegnungsseite(const Disziplin& dz, const std::vector<int>& mannschaftsrunden);
   void mannschaften_schnitt_seite(const Disziplin& dz);
   void einzelseite(const Disziplin& dz, const std::vector<int>& einzelrunden, int mindest);
@@ -204,7 +205,7 @@ class Lauf {
   std::unique_ptr<Zeilenquelle> quelle_;
   std::unique_ptr<XlsxMappe> mappe_;
   std::FILE* json_ = nullptr;
-  bool erste_disziplin_json_ = true, erste_ansicht_json_ = true;
+  bool erste_disziplin_json_ = true;
   std::vector<Disziplin> disziplinen_;
   std::set<std::string> ordnernamen_;
   std::string stand_, bezeichnung_;
@@ -254,8 +255,7 @@ bool Lauf::starten(const std::string& ziel, std::string& fehler) {
     json_ = std::fopen(ordner_.pfad_fuer("liga.json").c_str(), "wb");
     if (json_ == nullptr) ordner_.fehler_melden();
     else
-      std::fprintf(json_, "{\"bezeichnung\": %s, \"stand\": %s, \"disziplinen\": [", json_text(bezeichnung_).c_str(),
-                   json_text(stand_).c_str());
+      std::fputs(liga_daten_anfang(bezeichnung_, stand_).c_str(), json_);
   }
   return ordner_.gut();
 }
@@ -327,18 +327,9 @@ void Lauf::seite(const std::string& relativ, const Seitenkopf& k, std::vector<Ab
   schritt();
 }
 
-void Lauf::daten(const Disziplin& dz, const std::string& name, const std::string& titel, const std::string& blatt,
-                 const Tabelle& t) {
+void Lauf::daten(const Disziplin& dz, const std::string& name, const std::string& blatt, const Tabelle& t) {
   if (optionen_.csv) ordner_.schreiben(dz.ordner + "/" + ordner_csv + "/" + name + ".csv", als_csv(t));
   if (mappe_ && !mappe_->blatt(dz.name + " " + blatt, t)) ordner_.fehler_melden();
-  if (json_ != nullptr) {
-    std::string eintrag = std::string(erste_ansicht_json_ ? "\n" : ",\n") + "{\"name\": " + json_text(name) +
-                          ", \"titel\": " + json_text(titel) + ", \"tabelle\": ";
-    als_json_anhaengen(eintrag, t);
-    eintrag += "}";
-    erste_ansicht_json_ = false;
-    if (std::fwrite(eintrag.data(), 1, eintrag.size(), json_) != eintrag.size()) ordner_.fehler_melden();
-  }
 }
 
 // Each team's entry on its club's page, for the links of team names.
@@ -378,19 +369,20 @@ Lauf::Disziplin Lauf::disziplin_vorbereiten(int d) {
   return dz;
 }
 
-void Lauf::json_disziplin_beginnen(const Disziplin& dz) {
+// The discipline in the data file, its places from the team tables' rows.
+void Lauf::json_disziplin(const Disziplin& dz, const Tabelle& tabellen) {
   if (json_ == nullptr) return;
-  std::fprintf(json_, "%s{\"slot\": %d, \"name\": %s, \"ordner\": %s, \"saison\": %s, \"ansichten\": [",
-               erste_disziplin_json_ ? "\n" : ",\n", dz.slot, json_text(dz.name).c_str(), json_text(dz.ordner).c_str(),
-               json_text(dz.saison).c_str());
+  const std::string eintrag = disziplin_daten(liga_, {dz.slot, dz.name, dz.ordner, dz.saison}, tabellen);
+  if (std::fputs(erste_disziplin_json_ ? "\n" : ",\n", json_) == EOF ||
+      std::fwrite(eintrag.data(), 1, eintrag.size(), json_) != eintrag.size())
+    ordner_.fehler_melden();
   erste_disziplin_json_ = false;
-  erste_ansicht_json_ = true;
 }
 
 // Team tables; each team's course is on its club's page.
-void Lauf::tabellenseite(const Disziplin& dz) {
-  std::vector<Abschnitt> abschnitte{{.tabelle = quelle_->tabellen()}};
-  daten(dz, "tabellen", "Mannschaftstabellen", "Tabellen", abschnitte[0].tabelle);
+void Lauf::tabellenseite(const Disziplin& dz, const Tabelle& tabellen) {
+  std::vector<Abschnitt> abschnitte{{.tabelle = tabellen}};
+  daten(dz, "tabellen", "Tabellen", tabellen);
   seite(dz.ordner + "/" + dz.namen.tabelle, kopf(dz, "Mannschaftstabellen", "../", 0), abschnitte, dz, "");
 }
 
@@ -400,8 +392,7 @@ void Lauf::begegnungsseite(const Disziplin& dz, const std::vector<int>& mannscha
   for (const int kampf : mannschaftsrunden) {
     Abschnitt a{.ueberschrift = kampf_titel(liga_, dz.slot, kampf), .tabelle = quelle_->ergebnisse(kampf),
                 .id = "kampf-" + std::to_string(kampf)};
-    daten(dz, "ergebnisse_kampf_" + std::to_string(kampf), a.ueberschrift, "Kampf " + std::to_string(kampf),
-          a.tabelle);
+    daten(dz, "ergebnisse_kampf_" + std::to_string(kampf), "Kampf " + std::to_string(kampf), a.tabelle);
     abschnitte.push_back(std::move(a));
   }
   seite(dz.ordner + "/" + dz.namen.begegnungen, kopf(dz, "Mannschaftsergebnisse", "../", 1), abschnitte, dz, "");
@@ -410,7 +401,7 @@ void Lauf::begegnungsseite(const Disziplin& dz, const std::vector<int>& mannscha
 // Teams by ring average.
 void Lauf::mannschaften_schnitt_seite(const Disziplin& dz) {
   std::vector<Abschnitt> abschnitte{{.tabelle = quelle_->ergebnisse(0)}};
-  daten(dz, "ergebnisse_schnitt", "Mannschaften nach Ringschnitt", "Schnitt", abschnitte[0].tabelle);
+  daten(dz, "ergebnisse_schnitt", "Schnitt", abschnitte[0].tabelle);
   seite(dz.ordner + "/" + dz.namen.mannschaften_schnitt, kopf(dz, "Mannschaften nach Ringschnitt", "../", 2),
         abschnitte, dz, "");
 }
@@ -420,8 +411,7 @@ void Lauf::einzelseite(const Disziplin& dz, const std::vector<int>& einzelrunden
   std::vector<Abschnitt> abschnitte;
   for (const int kampf : einzelrunden) {
     Tabelle t = quelle_->einzel(kampf, 0, mindest);
-    daten(dz, "einzel_kampf_" + std::to_string(kampf), kampf_titel(liga_, dz.slot, kampf),
-          "Einzel " + std::to_string(kampf), t);
+    daten(dz, "einzel_kampf_" + std::to_string(kampf), "Einzel " + std::to_string(kampf), t);
     if (abschnitte.empty())
       abschnitte.push_back({.ueberschrift = kampf_titel(liga_, dz.slot, kampf), .tabelle = std::move(t),
                             .id = "kampf-" + std::to_string(kampf)});
@@ -433,7 +423,7 @@ void Lauf::einzelseite(const Disziplin& dz, const std::vector<int>& einzelrunden
 // preselects; on the page with the rings of every round.
 void Lauf::einzel_schnitt_seite(const Disziplin& dz, const std::vector<int>& einzelrunden, int mindest) {
   const Tabelle schnitt = quelle_->einzel(0, 0, mindest);
-  daten(dz, "einzel_schnitt", "Einzel nach Ringschnitt", "Einzel Schnitt", schnitt);
+  daten(dz, "einzel_schnitt", "Einzel Schnitt", schnitt);
   std::vector<Abschnitt> abschnitte{
       {.zeile = "gewertet ab " + std::to_string(mindest) + " Ergebnissen",
        .tabelle = einzel_mit_runden(schnitt, liga_, dz.slot, einzelrunden.empty() ? 0 : einzelrunden.front())}};
@@ -479,7 +469,7 @@ void Lauf::aufstellungsseite(const Disziplin& dz, const std::vector<int>& mannsc
     }
   }
   seite(dz.ordner + "/" + seite_aufstellungen, kopf(dz, "Mannschaftsaufstellungen", "../", 5), abschnitte, dz, "");
-  if (mit_daten()) daten(dz, "aufstellungen", "Mannschaftsaufstellungen", "Aufstellungen", gesammelt);
+  if (mit_daten()) daten(dz, "aufstellungen", "Aufstellungen", gesammelt);
 }
 
 // The course of each team of the club, as sections under its shooters.
@@ -533,7 +523,7 @@ void Lauf::vereinsseiten(Disziplin& dz, const std::vector<MannschaftsVerlauf>& v
     }
     vereinsseite(dz, v, filter, verlaeufe, gesammelt);
   }
-  if (mit_daten()) daten(dz, "vereine", "Vereine", "Vereine", gesammelt);
+  if (mit_daten()) daten(dz, "vereine", "Vereine", gesammelt);
 }
 
 void Lauf::ankuendigen(const Disziplin& dz, const std::vector<int>& mannschaftsrunden) {
@@ -553,8 +543,9 @@ void Lauf::disziplin(int d) {
   Disziplin dz = disziplin_vorbereiten(d);
   const std::vector<MannschaftsVerlauf> verlaeufe = mannschafts_verlaeufe(liga_, d);
   mannschaften_verknuepfen(liga_, dz.mannschaftsziele, dz.mannschaftsnummern, verlaeufe);
-  json_disziplin_beginnen(dz);
-  tabellenseite(dz);
+  const Tabelle tabellen = quelle_->tabellen();
+  json_disziplin(dz, tabellen);
+  tabellenseite(dz, tabellen);
   const std::vector<int> mannschaftsrunden = runden_mit_mannschaftsergebnissen(liga_, d);
   begegnungsseite(dz, mannschaftsrunden);
   mannschaften_schnitt_seite(dz);
@@ -565,7 +556,6 @@ void Lauf::disziplin(int d) {
   aufstellungsseite(dz, mannschaftsrunden);
   vereinsseiten(dz, verlaeufe);
   ankuendigen(dz, mannschaftsrunden);
-  if (json_ != nullptr) std::fputs("]}", json_);
   schritt();
   disziplinen_.push_back(std::move(dz));
 }
@@ -610,7 +600,7 @@ void Lauf::startseite() {
   if (optionen_.xlsx || optionen_.json) {
     html += "<section>\n<h2>Daten</h2>\n<ul class=\"verweise\">\n";
     if (optionen_.xlsx) html += "<li><a href=\"liga.xlsx\">Arbeitsmappe (XLSX)</a></li>\n";
-    if (optionen_.json) html += "<li><a href=\"liga.json\">Alle Ansichten (JSON)</a></li>\n";
+    if (optionen_.json) html += "<li><a href=\"liga.json\">Ligadaten (JSON)</a></li>\n";
     html += "</ul>\n</section>\n";
   }
   if (ankuendigung != nullptr)
@@ -633,7 +623,7 @@ bool Lauf::abschliessen(std::string& fehler) {
                    " kein lesbares Datum und fehlen in " + kalender_datei + "\n";
   }
   if (json_ != nullptr) {
-    std::fputs("\n]}\n", json_);
+    std::fputs(liga_daten_ende().c_str(), json_);
     if (std::fclose(json_) != 0) ordner_.fehler_melden();
     json_ = nullptr;
     schritt();

@@ -318,3 +318,18 @@ bool web_tabelle_anhaengen(std::string& aus, const Tabelle& t, const WebTabellen
     if (s.rang > 0) return true;
   return false;
 }
+
+std::vector<int> web_klassenplaetze(const Tabelle& t) {
+  Tabellenform form;
+  zeilen_waehlen(t, form);
+  spalten_waehlen(t, {}, form);
+  gruppen_und_plaetze_bestimmen(form);
+  std::vector<int> plaetze(t.zeilen.size(), 0);
+  if (!form.plaetze_zaehlen) return plaetze;
+  Platzfolge folge;
+  for (const Tabelle::Zeile* zeile : form.zeilen) {
+    klassenplatz_zaehlen(form, *zeile, folge);
+    plaetze[static_cast<std::size_t>(zeile - t.zeilen.data())] = folge.klassenplatz;
+  }
+  return plaetze;
+}

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "export/tabelle.h"
 
@@ -27,6 +28,11 @@ struct WebTabellenOptionen {
 // that would repeat is left out. True when some column hides on narrow screens.
 bool web_tabelle_anhaengen(std::string& aus, const Tabelle& t, const WebTabellenOptionen& optionen,
                            std::set<std::string>& ids);
+
+// The place each row of a class table shows in the page's "Platz" column,
+// counted as web_tabelle_anhaengen counts it; 0 for a row the page leaves out
+// or shows without a place. The data file takes its places from here.
+std::vector<int> web_klassenplaetze(const Tabelle& t);
 
 // A number of a view as a German page writes it: "1496.5" as "1496,5",
 // points "7 :   1" as "7 : 1"; any other text as it is (trimmed).

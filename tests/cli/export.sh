@@ -3,7 +3,7 @@
 # tables are the TSV rows of `rwk show` for the same selections, as a web
 # page shows them (separators and empty columns left out, places, decimal
 # commas; the individuals with every round, a club's filters in one table); the workbook
-# and the JSON file equal the CSV files; tidy finds no error; Chromium loads
+# equals the CSV files, the JSON file holds their numbers; tidy finds no error; Chromium loads
 # every page at 375 and 1280 pixels without a missing resource or sideways
 # scrolling. Then the safe write: what an existing folder holds decides.
 set -uo pipefail
@@ -71,8 +71,10 @@ done
 pruefe "gewertet ab 1 Ergebnissen" grep -q "<p>gewertet ab 1 Ergebnissen</p>" \
   "$site/luftgewehr/ergebnisse_einzelergebnisse_schnitt.html"
 
-# Workbook, JSON file and CSV files carry the same cells.
-pruefe "XLSX und JSON gleich den CSV-Dateien" "$py" "$formate" daten "$site/liga.json" "$site/liga.xlsx" "$site"
+# The workbook carries the cells of the CSV files; the JSON file their numbers as data.
+pruefe "XLSX gleich den CSV-Dateien" "$py" "$formate" daten "$site/liga.xlsx" "$site" luftgewehr luftpistole
+pruefe "JSON nach Schema, mit den Zahlen der CSV-Dateien" "$py" "$quelle/tests/cli/gemeinsam/ligadaten.py" \
+  "$site/liga.json" "$quelle/docs/liga.schema.json" "$site" "$tmp/dump.json"
 # Line-ups and clubs are one view each in the data files: the rows of `rwk show`
 # for every round and class, or club and filter, led by the cells naming them.
 pruefe "Blätter der Aufstellungen und Vereine" "$py" -c 'import openpyxl, sys

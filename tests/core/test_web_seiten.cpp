@@ -107,6 +107,11 @@ TEST(WebSeiten, PlaetzeJeKlasse) {
                             "<td class=\"z\">2</td><td class=\"t\">Drei", "<td class=\"z\">4</td><td class=\"t\">Vier",
                             "<td class=\"z\">1</td><td class=\"t\">Fuenf"})
     EXPECT_THAT(html, HasSubstr(zeile)) << zeile;
+  // The data file takes these places row by row; the separator row has none,
+  // and a class table without points (the pairings) none at all.
+  EXPECT_EQ(web_klassenplaetze(t), (std::vector<int>{1, 2, 2, 4, 0, 1}));
+  const Tabelle paarungen{.spalten = {"Klasse", "Heimmannschaft", "Ringe"}, .zeilen = {{0, {"A", "Eins", "900"}}}};
+  EXPECT_EQ(web_klassenplaetze(paarungen), std::vector<int>{0});
 }
 
 TEST(WebSeiten, IdsAusTexten) {

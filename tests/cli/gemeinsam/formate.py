@@ -6,7 +6,7 @@ TSV of `rwk show` cell for cell (trimmed). Used by the command-line tests.
   formate.py seiten LISTE                       per line: a page, then the TSVs of its tables
   formate.py einzelseite SEITE TSV DUMP SLOT N  the individuals by average with the rings of rounds 1 to N
   formate.py vereinsseite SEITE ALLE RESERVE NUMMERN  a club's page: its filters 0, 2 and 3 in one table
-  formate.py daten JSON XLSX ORDNER             liga.json = CSV files = workbook
+  formate.py daten XLSX ORDNER DISZIPLIN...     workbook = CSV files, the disciplines' folders in order
   formate.py gesammelt CSV VORSPALTEN LISTE     a CSV of many views: per line of LISTE (TAB-separated)
                                                 the TSV of a view, then the cells leading its rows
   formate.py namen DUMP vereine|klassen [SLOT]  clubs or classes of `rwk dump`: number TAB trimmed name
@@ -15,6 +15,7 @@ Exit 1 with a message per difference."""
 import csv
 import io
 import json
+import os
 import sys
 from html.parser import HTMLParser
 
@@ -247,19 +248,42 @@ def vereinsseite(seite_pfad, alle, reserve, nummern):
     seite(seite_pfad, [alle], [web(spalten[:erste] + ["Mannschaften", "als Reserve"] + spalten[erste:], neu)])
 
 
-def daten(json_pfad, xlsx_pfad, ordner):
+def csv_in_blattfolge(ordner, disziplinen):
+    """The CSV files of the export in the order of the workbook's sheets, each
+    with the end of its sheet's name: per discipline the tables, the rounds'
+    team results newest first, teams by average, the rounds' individuals newest
+    first, individuals by average, line-ups and clubs."""
+    import glob
+    import re
+
+    def runden(d, praefix):
+        namen = [os.path.basename(p)[:-4] for p in glob.glob(f"{ordner}/{d}/csv/{praefix}*.csv")]
+        return sorted((int(re.fullmatch(praefix + r"(\d+)", n).group(1)) for n in namen
+                       if re.fullmatch(praefix + r"\d+", n)), reverse=True)
+
+    for d in disziplinen:
+        yield f"{d}/csv/tabellen.csv", "Tabellen"
+        for k in runden(d, "ergebnisse_kampf_"):
+            yield f"{d}/csv/ergebnisse_kampf_{k}.csv", f"Kampf {k}"
+        yield f"{d}/csv/ergebnisse_schnitt.csv", "Schnitt"
+        for k in runden(d, "einzel_kampf_"):
+            yield f"{d}/csv/einzel_kampf_{k}.csv", f"Einzel {k}"
+        yield f"{d}/csv/einzel_schnitt.csv", "Einzel Schnitt"
+        yield f"{d}/csv/aufstellungen.csv", "Aufstellungen"
+        yield f"{d}/csv/vereine.csv", "Vereine"
+
+
+def daten(xlsx_pfad, ordner, *disziplinen):
     import openpyxl
-    liga = json.load(open(json_pfad, encoding="utf-8"))
     mappe = openpyxl.load_workbook(xlsx_pfad)
     blaetter = mappe.worksheets
-    ansichten = [(d, a) for d in liga["disziplinen"] for a in d["ansichten"]]
+    ansichten = list(csv_in_blattfolge(ordner, disziplinen))
     if len(blaetter) != len(ansichten):
-        melden(f"{len(blaetter)} Blätter, {len(ansichten)} Ansichten")
-    for blatt, (d, a) in zip(blaetter, ansichten):
-        name = f"{d['ordner']}/csv/{a['name']}.csv"
+        melden(f"{len(blaetter)} Blätter, {len(ansichten)} CSV-Dateien")
+    for blatt, (name, ende) in zip(blaetter, ansichten):
+        if not blatt.title.endswith(" " + ende):
+            melden(f"Blatt {blatt.title} statt … {ende} ({name})")
         zeilen = csv_text_lesen(open(f"{ordner}/{name}", "rb").read(), name)
-        t = a["tabelle"]
-        csv_pruefen(t["spalten"], [(z["marke"], z["zellen"]) for z in t["zeilen"]], zeilen, name + " (JSON)")
         if blatt.freeze_panes != "A2":
             melden(f"Blatt {blatt.title}: Kopfzeile nicht fixiert ({blatt.freeze_panes})")
         breite = max(len(z) for z in zeilen)
@@ -349,7 +373,7 @@ if __name__ == "__main__":
     elif befehl == "vereinsseite":
         vereinsseite(*sys.argv[2:6])
     elif befehl == "daten":
-        daten(*sys.argv[2:5])
+        daten(*sys.argv[2:])
     elif befehl == "gesammelt":
         gesammelt(*sys.argv[2:5])
     elif befehl == "verlauf":

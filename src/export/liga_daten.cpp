@@ -1,0 +1,252 @@
+#include "export/liga_daten.h"
+
+#include <set>
+#include <vector>
+
+#include "data/text_feld.h"
+#include "export/tabellen_formate.h"
+#include "export/web_tabelle.h"
+#include "views/auswahl_texte.h"
+#include "views/formatiert.h"
+#include "views/rangliste.h"
+#include "views/verzeichnis.h"
+
+namespace {
+
+// One JSON object written straight into the output, members in call order.
+class Objekt {
+ public:
+  explicit Objekt(std::string& aus) : aus_(aus) { aus_ += '{'; }
+  ~Objekt() { aus_ += '}'; }
+  Objekt(const Objekt&) = delete;
+  Objekt& operator=(const Objekt&) = delete;
+
+  Objekt& zahl(std::string_view name, long long wert) { return roh(name, std::to_string(wert)); }
+  // A reference that may name nothing.
+  Objekt& verweis(std::string_view name, bool da, long long wert) {
+    return roh(name, da ? std::to_string(wert) : "null");
+  }
+  Objekt& text(std::string_view name, std::string_view wert) {
+    schluessel(name);
+    json_text_anhaengen(aus_, wert);
+    return *this;
+  }
+  Objekt& roh(std::string_view name, std::string_view wert) {
+    schluessel(name);
+    aus_ += wert;
+    return *this;
+  }
+  // Opens a member whose value the caller writes next.
+  std::string& wert(std::string_view name) {
+    schluessel(name);
+    return aus_;
+  }
+
+ private:
+  void schluessel(std::string_view name) {
+    if (!erstes_) aus_ += ',';
+    erstes_ = false;
+    json_text_anhaengen(aus_, name);
+    aus_ += ':';
+  }
+  std::string& aus_;
+  bool erstes_ = true;
+};
+
+// A JSON array of objects, one per line, so a diff of two exports reads well.
+class Liste {
+ public:
+  explicit Liste(std::string& aus) : aus_(aus) { aus_ += '['; }
+  ~Liste() { aus_ += leer_ ? "]" : "\n]"; }
+  Liste(const Liste&) = delete;
+  Liste& operator=(const Liste&) = delete;
+  std::string& naechstes() {
+    aus_ += leer_ ? "\n" : ",\n";
+    leer_ = false;
+    return aus_;
+  }
+
+ private:
+  std::string& aus_;
+  bool leer_ = true;
+};
+
+// A text field as the views show it, without blanks around it.
+template <std::size_t N>
+std::string text_von(const char (&feld)[N]) {
+  return std::string(getrimmt(feld_utf8(feld)));
+}
+
+// A team is an entry of the discipline's result list with a number above 10,
+// as the tabs take it.
+bool ist_mannschaft(const Verzeichnis& v, long long nr) { return nr > 10 && v.mannschaft(nr) != nullptr; }
+
+void termine(std::string& aus, const TavWinDaten& liga, int d) {
+  Liste liste(aus);
+  for (int k = 0; k < anzahl_kaempfe; ++k) {
+    const std::string datum = text_von(liga.termine.kampf_datum[d][k]);
+    if (!datum.empty()) Objekt(liste.naechstes()).zahl("kampf", k + 1).text("datum", datum);
+  }
+}
+
+// A club number that repeats names the first club, as everywhere in the export.
+void vereine(std::string& aus, const TavWinDaten& liga) {
+  Liste liste(aus);
+  std::set<int> gesehen;
+  for (const auto& verein : liga.vereins_liste)
+    if (gesehen.insert(verein.vereins_nr).second)
+      Objekt(liste.naechstes()).zahl("nr", verein.vereins_nr).text("name", text_von(verein.vereins_name));
+}
+
+void klassen(std::string& aus, const TavWinDaten& liga, int d) {
+  Liste liste(aus);
+  std::set<long long> gesehen;
+  for (const auto& klasse : liga.msch_klassen_liste[d])
+    if (gesehen.insert(klasse.klassen_nr).second)
+      Objekt(liste.naechstes()).zahl("nr", klasse.klassen_nr).text("name", text_von(klasse.klassen_name));
+}
+
+void mannschaften(std::string& aus, const Verzeichnis& v) {
+  Liste liste(aus);
+  std::set<long long> gesehen;
+  for (const auto& m : v.daten().mannschafts_erg_liste[v.disziplin()]) {
+    if (m.mannschaft_nr <= 10 || !gesehen.insert(m.mannschaft_nr).second) continue;
+    Objekt(liste.naechstes())
+        .zahl("nr", m.mannschaft_nr)
+        .text("name", getrimmt(nach_utf8(mannschaftsname(m.mannschaft_nr, v))))
+        .verweis("verein", v.verein(m.mannschaft_nr / 10) != nullptr, m.mannschaft_nr / 10)
+        .verweis("klasse", v.klasse(m.klassen_nr) != nullptr, m.klassen_nr);
+  }
+}
+
+// Every round's results in the order of the round's individual ranking, as
+// the tab collects them; a result without its shooter's record is no row there.
+std::set<long long> einzelergebnisse(std::string& aus, const Verzeichnis& v) {
+  std::set<long long> schuetzen;
+  Liste liste(aus);
+  const auto& ergebnisse = v.daten().schuetz_erg_liste;
+  for (int kampf = 1; kampf <= anzahl_kaempfe; ++kampf) {
+    std::vector<RangEintrag> rangfolge = einzelrangliste_sammeln(kampf, 0, 0, v);
+    austauschordnung(rangfolge);
+    for (const RangEintrag& eintrag : rangfolge) {
+      const tav_win_schuetz_erg& erg = ergebnisse[static_cast<std::size_t>(eintrag.position)];
+      if (v.schuetze(erg.schuetzen_nr) == nullptr) continue;
+      schuetzen.insert(erg.schuetzen_nr);
+      Objekt(liste.naechstes())
+          .zahl("schuetze", erg.schuetzen_nr)
+          .zahl("kampf", kampf)
+          .zahl("ringe", erg.ringe[v.disziplin()][kampf - 1]);
+    }
+  }
+  return schuetzen;
+}
+
+// The shooters the results refer to, each under its first record.
+void schuetzen(std::string& aus, const Verzeichnis& v, const std::set<long long>& gewaehlt) {
+  Liste liste(aus);
+  std::set<long long> gesehen;
+  for (const auto& s : v.daten().schuetzen_liste) {
+    if (gewaehlt.count(s.schuetzen_nr) == 0 || !gesehen.insert(s.schuetzen_nr).second) continue;
+    Objekt(liste.naechstes())
+        .zahl("nr", s.schuetzen_nr)
+        .text("name", text_von(s.name))
+        .verweis("verein", v.verein(s.schuetzen_nr / 1000) != nullptr, s.schuetzen_nr / 1000)
+        .text("jahrgangsklasse", getrimmt(jahrgangsklasse_text(v.daten().kopfdaten, s.jahrgangsklasse)));
+  }
+}
+
+// One side of a pairing: the team, its rings and its points in the round; null without a team.
+void seite(Objekt& o, const Verzeichnis& v, std::string_view wer, long long nr, int runde) {
+  const std::string w(wer);
+  if (!ist_mannschaft(v, nr)) {
+    o.roh(w, "null").roh(w + "_ringe", "null").roh(w + "_punkte", "null");
+    return;
+  }
+  const tav_win_mannschafts_erg& m = *v.mannschaft(nr);
+  o.zahl(w, nr).zahl(w + "_ringe", m.ringe[runde]).zahl(w + "_punkte", m.pluspunkte[runde]);
+}
+
+// The pairings of every round that name a team, class by class as the tab shows a round.
+void begegnungen(std::string& aus, const Verzeichnis& v) {
+  Liste liste(aus);
+  const int d = v.disziplin();
+  const auto& klassen = v.daten().msch_klassen_liste[d];
+  const auto& gegner = v.daten().gegner_liste[d];
+  for (int runde = 0; runde < anzahl_kaempfe; ++runde)
+    for (std::size_t c = 0; c < klassen.size() && c < gegner.size(); ++c)
+      for (const tav_win_begegnung& paar : gegner[c].begegnung[runde]) {
+        if (!ist_mannschaft(v, paar.heim_nr) && !ist_mannschaft(v, paar.gast_nr)) continue;
+        Objekt o(liste.naechstes());
+        o.zahl("kampf", runde + 1).zahl("klasse", klassen[c].klassen_nr);
+        seite(o, v, "heim", paar.heim_nr, runde);
+        seite(o, v, "gast", paar.gast_nr, runde);
+      }
+}
+
+// The average as the tab writes it, with one decimal; null where that is no number.
+std::string schnitt_zahl(float schnitt) {
+  std::string text;
+  eine_stelle_rechts(text, schnitt, 0);
+  const bool zahl = text.find_first_not_of("-0123456789.") == std::string::npos && text.find('.') != std::string::npos;
+  return zahl ? text : "null";
+}
+
+// The team tables: every class's teams in the tab's order, each with the place
+// its row shows on the page. The tab gives a class its teams, then a separator row.
+void tabellen(std::string& aus, const Verzeichnis& v, const Tabelle& tabelle) {
+  Liste liste(aus);
+  const std::vector<int> plaetze = web_klassenplaetze(tabelle);
+  std::size_t zeile = 0;
+  std::set<long long> gesehen;
+  for (const auto& klasse : v.daten().msch_klassen_liste[v.disziplin()]) {
+    const bool neu = gesehen.insert(klasse.klassen_nr).second;
+    for (const int32_t nr : klassentabelle_ordnen(klasse.klassen_nr, v)) {
+      const int platz = zeile < plaetze.size() ? plaetze[zeile] : 0;
+      ++zeile;
+      if (!neu || !ist_mannschaft(v, nr)) continue;
+      const MannschaftSummen s = mannschaft_summen(*v.mannschaft(nr));
+      Objekt(liste.naechstes())
+          .zahl("klasse", klasse.klassen_nr)
+          .zahl("mannschaft", nr)
+          .zahl("platz", platz)
+          .zahl("pluspunkte", s.pluspunkte)
+          .zahl("minuspunkte", s.minuspunkte)
+          .zahl("ringe", s.ringe)
+          .zahl("kaempfe", s.kaempfe)
+          .roh("schnitt", schnitt_zahl(s.schnitt));
+    }
+    ++zeile;
+  }
+}
+
+}  // namespace
+
+std::string liga_daten_anfang(std::string_view bezeichnung, std::string_view stand) {
+  std::string aus = "{\"formatversion\":" + std::to_string(liga_daten_formatversion) + ",\"bezeichnung\":";
+  json_text_anhaengen(aus, bezeichnung);
+  aus += ",\"stand\":";
+  json_text_anhaengen(aus, stand);
+  aus += ",\"disziplinen\":[";
+  return aus;
+}
+
+std::string disziplin_daten(const TavWinDaten& liga, const DatenDisziplin& dz, const Tabelle& tabelle) {
+  const Verzeichnis v(liga, dz.slot);
+  std::string aus, ergebnisse;
+  const std::set<long long> gewaehlt = einzelergebnisse(ergebnisse, v);
+  {
+    Objekt o(aus);
+    o.zahl("slot", dz.slot).text("name", dz.name).text("ordner", dz.ordner).text("saison", dz.saison);
+    termine(o.wert("termine"), liga, dz.slot);
+    vereine(o.wert("vereine"), liga);
+    klassen(o.wert("klassen"), liga, dz.slot);
+    mannschaften(o.wert("mannschaften"), v);
+    schuetzen(o.wert("schuetzen"), v, gewaehlt);
+    o.roh("einzelergebnisse", ergebnisse);
+    begegnungen(o.wert("begegnungen"), v);
+    tabellen(o.wert("tabellen"), v, tabelle);
+  }
+  return aus;
+}
+
+std::string liga_daten_ende() { return "\n]}\n"; }
