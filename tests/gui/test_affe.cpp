@@ -59,6 +59,7 @@ constexpr Dialogbefehl dialogbefehle[] = {
     {"Info1", false},        {"Einstellungen2", false},     {"WasIstNeu1", false},
     {"Exportieren1", false}, {"Speichernunter1", false},    {"ffnen1", false},
     {"Drucken1", true},      {"VerlaufSchuetze1", false}, {"VerlaufMannschaft1", false},
+    {"Veroeffentlichen1", false},
 };
 
 // Keys a user presses in a list or a selection list; no shortcut that leaves
