@@ -14,7 +14,7 @@
   const DATEI_IM_MODUL = "/ergebnisdatei";
   // Above this many rows only the rows in sight (and a margin) are in the table.
   const FENSTER_AB = 300;
-  const RAND = 30;
+  const RAND = 10;
 
   const $ = (id) => document.getElementById(id);
   let modul = null;
@@ -23,6 +23,7 @@
   let spalten = [];
   let zeilenhoehe = 0;
   let fenster = [-1, -1];  // rows now in the table
+  let vorrat = {};         // a scrolled window's rows and its two spacers
   let nameSpalte = -1;
   let ergebnisSpalte = -1;
 
@@ -248,25 +249,35 @@
     $("liste").classList.toggle("gefenstert", zeilen.length > FENSTER_AB);
     $("liste").scrollTop = 0;
     fenster = [-1, -1];
+    vorrat = {};
     zeilenhoehe = 0;
     fensterZeichnen();
   }
 
   function zeileMachen(i) {
-    const z = zeilen[i];
     const tr = document.createElement("tr");
-    tr.dataset.zeile = String(i);
-    tr.setAttribute("aria-rowindex", String(i + 2));
     tr.tabIndex = -1;
-    if (z.marke) tr.className = "marke";
     for (let s = 0; s < spalten.length; ++s) {
       const td = document.createElement("td");
-      td.textContent = z.zellen[s] || "";
+      td.appendChild(document.createTextNode(""));
       if (s === nameSpalte) td.className = "name";
       else if (s === ergebnisSpalte) td.className = "ergebnis";
       tr.appendChild(td);
     }
+    zeileFuellen(tr, i);
     return tr;
+  }
+
+  function zeileFuellen(tr, i) {
+    const z = zeilen[i];
+    tr.dataset.zeile = String(i);
+    tr.setAttribute("aria-rowindex", String(i + 2));
+    tr.className = z.marke ? "marke" : "";
+    for (let s = 0; s < spalten.length; ++s) {
+      const text = z.zellen[s] || "";
+      const knoten = tr.cells[s].firstChild;
+      if (knoten.data !== text) knoten.data = text;
+    }
   }
 
   function platzhalter(hoehe) {
@@ -294,12 +305,43 @@
     }
     if (von === fenster[0] && bis === fenster[1]) return;
     fenster = [von, bis];
+    if (zeilen.length > FENSTER_AB) {
+      fensterNeuFuellen(koerper, von, bis);
+      return;
+    }
     const teil = document.createDocumentFragment();
     if (von > 0) teil.appendChild(platzhalter(von * zeilenhoehe));
     for (let i = von; i < bis; ++i) teil.appendChild(zeileMachen(i));
     if (bis < zeilen.length) teil.appendChild(platzhalter((zeilen.length - bis) * zeilenhoehe));
     koerper.textContent = "";
     koerper.appendChild(teil);
+  }
+
+  // A scrolled window keeps its rows and gives them the texts of the rows now
+  // in sight: new elements for every cell of every frame cost more than a
+  // frame has.
+  function fensterNeuFuellen(koerper, von, bis) {
+    if (!vorrat.oben || vorrat.oben.parentNode !== koerper) {
+      koerper.textContent = "";
+      vorrat = { oben: platzhalter(0), unten: platzhalter(0), zeilen: [] };
+      koerper.appendChild(vorrat.oben);
+      koerper.appendChild(vorrat.unten);
+    }
+    // The focus stays with the row it was on, wherever that row is drawn now.
+    const fokus = vorrat.zeilen.includes(document.activeElement) ? Number(document.activeElement.dataset.zeile) : -1;
+    const anzahl = bis - von;
+    while (vorrat.zeilen.length < anzahl) {
+      const tr = zeileMachen(von + vorrat.zeilen.length);
+      koerper.insertBefore(tr, vorrat.unten);
+      vorrat.zeilen.push(tr);
+    }
+    while (vorrat.zeilen.length > anzahl) vorrat.zeilen.pop().remove();
+    for (let k = 0; k < anzahl; ++k) zeileFuellen(vorrat.zeilen[k], von + k);
+    vorrat.oben.style.height = von * zeilenhoehe + "px";
+    vorrat.oben.hidden = von === 0;
+    vorrat.unten.style.height = (zeilen.length - bis) * zeilenhoehe + "px";
+    vorrat.unten.hidden = bis === zeilen.length;
+    if (fokus >= von && fokus < bis) vorrat.zeilen[fokus - von].focus({ preventScroll: true });
   }
 
   // ---- courses and printouts ---------------------------------------------------
@@ -364,11 +406,30 @@
     });
   }
 
+  // The element of row i; a scrolled window that does not hold it is moved to
+  // it first, so that a key held down never runs past the rows drawn.
+  function zeileZeigen(i) {
+    if (i < 0 || i >= zeilen.length) return null;
+    const finden = () => $("tabelle").tBodies[0].querySelector('tr[data-zeile="' + i + '"]');
+    if (!finden() && zeilen.length > FENSTER_AB && zeilenhoehe) {
+      const liste = $("liste");
+      liste.scrollTop = Math.max(0, (i + 1) * zeilenhoehe + $("tabelle").tHead.getBoundingClientRect().height -
+                                    liste.clientHeight);
+      fensterZeichnen();
+    }
+    return finden();
+  }
+
   function verdrahten() {
     reiterAnlegen();
     $("liste").addEventListener("scroll", () => {
       if (zeilen.length > FENSTER_AB) requestAnimationFrame(fensterZeichnen);
     }, { passive: true });
+    // The list's height is known only after its first rows are in: a window
+    // drawn before, or before the page was turned or resized, is drawn again.
+    new ResizeObserver(() => {
+      if (zeilen.length > FENSTER_AB) fensterZeichnen();
+    }).observe($("liste"));
     $("tabelle").tBodies[0].addEventListener("click", (e) => {
       const td = e.target.closest("td");
       const tr = e.target.closest("tr");
@@ -379,9 +440,10 @@
       if (e.key === "Enter" && tr && tr.dataset.zeile) {
         verlaufZeigen(Number(tr.dataset.zeile), nameSpalte);
       } else if (e.key === "ArrowDown" || e.key === "ArrowUp") {
-        const naechste = tr ? (e.key === "ArrowDown" ? tr.nextElementSibling : tr.previousElementSibling)
-                            : $("tabelle").tBodies[0].querySelector("tr[data-zeile]");
-        if (naechste && naechste.dataset.zeile) {
+        const naechste = tr && tr.dataset.zeile
+          ? zeileZeigen(Number(tr.dataset.zeile) + (e.key === "ArrowDown" ? 1 : -1))
+          : $("tabelle").tBodies[0].querySelector("tr[data-zeile]");
+        if (naechste) {
           naechste.focus();
           e.preventDefault();
         }

@@ -198,6 +198,29 @@ def telefon_pruefen(b, basis, datei):
     b.groesse(1280, 800)
 
 
+def tastatur_pruefen(b, basis, ordner, datei):
+    """Arrow keys walk the 32,000-row list past the rows drawn at first: the
+    focus stays on the row it reached, and that row shows what `rwk show` says."""
+    optionen = {"schnitt": ""}
+    soll = erwartet(ordner, datei, "einzel", optionen)["zeilen"]
+    b.oeffnen(adresse(basis, datei, "einzel", optionen))
+    bereit(b)
+    b.auswerten("document.querySelector('#tabelle tbody tr[data-zeile]').focus()")
+    schritte = 120
+    for _ in range(schritte):
+        b.senden("Input.dispatchKeyEvent", type="keyDown", key="ArrowDown", code="ArrowDown",
+                 windowsVirtualKeyCode=40)
+        b.auswerten("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+    ist = b.auswerten("""(() => { const tr = document.activeElement;
+      if (!tr || !tr.dataset || tr.dataset.zeile === undefined) return null;
+      return {zeile: Number(tr.dataset.zeile), index: Number(tr.getAttribute('aria-rowindex')) - 2,
+              zellen: [tr.classList.contains('marke') ? 1 : 0].concat(Array.from(tr.cells).map(c => c.textContent.trim()))}; })()""")
+    pruefen(ist is not None and ist["zeile"] == schritte and ist["index"] == schritte,
+            "Tastatur: nach %d Pfeilen Fokus auf %r" % (schritte, ist and (ist["zeile"], ist["index"])))
+    pruefen(ist is not None and ist["zellen"] == soll[schritte],
+            "Tastatur: Zeile %d zeigt %r statt %r" % (schritte + 1, ist and ist["zellen"], soll[schritte]))
+
+
 def verlauf_und_druck_pruefen(b, basis, ordner, datei):
     b.oeffnen(adresse(basis, datei, "einzel", {"schnitt": ""}))
     bereit(b)
@@ -322,6 +345,7 @@ def main():
             adressen_pruefen(b, basis, ordner, "gross.lgd", GROSS)
             aendern_pruefen(b, basis, ordner, "demo-liga.lgd")
             telefon_pruefen(b, basis, "gross.lgd")
+            tastatur_pruefen(b, basis, ordner, "gross.lgd")
             verlauf_und_druck_pruefen(b, basis, ordner, "demo-liga.lgd")
             falsche_dateien_pruefen(b, basis, ordner)
             # Only the file that is not there may have failed to load.
