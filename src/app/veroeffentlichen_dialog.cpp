@@ -32,7 +32,13 @@ VeroeffentlichenDialog::VeroeffentlichenDialog(QWidget* eltern) : QDialog(eltern
   EditZiel->setObjectName("EditZiel");
   EditZiel->setPlaceholderText("sftp://benutzer@rechner/pfad, ftps://, https:// (WebDAV) oder file:///pfad");
   label_ziel->setBuddy(EditZiel);
-  auto* hinweis = new QLabel("SFTP mit den SSH-Schlüsseln des Benutzers; Passwörter nur aus ~/.netrc (Modus 0600).", this);
+  auto* label_passwort = new QLabel("&Passwort:", this);
+  EditPasswort = new QLineEdit(this);
+  EditPasswort->setObjectName("EditPasswort");
+  EditPasswort->setEchoMode(QLineEdit::Password);
+  EditPasswort->setPlaceholderText("leer: aus ~/.netrc oder mit dem SSH-Schlüssel");
+  label_passwort->setBuddy(EditPasswort);
+  auto* hinweis = new QLabel("Das Passwort wird nirgends gespeichert; ~/.netrc nur mit Modus 0600.", this);
   hinweis->setWordWrap(true);
   Fortschritt = new QProgressBar(this);
   Fortschritt->setObjectName("Fortschritt");
@@ -53,14 +59,16 @@ VeroeffentlichenDialog::VeroeffentlichenDialog(QWidget* eltern) : QDialog(eltern
   raster->addWidget(ButtonOrdner, 0, 2);
   raster->addWidget(label_ziel, 1, 0);
   raster->addWidget(EditZiel, 1, 1, 1, 2);
-  raster->addWidget(hinweis, 2, 1, 1, 2);
-  raster->addWidget(Fortschritt, 3, 0, 1, 3);
-  raster->addWidget(LabelStand, 4, 0, 1, 3);
+  raster->addWidget(label_passwort, 2, 0);
+  raster->addWidget(EditPasswort, 2, 1, 1, 2);
+  raster->addWidget(hinweis, 3, 1, 1, 2);
+  raster->addWidget(Fortschritt, 4, 0, 1, 3);
+  raster->addWidget(LabelStand, 5, 0, 1, 3);
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addStretch();
   knoepfe->addWidget(ButtonStart);
   knoepfe->addWidget(ButtonAbbrechen);
-  raster->addLayout(knoepfe, 5, 0, 1, 3);
+  raster->addLayout(knoepfe, 6, 0, 1, 3);
   setMinimumWidth(520);
 
   connect(ButtonOrdner, &QPushButton::clicked, this, [this] {
@@ -79,6 +87,7 @@ VeroeffentlichenDialog::~VeroeffentlichenDialog() {
 
 void VeroeffentlichenDialog::ordner_setzen(const QString& ordner) { EditOrdner->setText(ordner); }
 void VeroeffentlichenDialog::ziel_setzen(const QString& ziel) { EditZiel->setText(ziel); }
+void VeroeffentlichenDialog::passwort_setzen(const QString& passwort) { EditPasswort->setText(passwort); }
 QString VeroeffentlichenDialog::ordner() const { return EditOrdner->text().trimmed(); }
 QString VeroeffentlichenDialog::ziel() const { return EditZiel->text().trimmed(); }
 QString VeroeffentlichenDialog::stand() const { return LabelStand->text(); }
@@ -105,7 +114,8 @@ std::unique_ptr<Uebertragung> VeroeffentlichenDialog::uebertragung_oeffnen(const
     grund = QString::fromStdString(text);
     return nullptr;
   }
-  return std::unique_ptr<Uebertragung>(erzeugen(*ziel, CurlEinstellungen{standard_known_hosts(home), {}, netrc.pfad}));
+  return std::unique_ptr<Uebertragung>(
+      erzeugen(*ziel, CurlEinstellungen{standard_known_hosts(home), {}, netrc.pfad, EditPasswort->text().toStdString()}));
 }
 
 void VeroeffentlichenDialog::starten() {
@@ -174,6 +184,7 @@ void VeroeffentlichenDialog::sperren(bool laufend) {
   EditOrdner->setEnabled(!laufend);
   ButtonOrdner->setEnabled(!laufend);
   EditZiel->setEnabled(!laufend);
+  EditPasswort->setEnabled(!laufend);
   ButtonStart->setEnabled(!laufend);
   ButtonAbbrechen->setText(laufend ? "Abbrechen" : "Schließen");
 }

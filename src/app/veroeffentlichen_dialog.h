@@ -24,6 +24,8 @@ class VeroeffentlichenDialog : public QDialog {
 
   void ordner_setzen(const QString& ordner);
   void ziel_setzen(const QString& ziel);
+  // For a target whose server asks for one and has none in ~/.netrc.
+  void passwort_setzen(const QString& passwort);
   QString ordner() const;
   QString ziel() const;
   // What the dialog says now: the file in transfer, the summary or why it failed.
@@ -53,6 +55,7 @@ class VeroeffentlichenDialog : public QDialog {
   QLineEdit* EditOrdner = nullptr;
   QPushButton* ButtonOrdner = nullptr;
   QLineEdit* EditZiel = nullptr;
+  QLineEdit* EditPasswort = nullptr;  // held only while the dialog lives
   QProgressBar* Fortschritt = nullptr;
   QLabel* LabelStand = nullptr;
   QPushButton* ButtonStart = nullptr;

@@ -12,6 +12,7 @@ struct CurlEinstellungen {
   std::string known_hosts;  // the SSH host keys to trust; ~/.ssh/known_hosts when empty
   std::string cacert;       // a CA bundle for TLS besides the system's; none when empty
   std::string netrc;        // the checked ~/.netrc, or empty for none
+  std::string passwort;     // typed into the desktop program's dialog; never logged or kept
 };
 
 inline constexpr const char* curl_modul = "rwk-curl";

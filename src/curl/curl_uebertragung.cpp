@@ -168,6 +168,7 @@ void CurlUebertragung::vorbereiten(const std::string& adresse) {
   } else {
     curl_easy_setopt(curl_, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
   }
+  if (!einstellungen_.passwort.empty()) curl_easy_setopt(curl_, CURLOPT_PASSWORD, einstellungen_.passwort.c_str());
   if (!einstellungen_.cacert.empty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, einstellungen_.cacert.c_str());
   switch (ziel_.art) {
     case Zielart::sftp: {

@@ -183,4 +183,62 @@ TEST_F(Veroeffentlichen, MenuepunktNachExportierenMerktSichDasZiel) {
   EXPECT_TRUE(QFile::exists(pfad("ziel/index.html")));
 }
 
+// Started by tests/cli/veroeffentlichen_dialog_webdav.sh, which runs Apache
+// with WebDAV (user "verein", password "richtig") and names it here; not part
+// of the discovered tests.
+class VeroeffentlichenWebdav : public Veroeffentlichen {};
+
+TEST_F(VeroeffentlichenWebdav, PasswortAusDemDialogNirgendsGezeigtNochGespeichert) {
+  const QString adresse = qEnvironmentVariable("RWK_TEST_DAV");
+  const QString dort = qEnvironmentVariable("RWK_TEST_DAV_ORDNER");
+  ASSERT_FALSE(adresse.isEmpty() || dort.isEmpty()) << "nur aus tests/cli/veroeffentlichen_dialog_webdav.sh";
+  const QString site = export_anlegen(3);
+  Fenster f;
+  struct Fall {
+    QString passwort;
+    bool erfolg;
+    std::string stand;
+  };
+  const std::vector<Fall> faelle = {
+      {"", false, "Anmeldung abgelehnt"},
+      {"falschgeheim", false, "Anmeldung abgelehnt"},
+      {"richtig", true, "4 Dateien übertragen, 0 entfernt, 0,1 MB"},
+  };
+  for (const Fall& fall : faelle) {
+    waechter_.antworten([&](QWidget* w) {
+      auto* d = qobject_cast<VeroeffentlichenDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      d->ordner_setzen(site);
+      d->ziel_setzen(adresse);
+      d->passwort_setzen(fall.passwort);
+      EXPECT_EQ(laufen(*d), fall.erfolg) << d->stand().toStdString();
+      EXPECT_NE(d->stand().toStdString().find(fall.stand), std::string::npos) << d->stand().toStdString();
+      if (!fall.passwort.isEmpty()) {
+        EXPECT_FALSE(d->stand().contains(fall.passwort)) << d->stand().toStdString();
+      }
+      d->findChild<QPushButton*>("ButtonAbbrechen")->click();
+    });
+    f.Form1.findChild<QAction*>("Veroeffentlichen1")->trigger();
+    ASSERT_EQ(waechter_.offene_antworten(), 0);
+    EXPECT_EQ(QFile::exists(dort + "/index.html"), fall.erfolg) << fall.passwort.toStdString();
+  }
+  EXPECT_EQ(dateien(dort), [&] {
+    QStringList l = dateien(site);
+    l << ".rwk-manifest.json";
+    l.sort();
+    return l;
+  }());
+  // The target is kept for the next time, the password nowhere.
+  EXPECT_EQ(veroeffentlichungsziel(), adresse);
+  QDirIterator it(ordner_.path() + "/einstellungen", QDir::Files, QDirIterator::Subdirectories);
+  int gelesen = 0;
+  while (it.hasNext()) {
+    QFile datei(it.next());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(datei.readAll().contains("richtig")) << datei.fileName().toStdString();
+    ++gelesen;
+  }
+  EXPECT_GT(gelesen, 0);
+}
+
 }  // namespace
