@@ -9,12 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
-#include <cstdlib>
 
-#include "curl/curl_modul.h"
-#include "module/modul_laden.h"
-#include "net/netrc.h"
-#include "net/ordner_uebertragung.h"
+#include "curl/uebertragung_oeffnen.h"
 #include "net/veroeffentlichungsziel.h"
 
 VeroeffentlichenDialog::VeroeffentlichenDialog(QWidget* eltern) : QDialog(eltern) {
@@ -94,28 +90,17 @@ QString VeroeffentlichenDialog::stand() const { return LabelStand->text(); }
 
 void VeroeffentlichenDialog::melden(const QString& text) { LabelStand->setText(text); }
 
-std::unique_ptr<Uebertragung> VeroeffentlichenDialog::uebertragung_oeffnen(const std::string& adresse,
-                                                                           QString& grund) {
+std::unique_ptr<Uebertragung> VeroeffentlichenDialog::uebertragung_waehlen(const std::string& adresse,
+                                                                          QString& grund) {
   std::string text;
   const auto ziel = ziel_lesen(adresse, text);
   if (!ziel) {
     grund = QString::fromStdString(text);
     return nullptr;
   }
-  if (ziel->art == Zielart::ordner) return std::make_unique<OrdnerUebertragung>(ordner_pfad(*ziel));
-  const char* home = std::getenv("HOME");
-  const NetrcPruefung netrc = netrc_pruefen(home);
-  if (!netrc.meldung.empty()) {
-    grund = QString::fromStdString(netrc.meldung);
-    return nullptr;
-  }
-  const auto erzeugen = modul_funktion<CurlUebertragungErzeugen>(curl_modul, curl_uebertragung_erzeugen_name, text);
-  if (erzeugen == nullptr) {
-    grund = QString::fromStdString(text);
-    return nullptr;
-  }
-  return std::unique_ptr<Uebertragung>(
-      erzeugen(*ziel, CurlEinstellungen{standard_known_hosts(home), {}, netrc.pfad, EditPasswort->text().toStdString()}));
+  Uebertragungswahl wahl = uebertragung_oeffnen(*ziel, {}, {}, EditPasswort->text().toStdString());
+  grund = QString::fromStdString(wahl.grund);
+  return std::move(wahl.uebertragung);
 }
 
 void VeroeffentlichenDialog::starten() {
@@ -131,7 +116,7 @@ void VeroeffentlichenDialog::starten() {
   }
   QString grund;
   auto lauf = std::make_shared<Lauf>();
-  lauf->uebertragung = uebertragung_oeffnen(ziel().toStdString(), grund);
+  lauf->uebertragung = uebertragung_waehlen(ziel().toStdString(), grund);
   if (lauf->uebertragung == nullptr) {
     melden(grund);
     return;

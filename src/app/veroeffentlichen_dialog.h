@@ -45,7 +45,7 @@ class VeroeffentlichenDialog : public QDialog {
   void reject() override;
 
  private:
-  std::unique_ptr<Uebertragung> uebertragung_oeffnen(const std::string& ziel, QString& grund);
+  std::unique_ptr<Uebertragung> uebertragung_waehlen(const std::string& ziel, QString& grund);
   void abbrechen_oder_schliessen();
   void sperren(bool laufend);
   void melden(const QString& text);

@@ -8,12 +8,9 @@
 #include <optional>
 
 #include "cli/befehl.h"
-#include "curl/curl_modul.h"
-#include "net/netrc.h"
-#include "net/ordner_uebertragung.h"
+#include "curl/uebertragung_oeffnen.h"
 #include "net/veroeffentlichung.h"
 #include "net/veroeffentlichungsziel.h"
-#include "module/modul_laden.h"
 
 namespace {
 
@@ -34,25 +31,12 @@ int publish(const Argumente& a) {
     fehler_melden("Kein Ordner: " + a.ordner);
     return rwk_falscher_aufruf;
   }
-  std::unique_ptr<Uebertragung> uebertragung;
-  if (ziel->art == Zielart::ordner) {
-    uebertragung = std::make_unique<OrdnerUebertragung>(ordner_pfad(*ziel));
-  } else {
-    const char* home = std::getenv("HOME");
-    const NetrcPruefung netrc = netrc_pruefen(home);
-    if (!netrc.meldung.empty()) {
-      fehler_melden(netrc.meldung);
-      return rwk_falscher_aufruf;
-    }
-    const auto erzeugen = modul_funktion<CurlUebertragungErzeugen>(curl_modul, curl_uebertragung_erzeugen_name, grund);
-    if (erzeugen == nullptr) {
-      fehler_melden(grund);
-      return rwk_datei_fehler;
-    }
-    const CurlEinstellungen einstellungen{a.known_hosts.empty() ? standard_known_hosts(home) : a.known_hosts,
-                                          a.cacert, netrc.pfad};
-    uebertragung.reset(erzeugen(*ziel, einstellungen));
+  const Uebertragungswahl wahl = uebertragung_oeffnen(*ziel, a.known_hosts, a.cacert, {});
+  if (wahl.uebertragung == nullptr) {
+    fehler_melden(wahl.grund);
+    return wahl.falscher_aufruf ? rwk_falscher_aufruf : rwk_datei_fehler;
   }
+  Uebertragung& uebertragung = *wahl.uebertragung;
 
   Veroeffentlichungsplan plan;
   const auto fortschritt = [&](const std::string& pfad, bool entfernen, int nr, int gesamt) {
@@ -60,7 +44,7 @@ int publish(const Argumente& a) {
       std::cerr << "[" << nr << "/" << gesamt << "] " << (entfernen ? "entfernen: " : "senden: ") << pfad << "\n";
   };
   const Veroeffentlichungsergebnis ergebnis =
-      veroeffentlichen(a.ordner, *uebertragung, plan, a.probelauf, fortschritt);
+      veroeffentlichen(a.ordner, uebertragung, plan, a.probelauf, fortschritt);
   if (ergebnis.fehler != Uebertragungsfehler::keiner) {
     fehler_melden(ergebnis.meldung);
     if (!a.still && ergebnis.gesendet + ergebnis.entfernt > 0) std::cerr << zusammenfassung(ergebnis) << "\n";
