@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/text_feld.h"
+#include "export/daten_tabellen.h"
 #include "export/tabellen_formate.h"
 #include "export/web_tabelle.h"
 #include "views/auswahl_texte.h"
@@ -119,39 +120,25 @@ void mannschaften(std::string& aus, const Verzeichnis& v) {
   }
 }
 
-// Every round's results in the order of the round's individual ranking, as
-// the tab collects them; a result without its shooter's record is no row there.
-std::set<long long> einzelergebnisse(std::string& aus, const Verzeichnis& v) {
-  std::set<long long> schuetzen;
+// Every shooter with a result in the discipline, once, with the rings of each
+// round (null for none) under the first result record of its number.
+void schuetzen(std::string& aus, const Verzeichnis& v) {
   Liste liste(aus);
-  const auto& ergebnisse = v.daten().schuetz_erg_liste;
-  for (int kampf = 1; kampf <= anzahl_kaempfe; ++kampf) {
-    std::vector<RangEintrag> rangfolge = einzelrangliste_sammeln(kampf, 0, 0, v);
-    austauschordnung(rangfolge);
-    for (const RangEintrag& eintrag : rangfolge) {
-      const tav_win_schuetz_erg& erg = ergebnisse[static_cast<std::size_t>(eintrag.position)];
-      if (v.schuetze(erg.schuetzen_nr) == nullptr) continue;
-      schuetzen.insert(erg.schuetzen_nr);
-      Objekt(liste.naechstes())
-          .zahl("schuetze", erg.schuetzen_nr)
-          .zahl("kampf", kampf)
-          .zahl("ringe", erg.ringe[v.disziplin()][kampf - 1]);
+  const int d = v.disziplin();
+  for (const SchuetzeMitErgebnis& s : schuetzen_mit_ergebnis(v)) {
+    const long long nr = s.schuetze->schuetzen_nr;
+    std::string ringe = "[";
+    for (int r = 0; r < anzahl_kaempfe; ++r) {
+      if (r > 0) ringe += ',';
+      ringe += s.ergebnis->ringe[d][r] > 0 ? std::to_string(s.ergebnis->ringe[d][r]) : "null";
     }
-  }
-  return schuetzen;
-}
-
-// The shooters the results refer to, each under its first record.
-void schuetzen(std::string& aus, const Verzeichnis& v, const std::set<long long>& gewaehlt) {
-  Liste liste(aus);
-  std::set<long long> gesehen;
-  for (const auto& s : v.daten().schuetzen_liste) {
-    if (gewaehlt.count(s.schuetzen_nr) == 0 || !gesehen.insert(s.schuetzen_nr).second) continue;
+    ringe += ']';
     Objekt(liste.naechstes())
-        .zahl("nr", s.schuetzen_nr)
-        .text("name", text_von(s.name))
-        .verweis("verein", v.verein(s.schuetzen_nr / 1000) != nullptr, s.schuetzen_nr / 1000)
-        .text("jahrgangsklasse", getrimmt(jahrgangsklasse_text(v.daten().kopfdaten, s.jahrgangsklasse)));
+        .zahl("nr", nr)
+        .text("name", text_von(s.schuetze->name))
+        .verweis("verein", v.verein(nr / 1000) != nullptr, nr / 1000)
+        .text("jahrgangsklasse", getrimmt(jahrgangsklasse_text(v.daten().kopfdaten, s.schuetze->jahrgangsklasse)))
+        .roh("ringe", ringe);
   }
 }
 
@@ -232,8 +219,7 @@ std::string liga_daten_anfang(std::string_view bezeichnung, std::string_view sta
 
 std::string disziplin_daten(const TavWinDaten& liga, const DatenDisziplin& dz, const Tabelle& tabelle) {
   const Verzeichnis v(liga, dz.slot);
-  std::string aus, ergebnisse;
-  const std::set<long long> gewaehlt = einzelergebnisse(ergebnisse, v);
+  std::string aus;
   {
     Objekt o(aus);
     o.zahl("slot", dz.slot).text("name", dz.name).text("ordner", dz.ordner).text("saison", dz.saison);
@@ -241,8 +227,7 @@ std::string disziplin_daten(const TavWinDaten& liga, const DatenDisziplin& dz, c
     vereine(o.wert("vereine"), liga);
     klassen(o.wert("klassen"), liga, dz.slot);
     mannschaften(o.wert("mannschaften"), v);
-    schuetzen(o.wert("schuetzen"), v, gewaehlt);
-    o.roh("einzelergebnisse", ergebnisse);
+    schuetzen(o.wert("schuetzen"), v);
     begegnungen(o.wert("begegnungen"), v);
     tabellen(o.wert("tabellen"), v, tabelle);
   }

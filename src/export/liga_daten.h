@@ -1,8 +1,8 @@
 #pragma once
 // liga.json: the league as data for scripts. Per discipline its clubs,
 // classes, teams and shooters once each under their numbers, and the results
-// as numbers that refer to them: individual rings per round, the pairings of
-// every round, the team tables and the round dates. Orders and places are
+// as numbers that refer to them: each shooter's rings per round, the pairings
+// of every round, the team tables and the round dates. Orders and places are
 // those of the tabs and pages; nothing is ranked here.
 
 #include <string>
@@ -12,7 +12,7 @@
 #include "export/tabelle.h"
 
 // Raised whenever a field changes its meaning or goes; new fields keep it.
-inline constexpr int liga_daten_formatversion = 2;
+inline constexpr int liga_daten_formatversion = 3;
 
 struct DatenDisziplin {
   int slot = 0;

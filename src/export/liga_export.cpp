@@ -23,6 +23,7 @@
 #include "export/tabellen_formate.h"
 #include "export/termine_kalender.h"
 #include "export/webseiten_namen.h"
+#include "export/daten_tabellen.h"
 #include "export/xlsx_mappe.h"
 #include "export/zeilenquelle.h"
 #include "export/verlauf_svg.h"
@@ -122,21 +123,6 @@ std::vector<int> runden_mit_einzelergebnissen(const TavWinDaten& liga, int d) {
   return runden;
 }
 
-// Appends a view's rows to a view of many, each row led by the cells that
-// say which view it came from; the captions are taken from the first.
-void sammeln(Tabelle& gesammelt, const std::vector<std::string>& vorspalten, const std::vector<std::string>& vorne,
-             const Tabelle& t) {
-  if (gesammelt.spalten.empty()) {
-    gesammelt.spalten = vorspalten;
-    gesammelt.spalten.insert(gesammelt.spalten.end(), t.spalten.begin(), t.spalten.end());
-  }
-  for (const auto& zeile : t.zeilen) {
-    Tabelle::Zeile z{.marke = zeile.marke, .zellen = vorne};
-    z.zellen.insert(z.zellen.end(), zeile.zellen.begin(), zeile.zellen.end());
-    gesammelt.zeilen.push_back(std::move(z));
-  }
-}
-
 std::string kampf_titel(const TavWinDaten& liga, int d, int kampf) {
   const std::string datum = ohne_endblanks(feld_utf8(liga.termine.kampf_datum[d][kampf - 1]));
   return "Kampf Nr. " + std::to_string(kampf) + (datum.empty() ? "" : " am " + datum);
@@ -176,9 +162,8 @@ class Lauf {
   Seitenkopf kopf(const Disziplin& dz, const std::string& titel, const std::string& tiefe, int aktuell = -1) const;
   void seite(const std::string& relativ, const Seitenkopf& k, std::vector<Abschnitt>& abschnitte,
              const Disziplin& dz, const std::string& tiefe);
-  // A view into the CSV files and the workbook; the JSON file holds the league as data instead.
-  void daten(const Disziplin& dz, const std::string& name, const std::string& blatt, const Tabelle& t);
-  bool mit_daten() const { return optionen_.csv || optionen_.xlsx; }
+  // The discipline's tidy tables into the CSV files and the workbook.
+  void daten(const Disziplin& dz, const Tabelle& tabellen, const std::vector<int>& mannschaftsrunden);
   Disziplin disziplin_vorbereiten(int d);
   void json_disziplin(const Disziplin& dz, const Tabelle& tabellen);
   void tabellenseite(const Disziplin& dz, const Tabelle& tabellen);
@@ -190,7 +175,7 @@ class Lauf {
                                                  const std::vector<std::string>& klassen);
   void aufstellungsseite(const Disziplin& dz, const std::vector<int>& mannschaftsrunden);
   void vereinsseite(Disziplin& dz, std::size_t v, const std::vector<std::string>& filter,
-                    const std::vector<MannschaftsVerlauf>& verlaeufe, Tabelle& gesammelt);
+                    const std::vector<MannschaftsVerlauf>& verlaeufe);
   void vereinsseiten(Disziplin& dz, const std::vector<MannschaftsVerlauf>& verlaeufe);
   void ankuendigen(const Disziplin& dz, const std::vector<int>& mannschaftsrunden);
   void schritt() {
@@ -327,9 +312,12 @@ void Lauf::seite(const std::string& relativ, const Seitenkopf& k, std::vector<Ab
   schritt();
 }
 
-void Lauf::daten(const Disziplin& dz, const std::string& name, const std::string& blatt, const Tabelle& t) {
-  if (optionen_.csv) ordner_.schreiben(dz.ordner + "/" + ordner_csv + "/" + name + ".csv", als_csv(t));
-  if (mappe_ && !mappe_->blatt(dz.name + " " + blatt, t)) ordner_.fehler_melden();
+void Lauf::daten(const Disziplin& dz, const Tabelle& tabellen, const std::vector<int>& mannschaftsrunden) {
+  if (!optionen_.csv && !mappe_) return;
+  for (const DatenTabelle& t : daten_tabellen(liga_, dz.slot, tabellen, mannschaftsrunden)) {
+    if (optionen_.csv) ordner_.schreiben(dz.ordner + "/" + ordner_csv + "/" + t.datei + ".csv", als_csv(t.tabelle));
+    if (mappe_ && !mappe_->blatt(dz.name + " " + t.blatt, t.tabelle)) ordner_.fehler_melden();
+  }
 }
 
 // Each team's entry on its club's page, for the links of team names.
@@ -382,7 +370,6 @@ void Lauf::json_disziplin(const Disziplin& dz, const Tabelle& tabellen) {
 // Team tables; each team's course is on its club's page.
 void Lauf::tabellenseite(const Disziplin& dz, const Tabelle& tabellen) {
   std::vector<Abschnitt> abschnitte{{.tabelle = tabellen}};
-  daten(dz, "tabellen", "Tabellen", tabellen);
   seite(dz.ordner + "/" + dz.namen.tabelle, kopf(dz, "Mannschaftstabellen", "../", 0), abschnitte, dz, "");
 }
 
@@ -392,7 +379,6 @@ void Lauf::begegnungsseite(const Disziplin& dz, const std::vector<int>& mannscha
   for (const int kampf : mannschaftsrunden) {
     Abschnitt a{.ueberschrift = kampf_titel(liga_, dz.slot, kampf), .tabelle = quelle_->ergebnisse(kampf),
                 .id = "kampf-" + std::to_string(kampf)};
-    daten(dz, "ergebnisse_kampf_" + std::to_string(kampf), "Kampf " + std::to_string(kampf), a.tabelle);
     abschnitte.push_back(std::move(a));
   }
   seite(dz.ordner + "/" + dz.namen.begegnungen, kopf(dz, "Mannschaftsergebnisse", "../", 1), abschnitte, dz, "");
@@ -401,20 +387,19 @@ void Lauf::begegnungsseite(const Disziplin& dz, const std::vector<int>& mannscha
 // Teams by ring average.
 void Lauf::mannschaften_schnitt_seite(const Disziplin& dz) {
   std::vector<Abschnitt> abschnitte{{.tabelle = quelle_->ergebnisse(0)}};
-  daten(dz, "ergebnisse_schnitt", "Schnitt", abschnitte[0].tabelle);
   seite(dz.ordner + "/" + dz.namen.mannschaften_schnitt, kopf(dz, "Mannschaften nach Ringschnitt", "../", 2),
         abschnitte, dz, "");
 }
 
-// Individual results: the data files carry every round, the page the newest.
+// Individual results of the newest round; the shooters' table of the data
+// files and the page by average carry every round.
 void Lauf::einzelseite(const Disziplin& dz, const std::vector<int>& einzelrunden, int mindest) {
   std::vector<Abschnitt> abschnitte;
-  for (const int kampf : einzelrunden) {
-    Tabelle t = quelle_->einzel(kampf, 0, mindest);
-    daten(dz, "einzel_kampf_" + std::to_string(kampf), "Einzel " + std::to_string(kampf), t);
-    if (abschnitte.empty())
-      abschnitte.push_back({.ueberschrift = kampf_titel(liga_, dz.slot, kampf), .tabelle = std::move(t),
-                            .id = "kampf-" + std::to_string(kampf)});
+  if (!einzelrunden.empty()) {
+    const int kampf = einzelrunden.front();
+    abschnitte.push_back({.ueberschrift = kampf_titel(liga_, dz.slot, kampf),
+                          .tabelle = quelle_->einzel(kampf, 0, mindest),
+                          .id = "kampf-" + std::to_string(kampf)});
   }
   seite(dz.ordner + "/" + dz.namen.einzel_kampf, kopf(dz, "Einzelergebnisse", "../", 3), abschnitte, dz, "");
 }
@@ -423,7 +408,6 @@ void Lauf::einzelseite(const Disziplin& dz, const std::vector<int>& einzelrunden
 // preselects; on the page with the rings of every round.
 void Lauf::einzel_schnitt_seite(const Disziplin& dz, const std::vector<int>& einzelrunden, int mindest) {
   const Tabelle schnitt = quelle_->einzel(0, 0, mindest);
-  daten(dz, "einzel_schnitt", "Einzel Schnitt", schnitt);
   std::vector<Abschnitt> abschnitte{
       {.zeile = "gewertet ab " + std::to_string(mindest) + " Ergebnissen",
        .tabelle = einzel_mit_runden(schnitt, liga_, dz.slot, einzelrunden.empty() ? 0 : einzelrunden.front())}};
@@ -453,23 +437,16 @@ std::vector<Abschnitt> Lauf::aufstellungen_der_runde(const Disziplin& dz, int ka
 
 // Line-ups of every round that has pairings, class by class: the rounds
 // shot newest first, then those to come in order, whose line-ups may be
-// set already. The data files carry them as one view, each row led by its
-// round and class.
+// set already.
 void Lauf::aufstellungsseite(const Disziplin& dz, const std::vector<int>& mannschaftsrunden) {
   std::vector<Abschnitt> abschnitte;
   const auto klassen = quelle_->klassen_eintraege();
-  Tabelle gesammelt;
   std::vector<int> runden = mannschaftsrunden;
   for (int kampf = 1; kampf <= anzahl_kaempfe; ++kampf)
     if (std::find(runden.begin(), runden.end(), kampf) == runden.end()) runden.push_back(kampf);
-  for (const int kampf : runden) {
-    for (auto& a : aufstellungen_der_runde(dz, kampf, klassen)) {
-      if (mit_daten()) sammeln(gesammelt, {"Kampf", "Klasse"}, {std::to_string(kampf), a.ueberschrift}, a.tabelle);
-      abschnitte.push_back(std::move(a));
-    }
-  }
+  for (const int kampf : runden)
+    for (auto& a : aufstellungen_der_runde(dz, kampf, klassen)) abschnitte.push_back(std::move(a));
   seite(dz.ordner + "/" + seite_aufstellungen, kopf(dz, "Mannschaftsaufstellungen", "../", 5), abschnitte, dz, "");
-  if (mit_daten()) daten(dz, "aufstellungen", "Aufstellungen", gesammelt);
 }
 
 // The course of each team of the club, as sections under its shooters.
@@ -485,22 +462,18 @@ std::string verlaeufe_des_vereins(int nr, const std::vector<MannschaftsVerlauf>&
   return html;
 }
 
-// One club's page: its shooters in one table, then the course of each of its
-// teams. Its six filters go to the data files' collected view.
+// One club's page: its shooters in one table (from the filters of all rings,
+// reserve rings and team numbers), then the course of each of its teams.
 void Lauf::vereinsseite(Disziplin& dz, std::size_t v, const std::vector<std::string>& filter,
-                        const std::vector<MannschaftsVerlauf>& verlaeufe, Tabelle& gesammelt) {
+                        const std::vector<MannschaftsVerlauf>& verlaeufe) {
   const int nr = liga_.vereins_liste[v].vereins_nr;
   const std::string name = ohne_endblanks(feld_utf8(liga_.vereins_liste[v].vereins_name));
   const std::string titel = name + " (Verein Nr. " + std::to_string(nr) + ")";
-  std::vector<Tabelle> tabellen;
-  for (std::size_t f = 0; f < filter.size(); ++f)
-    tabellen.push_back(quelle_->vereine(static_cast<int>(v), static_cast<int>(f)));
-  if (mit_daten())
-    for (std::size_t f = 0; f < filter.size(); ++f)
-      sammeln(gesammelt, {"Vereins-Nr.", "Verein", "Ansicht"}, {std::to_string(nr), name, filter[f]}, tabellen[f]);
+  const auto filtertabelle = [&](int f) { return quelle_->vereine(static_cast<int>(v), f); };
   std::vector<Abschnitt> abschnitte{
       {.ueberschrift = "Schützen",
-       .tabelle = tabellen.size() > 3 ? verein_in_einer_tabelle(tabellen[0], tabellen[2], tabellen[3]) : Tabelle{},
+       .tabelle = filter.size() > 3 ? verein_in_einer_tabelle(filtertabelle(0), filtertabelle(2), filtertabelle(3))
+                                    : Tabelle{},
        .zusatz_html = verlaeufe_des_vereins(nr, verlaeufe),
        .web = {.runden_sind_ergebnis = true}}};
   const std::string datei = std::string(ordner_vereine) + "/" + std::to_string(nr) + ".html";
@@ -514,16 +487,14 @@ void Lauf::vereinsseite(Disziplin& dz, std::size_t v, const std::vector<std::str
 void Lauf::vereinsseiten(Disziplin& dz, const std::vector<MannschaftsVerlauf>& verlaeufe) {
   const auto vereine = quelle_->vereins_eintraege();
   const auto filter = quelle_->filter_eintraege();
-  Tabelle gesammelt;
   std::set<int> gesehen;
   for (std::size_t v = 0; v < vereine.size() && v < liga_.vereins_liste.size(); ++v) {
     if (!gesehen.insert(liga_.vereins_liste[v].vereins_nr).second) {
       schritt();
       continue;
     }
-    vereinsseite(dz, v, filter, verlaeufe, gesammelt);
+    vereinsseite(dz, v, filter, verlaeufe);
   }
-  if (mit_daten()) daten(dz, "vereine", "Vereine", gesammelt);
 }
 
 void Lauf::ankuendigen(const Disziplin& dz, const std::vector<int>& mannschaftsrunden) {
@@ -547,6 +518,7 @@ void Lauf::disziplin(int d) {
   json_disziplin(dz, tabellen);
   tabellenseite(dz, tabellen);
   const std::vector<int> mannschaftsrunden = runden_mit_mannschaftsergebnissen(liga_, d);
+  daten(dz, tabellen, mannschaftsrunden);
   begegnungsseite(dz, mannschaftsrunden);
   mannschaften_schnitt_seite(dz);
   const int mindest = std::clamp<int>(liga_.kopfdaten.anz_ergebnisse[d], 1, anzahl_kaempfe);

@@ -71,44 +71,16 @@ done
 pruefe "gewertet ab 1 Ergebnissen" grep -q "<p>gewertet ab 1 Ergebnissen</p>" \
   "$site/luftgewehr/ergebnisse_einzelergebnisse_schnitt.html"
 
-# The workbook carries the cells of the CSV files; the JSON file their numbers as data.
+# The workbook carries the cells of the CSV files; the JSON file their numbers
+# as data; both those of the league's records (ligadaten.py).
 pruefe "XLSX gleich den CSV-Dateien" "$py" "$formate" daten "$site/liga.xlsx" "$site" luftgewehr luftpistole
-pruefe "JSON nach Schema, mit den Zahlen der CSV-Dateien" "$py" "$quelle/tests/cli/gemeinsam/ligadaten.py" \
+pruefe "JSON nach Schema, CSV-Dateien mit den Zahlen der Liga" "$py" "$quelle/tests/cli/gemeinsam/ligadaten.py" \
   "$site/liga.json" "$quelle/docs/liga.schema.json" "$site" "$tmp/dump.json"
-# Line-ups and clubs are one view each in the data files: the rows of `rwk show`
-# for every round and class, or club and filter, led by the cells naming them.
-pruefe "Blätter der Aufstellungen und Vereine" "$py" -c 'import openpyxl, sys
+pruefe "Blätter der Daten" "$py" -c 'import openpyxl, sys
 namen = openpyxl.load_workbook(sys.argv[1], read_only=True).sheetnames
-sys.exit(0 if all(n in namen for n in sys.argv[2:]) else 1)' "$site/liga.xlsx" \
-  "Luftgewehr Aufstellungen" "Luftgewehr Vereine" "Luftpistole Aufstellungen" "Luftpistole Vereine"
-# Club and class names as the dump of the league has them, in list order.
-namen() { "$py" "$formate" namen "$tmp/dump.json" "$@"; }  # vereine | klassen SLOT
-for d in luftgewehr luftpistole; do
-  o="--disziplin ${slot[$d]}"
-  # shellcheck disable=SC2086
-  for k in $aufstellungsrunden; do
-    c=0
-    while IFS=$'\t' read -r _ name; do
-      c=$((c + 1))
-      printf '%s\t%s\t%s\n' "$(tsv aufstellungen $o --kampf $k --klasse $c)" "$k" "$name"
-    done < <(namen klassen "${slot[$d]}")
-  done >"$tmp/aufstellungen-$d"
-  pruefe "$d: aufstellungen.csv sind die Aufstellungen jedes Kampfes" "$py" "$formate" gesammelt \
-    "$site/$d/csv/aufstellungen.csv" "Kampf;Klasse" "$tmp/aufstellungen-$d"
-  # shellcheck disable=SC2086
-  while IFS=$'\t' read -r v name; do
-    f=0
-    for filter in "alle Ringergebnisse" "Ringergebnisse, die als Mannschaftsschütze erzielt wurden" \
-      "Ringergebnisse, die als Reserveschütze erzielt wurden" \
-      "Mannschaftsnummern, in denen die Ergebnisse erzielt wurden" \
-      "Mannschaftsklassen, in denen die Ergebnisse erzielt wurden" "Mannschaftsschützen mit Mannschaftswechsel"; do
-      printf '%s\t%s\t%s\t%s\n' "$(tsv vereine $o --verein $v --filter $f)" "$v" "$name" "$filter"
-      f=$((f + 1))
-    done
-  done < <(namen vereine) >"$tmp/vereine-$d"
-  pruefe "$d: vereine.csv sind die sechs Filter jedes Vereins" "$py" "$formate" gesammelt \
-    "$site/$d/csv/vereine.csv" "Vereins-Nr.;Verein;Ansicht" "$tmp/vereine-$d"
-done
+sys.exit(0 if namen == sys.argv[2:] else 1)' "$site/liga.xlsx" \
+  "Luftgewehr Tabellen" "Luftgewehr Begegnungen" "Luftgewehr Schützen" "Luftgewehr Aufstellungen" \
+  "Luftpistole Tabellen" "Luftpistole Begegnungen" "Luftpistole Schützen" "Luftpistole Aufstellungen"
 # The course of every team: a chart on its club's page, which team names
 # link to; its places after each round those of the printout of `rwk verlauf`.
 for d in luftgewehr luftpistole; do
@@ -128,8 +100,6 @@ print("\n".join(sorted({str(m["mannschaft_nr"]) for m in d["mannschafts_erg_list
     "$(cat "$site/$d"/vereine/*.html | grep -c '<svg class="verlauf"')" -eq "$anzahl"
   pruefe "$d: keine Verlaufsseiten mehr" test ! -e "$site/$d/verlauf"
 done
-pruefe "CSV der Tabelle gleich show --format csv" cmp -s "$site/luftgewehr/csv/tabellen.csv" \
-  <("$rwk" show "$demo" tabellen --format csv)
 
 # tidy: no error on any page (exit 2; 1 stands for warnings such as an empty <tbody>).
 while IFS= read -r seite; do

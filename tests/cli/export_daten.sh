@@ -20,6 +20,10 @@ liga["kopfdaten"]["disziplin_name"][0] = 'Luft"ge\\wehr'
 liga["vereins_liste"][0]["vereins_name"] = '"Tell"\\ </script>\x1f\tX'
 liga["msch_klassen_liste"][0][0]["klassen_name"] = '<"\\\x02>'
 liga["schuetzen_liste"][0]["name"] = 'O\'Brien\n"\\</script>'
+# Texts a spreadsheet would run as formulas; the CSV files must guard them.
+liga["schuetzen_liste"][1]["name"] = '=HYPERLINK("http://x";"y")'
+liga["vereins_liste"][1]["vereins_name"] = "@SUMME(1;2)"
+liga["schuetzen_liste"][2]["name"] = "+Lange, Petra"
 # Two teams equal in points, rings and rounds share a place.
 liga["mannschafts_erg_liste"][0][1]["ringe"] = [290, 300]
 json.dump(liga, open(sys.argv[2], "w", encoding="utf-8"), ensure_ascii=False)
@@ -42,15 +46,20 @@ $tmp/feindlich.lgd
 LIGEN
 
 # The checks above compared something: the demo league and the generated one
-# fill every list of every discipline, the latter with results in rounds 1 to 4.
+# fill every list of every discipline and have line-ups, the latter with
+# results in rounds 1 to 4.
 for name in demo-liga generiert; do
   pruefe "$name: jede Art von Eintrag" "$py" -c 'import json, sys
 for d in json.load(open(sys.argv[1], encoding="utf-8"))["disziplinen"]:
-    if not all(d[k] for k in ("termine", "vereine", "klassen", "mannschaften", "schuetzen", "einzelergebnisse",
-                              "begegnungen", "tabellen")):
+    if not all(d[k] for k in ("termine", "vereine", "klassen", "mannschaften", "schuetzen", "begegnungen",
+                              "tabellen")):
         sys.exit(1)
-    if sys.argv[2] == "generiert" and {e["kampf"] for e in d["einzelergebnisse"]} != {1, 2, 3, 4}:
-        sys.exit(1)' "$tmp/$name/liga.json" "$name"
+    runden = {r + 1 for s in d["schuetzen"] for r, ringe in enumerate(s["ringe"]) if ringe}
+    if sys.argv[2] == "generiert" and runden != {1, 2, 3, 4}:
+        sys.exit(1)
+    aufstellungen = open(sys.argv[3] + "/" + d["ordner"] + "/csv/aufstellungen.csv", encoding="utf-8-sig").read()
+    if len(aufstellungen.splitlines()) < 2:
+        sys.exit(1)' "$tmp/$name/liga.json" "$name" "$tmp/$name"
 done
 
 # Each hostile text as the league has it, and as raw bytes nowhere: no

@@ -250,27 +250,12 @@ def vereinsseite(seite_pfad, alle, reserve, nummern):
 
 def csv_in_blattfolge(ordner, disziplinen):
     """The CSV files of the export in the order of the workbook's sheets, each
-    with the end of its sheet's name: per discipline the tables, the rounds'
-    team results newest first, teams by average, the rounds' individuals newest
-    first, individuals by average, line-ups and clubs."""
-    import glob
-    import re
-
-    def runden(d, praefix):
-        namen = [os.path.basename(p)[:-4] for p in glob.glob(f"{ordner}/{d}/csv/{praefix}*.csv")]
-        return sorted((int(re.fullmatch(praefix + r"(\d+)", n).group(1)) for n in namen
-                       if re.fullmatch(praefix + r"\d+", n)), reverse=True)
-
+    with the end of its sheet's name: per discipline the team tables, the
+    pairings, the shooters and the line-ups."""
     for d in disziplinen:
-        yield f"{d}/csv/tabellen.csv", "Tabellen"
-        for k in runden(d, "ergebnisse_kampf_"):
-            yield f"{d}/csv/ergebnisse_kampf_{k}.csv", f"Kampf {k}"
-        yield f"{d}/csv/ergebnisse_schnitt.csv", "Schnitt"
-        for k in runden(d, "einzel_kampf_"):
-            yield f"{d}/csv/einzel_kampf_{k}.csv", f"Einzel {k}"
-        yield f"{d}/csv/einzel_schnitt.csv", "Einzel Schnitt"
-        yield f"{d}/csv/aufstellungen.csv", "Aufstellungen"
-        yield f"{d}/csv/vereine.csv", "Vereine"
+        for datei, blatt in (("tabellen", "Tabellen"), ("begegnungen", "Begegnungen"), ("schuetzen", "Schützen"),
+                             ("aufstellungen", "Aufstellungen")):
+            yield f"{d}/csv/{datei}.csv", blatt
 
 
 def daten(xlsx_pfad, ordner, *disziplinen):
@@ -313,31 +298,6 @@ def daten(xlsx_pfad, ordner, *disziplinen):
             melden(f"Blatt {blatt.title}: {blatt.max_row} Zeilen statt {len(zeilen)}")
 
 
-def gesammelt(csv_pfad, vorspalten, liste):
-    """A view of many views: the captions of the first after the leading
-    captions, then every view's rows in turn, each led by its cells."""
-    erwartete_spalten, erwartete_zeilen = None, []
-    for zeile in open(liste, encoding="utf-8"):
-        if not zeile.strip("\n"):
-            continue
-        tsv, *vorne = zeile.rstrip("\n").split("\t")
-        spalten, rows = tsv_lesen(tsv)
-        if erwartete_spalten is None:
-            erwartete_spalten = vorspalten.split(";") + spalten
-        erwartete_zeilen += [(marke, vorne + r) for marke, r in rows]
-    csv_pruefen(erwartete_spalten, erwartete_zeilen, csv_text_lesen(open(csv_pfad, "rb").read(), csv_pfad), csv_pfad)
-
-
-def namen(dump, art, slot="0"):
-    d = json.load(open(dump, encoding="utf-8"))
-    if art == "vereine":
-        for v in d["vereins_liste"]:
-            print(f"{v['vereins_nr']}\t{v['vereins_name'].strip(' ')}")
-    else:
-        for k in d["msch_klassen_liste"][int(slot)]:
-            print(f"{k['klassen_nr']}\t{k['klassen_name'].strip(' ')}")
-
-
 def verlauf(ops_pfad, seite_pfad, abschnitt):
     """A team's chart on its club's page names, in its title, the places
     after each round that the printout's table of `--ops` lists."""
@@ -374,10 +334,6 @@ if __name__ == "__main__":
         vereinsseite(*sys.argv[2:6])
     elif befehl == "daten":
         daten(*sys.argv[2:])
-    elif befehl == "gesammelt":
-        gesammelt(*sys.argv[2:5])
     elif befehl == "verlauf":
         verlauf(*sys.argv[2:5])
-    elif befehl == "namen":
-        namen(*sys.argv[2:])
     sys.exit(1 if fehler else 0)

@@ -1,21 +1,26 @@
 #!/usr/bin/env python3
-"""Checks the liga.json of an export against its schema and against the other
-files of the same export:
+"""Checks the liga.json of an export against its schema, against the tidy CSV
+files of the same export (when there are any) and against the league's own
+records:
 
   ligadaten.py JSON SCHEMA ORDNER DUMP
 
 - it is valid under the schema (draft 2020-12), and every reference names an
   entry of its discipline, each entry listed once;
-- every individual result of csv/einzel_kampf_N.csv is in it with the same
-  shooter, name and rings, in the same order, and it holds no other;
-- every pairing of csv/ergebnisse_kampf_N.csv likewise (class, teams, rings);
-  rounds without such a file have no rings;
-- every row of csv/tabellen.csv likewise (class, team, points, rings, rounds,
-  average), with the place the page ergebnisse_tabelle.html shows;
-- names, dates and points are those of `rwk dump` of the league (DUMP), so a
-  hostile text survives as data.
+- its shooters are those with rings in the discipline in `rwk dump` of the
+  league (DUMP), with those rings; csv/schuetzen.csv holds the same rows with
+  club and age class named on each, their rounds, sum and average;
+- every pairing of csv/begegnungen.csv is in it (class, teams, rings, points),
+  rounds without results have no rings;
+- every row of csv/tabellen.csv likewise (class, place, team, club, points in
+  two columns, rings, rounds, average), the places those the page
+  ergebnisse_tabelle.html shows;
+- csv/aufstellungen.csv is every line-up of the dump, a shooter a row with its
+  round, class and team;
+- every CSV file has unique captions and no cell a spreadsheet would run;
+- names, dates and points are those of the dump, so a hostile text survives
+  as data.
 Exit 1 with a message per difference."""
-import glob
 import json
 import os
 import re
@@ -60,8 +65,6 @@ def verweise_pruefen(d):
         verweis(m["klasse"], "klassen", f"Mannschaft {m['nr']}")
     for s in d["schuetzen"]:
         verweis(s["verein"], "vereine", f"Schütze {s['nr']}")
-    for e in d["einzelergebnisse"]:
-        verweis(e["schuetze"], "schuetzen", "Einzelergebnis", False)
     for b in d["begegnungen"]:
         verweis(b["klasse"], "klassen", "Begegnung", False)
         verweis(b["heim"], "mannschaften", "Begegnung")
@@ -71,79 +74,104 @@ def verweise_pruefen(d):
     for t in d["tabellen"]:
         verweis(t["klasse"], "klassen", "Tabellenzeile", False)
         verweis(t["mannschaft"], "mannschaften", "Tabellenzeile", False)
-    if {e["schuetze"] for e in d["einzelergebnisse"]} != nummern["schuetzen"]:
-        melden(f"{name}: Schützen ohne Ergebnis oder Ergebnisse ohne Schützen")
+    for s in d["schuetzen"]:
+        if not any(s["ringe"]):
+            melden(f"{name}: Schütze {s['nr']} ohne Ergebnis")
 
 
-def csv_dateien(ordner, muster):
-    """Round number -> rows of the CSV files of a pattern such as einzel_kampf_N."""
-    aus = {}
-    for pfad in glob.glob(os.path.join(ordner, muster.replace("N", "*") + ".csv")):
-        treffer = re.fullmatch(muster.replace("N", r"(\d+)") + r"\.csv", os.path.basename(pfad))
-        if treffer:
-            aus[int(treffer.group(1))] = csv_text_lesen(open(pfad, "rb").read(), pfad)
-    return aus
-
-
-def einzel_pruefen(d, csv_ordner):
-    schuetzen = {s["nr"]: s for s in d["schuetzen"]}
-    dateien = csv_dateien(csv_ordner, "einzel_kampf_N")
-    runden = {e["kampf"] for e in d["einzelergebnisse"]}
-    if runden != set(dateien):
-        melden(f"{d['name']}: Einzelergebnisse der Kämpfe {sorted(runden)}, CSV der Kämpfe {sorted(dateien)}")
-    for kampf, zeilen in dateien.items():
-        kopf = zeilen[0]
-        nr, name, ringe = kopf.index("SNr"), kopf.index("Name"), kopf.index("Ringe")
-        aus_csv = [(z[nr], z[name], z[ringe]) for z in zeilen[1:] if len(z) > ringe and z[nr]]
-        aus_json = [(str(e["schuetze"]), dezimalkomma(schuetzen.get(e["schuetze"], {}).get("name", "?")),
-                     str(e["ringe"])) for e in d["einzelergebnisse"] if e["kampf"] == kampf]
-        if aus_csv != aus_json:
-            melden(f"{d['name']} Kampf {kampf}: Einzel weichen ab\n  CSV  {aus_csv[:3]}\n  JSON {aus_json[:3]}")
-
-
-def mit_klasse(zeilen):
-    """CSV rows below the caption with the class carried down from the first row of its group."""
-    klasse = ""
+def csv_tabelle(csv_ordner, name):
+    """The rows of a tidy CSV file as dicts by caption; its captions unique and
+    no cell one a spreadsheet would take for a formula."""
+    pfad = os.path.join(csv_ordner, name + ".csv")
+    zeilen = csv_text_lesen(open(pfad, "rb").read(), pfad)
+    kopf = zeilen[0]
+    if len(set(kopf)) != len(kopf) or "" in kopf:
+        melden(f"{name}.csv: Spaltennamen nicht eindeutig: {kopf}")
     for z in zeilen[1:]:
-        if z and z[0]:
-            klasse = z[0]
-        yield klasse, z
+        if len(z) != len(kopf):
+            melden(f"{name}.csv: Zeile mit {len(z)} statt {len(kopf)} Feldern: {z}")
+        for zelle in z:
+            if zelle[:1] in ("=", "+", "-", "@", "\t", "\r") and not formate.ist_zahl(zelle.replace(",", ".")):
+                melden(f"{name}.csv: Zelle ohne Schutz vor Formeln: {zelle!r}")
+    return [dict(zip(kopf, z)) for z in zeilen[1:]]
+
+
+def als_csv(text):
+    """A text as the CSV form writes it: a leading formula character guarded."""
+    return "'" + text if text[:1] in ("=", "+", "-", "@", "\t", "\r") and not formate.ist_zahl(text) else text
+
+
+def zahl_oder_leer(wert):
+    return "" if wert is None else str(wert)
+
+
+def schuetzen_pruefen(d, csv_ordner, dump):
+    slot = d["slot"]
+    ergebnisse = erste(dump["schuetz_erg_liste"], "schuetzen_nr")
+    personen = erste(dump["schuetzen_liste"], "schuetzen_nr")
+    erwartet = []
+    for nr in dict.fromkeys(p["schuetzen_nr"] for p in dump["schuetzen_liste"]):
+        ringe = (ergebnisse.get(nr, {}).get("ringe", []) + [[]] * 3)[slot]
+        if nr % 1000 and any(r > 0 for r in ringe):
+            erwartet.append((nr, [r if r > 0 else None for r in (ringe + [0] * 10)[:10]]))
+    if [(s["nr"], s["ringe"]) for s in d["schuetzen"]] != erwartet:
+        melden(f"{d['name']}: Schützen oder Ringe weichen vom Dump ab\n  JSON {[(s['nr'], s['ringe']) for s in d['schuetzen']][:3]}\n  Dump {erwartet[:3]}")
+    if not os.path.isdir(csv_ordner):
+        return
+    vereine = erste(d["vereine"], "nr")
+    zeilen = csv_tabelle(csv_ordner, "schuetzen")
+    if len(zeilen) != len(d["schuetzen"]):
+        melden(f"{d['name']}: {len(zeilen)} Zeilen in schuetzen.csv, {len(d['schuetzen'])} Schützen")
+    for z, s in zip(zeilen, d["schuetzen"]):
+        geschossen = [r for r in s["ringe"] if r is not None]
+        soll = {"Schützen-Nr.": str(s["nr"]), "Name": als_csv(s["name"]), "Vereins-Nr.": str(s["nr"] // 1000),
+                "Verein": als_csv(vereine[s["verein"]]["name"]) if s["verein"] is not None else "",
+                "Jahrgangsklasse": als_csv(s["jahrgangsklasse"]), "Kämpfe": str(len(geschossen)),
+                "Ringe": str(sum(geschossen))}
+        soll.update({f"E{r + 1}": zahl_oder_leer(s["ringe"][r]) for r in range(10)})
+        ist = {k: v for k, v in z.items() if k in soll}
+        if ist != soll or abs(float(z["Schnitt"].replace(",", ".")) - sum(geschossen) / len(geschossen)) > 0.0051:
+            melden(f"{d['name']}: schuetzen.csv {z} statt {soll}")
 
 
 def begegnungen_pruefen(d, csv_ordner):
     klassen = erste(d["klassen"], "nr")
     mannschaften = erste(d["mannschaften"], "nr")
+    if not os.path.isdir(csv_ordner):
+        return
+    zeilen = csv_tabelle(csv_ordner, "begegnungen")
+    runden = {int(z["Kampf"]) for z in zeilen}
+    aus_csv = [tuple(z.values()) for z in zeilen]
 
     def seite(b, wer):
         nr = b[wer]
-        return ("", "") if nr is None else (dezimalkomma(mannschaften[nr]["name"]), str(b[wer + "_ringe"]))
-
-    dateien = csv_dateien(csv_ordner, "ergebnisse_kampf_N")
-    for kampf, zeilen in dateien.items():
-        aus_csv = [(k, z[1], z[2], z[4], z[5]) for k, z in mit_klasse(zeilen)
-                   if len(z) == 6 and any(z[i] for i in (1, 2, 4, 5))]
-        aus_json = [(dezimalkomma(klassen[b["klasse"]]["name"]),) + seite(b, "heim") + seite(b, "gast")
-                    for b in d["begegnungen"] if b["kampf"] == kampf]
-        if aus_csv != aus_json:
-            melden(f"{d['name']} Kampf {kampf}: Begegnungen weichen ab\n  CSV  {aus_csv[:3]}\n  JSON {aus_json[:3]}")
+        return ("",) * 4 if nr is None else (str(nr), als_csv(mannschaften[nr]["name"]), str(b[wer + "_ringe"]),
+                                              str(b[wer + "_punkte"]))
+    aus_json = [(str(b["kampf"]), str(b["klasse"]), als_csv(klassen[b["klasse"]]["name"])) + seite(b, "heim") +
+                seite(b, "gast") for b in d["begegnungen"] if b["kampf"] in runden]
+    if aus_csv != aus_json:
+        melden(f"{d['name']}: Begegnungen weichen ab\n  CSV  {aus_csv[:3]}\n  JSON {aus_json[:3]}")
     for b in d["begegnungen"]:
-        if b["kampf"] not in dateien and (b["heim_ringe"] or b["gast_ringe"]):
+        if b["kampf"] not in runden and (b["heim_ringe"] or b["gast_ringe"]):
             melden(f"{d['name']} Kampf {b['kampf']}: Ringe ohne Mannschaftsergebnisse der Runde")
 
 
 def tabellen_pruefen(d, csv_ordner, seite_pfad):
     klassen = erste(d["klassen"], "nr")
     mannschaften = erste(d["mannschaften"], "nr")
-    zeilen = csv_text_lesen(open(os.path.join(csv_ordner, "tabellen.csv"), "rb").read(), "tabellen.csv")
-    aus_csv = []
-    for k, z in mit_klasse(zeilen):
-        if len(z) == 6 and any(z[1:]):
-            plus, minus = (int(p) for p in z[2].split(":"))
-            aus_csv.append((k, z[1], plus, minus, int(z[3]), int(z[4]), float(z[5].replace(",", "."))))
-    aus_json = [(dezimalkomma(klassen[t["klasse"]]["name"]), dezimalkomma(mannschaften[t["mannschaft"]]["name"]),
-                 t["pluspunkte"], t["minuspunkte"], t["ringe"], t["kaempfe"], t["schnitt"]) for t in d["tabellen"]]
-    if aus_csv != aus_json:
-        melden(f"{d['name']}: Tabellen weichen ab\n  CSV  {aus_csv[:3]}\n  JSON {aus_json[:3]}")
+    vereine = erste(d["vereine"], "nr")
+    if os.path.isdir(csv_ordner):
+        aus_csv = [tuple(z.values()) for z in csv_tabelle(csv_ordner, "tabellen")]
+        aus_json = []
+        for t in d["tabellen"]:
+            m = mannschaften[t["mannschaft"]]
+            aus_json.append((str(t["klasse"]), als_csv(klassen[t["klasse"]]["name"]), str(t["platz"]),
+                             str(t["mannschaft"]), als_csv(m["name"]), str(t["mannschaft"] // 10),
+                             als_csv(vereine[m["verein"]]["name"]) if m["verein"] is not None else "",
+                             str(t["pluspunkte"]), str(t["minuspunkte"]), str(t["ringe"]), str(t["kaempfe"]),
+                             "" if t["schnitt"] is None else dezimalkomma(f"{t['schnitt']:.1f}")))
+        if aus_csv != aus_json:
+            melden(f"{d['name']}: Tabellen weichen ab\n  CSV  {aus_csv[:3]}\n  JSON {aus_json[:3]}")
     spalten, rows = html_tabellen(open(seite_pfad, encoding="utf-8").read())[0]
     platz, name = spalten.index("Platz"), spalten.index("Mannschaft")
     auf_seite = [(int(z[platz]), z[name]) for _, z in rows if z[name]]
@@ -152,6 +180,44 @@ def tabellen_pruefen(d, csv_ordner, seite_pfad):
                 for t in d["tabellen"]]
     if auf_seite != aus_json:
         melden(f"{d['name']}: Plätze weichen von der Seite ab\n  Seite {auf_seite}\n  JSON  {aus_json}")
+
+
+def aufstellungen_pruefen(d, csv_ordner, dump):
+    """Every line-up of the dump: pairings of two teams, round by round and
+    class by class, each side's filled slots."""
+    if not os.path.isdir(csv_ordner):
+        return
+    slot = d["slot"]
+    teams = erste(dump["mannschafts_erg_liste"][slot], "mannschaft_nr")
+    personen = erste(dump["schuetzen_liste"], "schuetzen_nr")
+    ergebnisse = erste(dump["schuetz_erg_liste"], "schuetzen_nr")
+    mannschaften = erste(d["mannschaften"], "nr")
+    erwartet = []
+    for kampf in range(10):
+        for klasse, gegner in zip(dump["msch_klassen_liste"][slot], dump["gegner_liste"][slot]):
+            for heim, gast in gegner["begegnung"][kampf]:
+                if heim <= 10 or gast <= 10:
+                    continue
+                for team in (heim, gast):
+                    if team not in teams:
+                        continue
+                    for position, nr in enumerate(teams[team]["schuetzen_nr"][kampf]):
+                        if nr % 1000 < 1:
+                            continue
+                        erg = ergebnisse.get(nr)
+                        ringe = erg["ringe"][slot][kampf] if erg else 0
+                        erwartet.append((str(kampf + 1), str(klasse["klassen_nr"]),
+                                         als_csv(klasse["klassen_name"].strip(" ")), str(team),
+                                         als_csv(mannschaften[team]["name"]) if team in mannschaften else "",
+                                         str(position + 1), str(nr),
+                                         als_csv(personen[nr]["name"].strip(" ")) if nr in personen else "",
+                                         str(ringe) if ringe > 0 else "",
+                                         "ja" if erg and erg["reserve"][slot][kampf] else ""))
+    aus_csv = [tuple(z.values()) for z in csv_tabelle(csv_ordner, "aufstellungen")]
+    if aus_csv != erwartet:
+        erste_abweichung = next((i for i, (a, b) in enumerate(zip(aus_csv, erwartet)) if a != b), None)
+        melden(f"{d['name']}: aufstellungen.csv weicht vom Dump ab ({len(aus_csv)} statt {len(erwartet)} Zeilen, "
+               f"Zeile {erste_abweichung}: {aus_csv[erste_abweichung:][:1]} statt {erwartet[erste_abweichung:][:1]})")
 
 
 def dump_pruefen(liga, dump):
@@ -185,6 +251,7 @@ def dump_pruefen(liga, dump):
 if __name__ == "__main__":
     json_pfad, schema_pfad, ordner, dump_pfad = sys.argv[1:5]
     liga = json.load(open(json_pfad, encoding="utf-8"))
+    dump = json.load(open(dump_pfad, encoding="utf-8"))
     schema_pruefen(liga, schema_pfad)
     if not formate.fehler:
         for d in liga["disziplinen"]:
@@ -193,8 +260,9 @@ if __name__ == "__main__":
             verweise_pruefen(d)
             if len(formate.fehler) > vorher:
                 continue
-            einzel_pruefen(d, csv_ordner)
+            schuetzen_pruefen(d, csv_ordner, dump)
             begegnungen_pruefen(d, csv_ordner)
             tabellen_pruefen(d, csv_ordner, os.path.join(ordner, d["ordner"], "ergebnisse_tabelle.html"))
-        dump_pruefen(liga, json.load(open(dump_pfad, encoding="utf-8")))
+            aufstellungen_pruefen(d, csv_ordner, dump)
+        dump_pruefen(liga, dump)
     sys.exit(1 if formate.fehler else 0)
