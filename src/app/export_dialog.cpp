@@ -31,7 +31,7 @@ ExportDialog::ExportDialog(QWidget* eltern) : QDialog(eltern) {
 
   auto* formate = new QGroupBox("Zusätzlich zu den Webseiten", this);
   auto* formate_layout = new QVBoxLayout(formate);
-  CheckCsv = new QCheckBox("CSV-Dateien (eine je Ansicht)", formate);
+  CheckCsv = new QCheckBox("CSV-Dateien (Tabellen für Tabellenkalkulationen)", formate);
   CheckCsv->setObjectName("CheckCsv");
   CheckXlsx = new QCheckBox("Arbeitsmappe (XLSX)", formate);
   CheckXlsx->setObjectName("CheckXlsx");

@@ -1,5 +1,5 @@
 // rwk export FILE DIR [--csv] [--xlsx] [--json]: the league's web site, and
-// with the options its views as CSV files, one workbook, one JSON file.
+// with the options its tidy tables as CSV files and one workbook, one JSON file.
 #include <iostream>
 #include <memory>
 
@@ -47,7 +47,7 @@ Ausfuehrung export_einrichten(CLI::App& befehl) {
   befehl.add_option("ORDNER", a->ordner, "Ordner der Webseiten (neu oder ein früherer Export)")
       ->required()
       ->type_name("");
-  befehl.add_flag("--csv", a->optionen.csv, "die Ansichten dazu als CSV-Dateien");
+  befehl.add_flag("--csv", a->optionen.csv, "dazu Tabellen für Tabellenkalkulationen als CSV-Dateien");
   befehl.add_flag("--xlsx", a->optionen.xlsx, "dazu eine XLSX-Arbeitsmappe");
   befehl.add_flag("--json", a->optionen.json, "dazu eine JSON-Datei");
   return [a] { return exportieren(*a); };

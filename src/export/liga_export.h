@@ -2,7 +2,7 @@
 // The league's web site and data files, written from the tabs' own rows:
 // index.html, per named discipline a folder with the five pages under the
 // names of the settings block, aufstellungen.html, vereine/<nr>.html and the
-// results file; with the options the views as CSV and one XLSX, and the
+// results file; with the options tidy tables as CSV and one XLSX, and the
 // league as data in one JSON file (export/liga_daten.h).
 
 #include <functional>
