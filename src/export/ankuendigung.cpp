@@ -37,16 +37,27 @@ std::string tabellenfuehrer(const Tabelle& t) {
   return text;
 }
 
-// The round's three best individual results.
-std::string beste_schuetzen(const Tabelle& t) {
+// The round's three best individual results; `anzahl` says how many were found.
+std::string beste_schuetzen(const Tabelle& t, int& anzahl) {
   const auto name = spalte(t, "Name"), ringe = spalte(t, "Ringe");
   std::string text;
-  int anzahl = 0;
+  anzahl = 0;
   for (const auto& z : t.zeilen) {
     if (z.marke != 0 || zelle(z, name).empty()) continue;
     text += (text.empty() ? "" : "; ") + zelle(z, name) + " " + zelle(z, ringe);
     if (++anzahl == 3) break;
   }
+  return text;
+}
+
+// Only the top of a round's list is read: its first rows are made, and the
+// whole list only when they hold fewer than three named results.
+std::string beste_schuetzen(Zeilenquelle& quelle, int kampf) {
+  constexpr std::size_t anfang = 50;
+  const Tabelle oben = quelle.einzel_anfang(kampf, 0, 1, anfang);
+  int anzahl = 0;
+  std::string text = beste_schuetzen(oben, anzahl);
+  if (anzahl < 3 && oben.zeilen.size() == anfang) text = beste_schuetzen(quelle.einzel(kampf, 0, 1), anzahl);
   return text;
 }
 
@@ -109,7 +120,7 @@ void Ankuendigung::disziplin(const AnkuendigungsDisziplin& dz, Zeilenquelle& que
       e.titel = "Neue Ergebnisse: " + wer + ", Kampf Nr. " + std::to_string(kampf);
       e.verweis = dz.seite;
       e.aktualisiert = rfc3339(jetzt_);
-      const std::string beste = beste_schuetzen(quelle.einzel(kampf, 0, 1));
+      const std::string beste = beste_schuetzen(quelle, kampf);
       if (!fuehrer.empty()) e.text = "Tabellenführer: " + fuehrer + ".";
       if (!beste.empty()) e.text += (e.text.empty() ? "" : " ") + std::string("Beste Einzelergebnisse: ") + beste + ".";
       eintraege_.push_back(std::move(e));

@@ -193,6 +193,7 @@ class Lauf {
   bool erste_disziplin_json_ = true;
   std::vector<Disziplin> disziplinen_;
   std::set<std::string> ordnernamen_;
+  std::map<std::pair<int, std::string>, std::map<std::string, std::string>> ziele_je_tiefe_;
   std::string stand_, bezeichnung_;
   std::string ergebnisbytes_;
   int erledigt_ = 0, gesamt_ = 0;
@@ -270,9 +271,11 @@ Seitenkopf Lauf::kopf(const Disziplin& dz, const std::string& titel, const std::
 void Lauf::seite(const std::string& relativ, const Seitenkopf& k, std::vector<Abschnitt>& abschnitte,
                  const Disziplin& dz, const std::string& tiefe) {
   std::set<std::string> ids;
-  // Team names link to the team's entry on its club's page.
-  std::map<std::string, std::string> ziele;
-  for (const auto& [name, ziel] : dz.mannschaftsziele) ziele.emplace(name, tiefe + ziel);
+  // Team names link to the team's entry on its club's page; the addresses
+  // for a folder depth are made once, not for each of a thousand club pages.
+  auto& ziele = ziele_je_tiefe_[{dz.slot, tiefe}];
+  if (ziele.empty())
+    for (const auto& [name, ziel] : dz.mannschaftsziele) ziele.emplace(name, tiefe + ziel);
   for (auto& a : abschnitte) {
     a.web.mannschaftsziele = &ziele;
     a.web.mannschaftsnummern = &dz.mannschaftsnummern;

@@ -64,6 +64,20 @@ Tabelle Zeilenquelle::einzel(int kampf, int jahrgangsklasse, int mindest) {
                 einzelergebnisse_aufbauen(*verzeichnis_, auswahl_lesen(elemente_.elemente())));
 }
 
+Tabelle Zeilenquelle::einzel_anfang(int kampf, int jahrgangsklasse, int mindest, std::size_t zeilen) {
+  elemente_.ComboBoxKampNrE.item_index_setzen(kampf);
+  elemente_.ComboBoxJKL.item_index_setzen(jahrgangsklasse);
+  elemente_.ComboBoxAnzErg.item_index_setzen(mindest - 1);
+  std::shared_ptr<const Zeilenabruf> abruf;
+  TabInhalt inhalt = einzelergebnisse_abrufen(*verzeichnis_, auswahl_lesen(elemente_.elemente()), abruf);
+  for (std::size_t z = 0; abruf && z < zeilen && z < abruf->anzahl(); ++z) {
+    TabZeile zeile;
+    abruf->zeile(z, zeile.texte, zeile.zeilenmarke);
+    inhalt.zeilen.push_back(std::move(zeile));
+  }
+  return zeigen(elemente_.ListView3, std::move(inhalt));
+}
+
 Tabelle Zeilenquelle::vereine(int verein, int filter) {
   elemente_.ComboBoxVereine.item_index_setzen(verein);
   elemente_.ComboBoxVrEa.item_index_setzen(filter);

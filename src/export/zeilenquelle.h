@@ -30,6 +30,8 @@ class Zeilenquelle {
   Tabelle aufstellungen(int kampf, int klasse);
   // kampf 0: by ring average; jahrgangsklasse 0 all; mindest 1 to 10.
   Tabelle einzel(int kampf, int jahrgangsklasse, int mindest);
+  // The same view's first `zeilen` rows only, the others never made.
+  Tabelle einzel_anfang(int kampf, int jahrgangsklasse, int mindest, std::size_t zeilen);
   // verein: entry of the club list, from 0; filter 0 to 5.
   Tabelle vereine(int verein, int filter);
 
