@@ -25,7 +25,7 @@ TabInhalt vereinszeilen(const TavWinDaten& daten, const TabAuswahl& auswahl,
     const std::vector<const tav_win_schuetz_erg*>& ergebnisse = eintrag.ergebnisse;
     const int32_t nr = schuetze->schuetzen_nr;  // packed fields are copied, never bound
     const auto kopf = [&] {
-      return std::vector<std::string>{formatiert("%ld", static_cast<long>(nr)), feld_utf8(schuetze->name),
+      return std::vector<std::string>{std::to_string(nr), feld_utf8(schuetze->name),
                                       jahrgangsklasse_text(daten.kopfdaten, schuetze->jahrgangsklasse)};
     };
     if (sicht != sicht_mannschaftswechsel) {
