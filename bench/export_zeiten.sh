@@ -48,5 +48,10 @@ for name in html alle; do
     "$(awk -v g="$(groesse "$tmp/$name")" -v d="$datei" 'BEGIN { print g / d }')" \
     "$(find "$tmp/$name" -name '*.html' -printf '%s\n' | sort -n | tail -1)"
 done
+# Where the bytes of the site with every format go.
+find "$tmp/alle" -type f -printf '%s %f\n' | awk '
+  { art = $2 ~ /\.html$/ ? "pages" : $2 ~ /\.csv$/ ? "csv" : $2 ~ /\.xlsx$/ ? "xlsx" : $2 ~ /\.json$/ ? "json" : \
+          $2 ~ /\.lgd$/ ? "results file" : "other"; s[art] += $1; n[art]++ }
+  END { for (a in s) printf "  %-12s %11d bytes in %5d files\n", a, s[a], n[a] }' | sort -k2 -nr
 awk -v h="$html" -v hk="$html_kopie" -v a="$alle" -v ak="$alle_kopie" \
   'BEGIN { printf "export / cp -r of its output (wall): pages alone %.1f, every format %.1f\n", h / hk, a / ak }'
