@@ -115,6 +115,8 @@ std::string spaltenregel(char art, std::string_view zellen, std::string_view dek
 // number (right-aligned, tabular figures), tN a text that wraps, sN gives way
 // on a phone (below 40em), bN below a tablet's width (56em: single rounds),
 // so the name and result stay in view; printed, every column shows again.
+// A course chart is drawn by the rules of svg.verlauf: the places' grid (g),
+// their labels (l) and the rounds' (k), the line and its dots (p).
 const char* const stil_anfang = R"(html { -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }
 body { font-family: "Liberation Sans", Arial, Helvetica, sans-serif; color: #000; background: #fff;
   margin: 0 auto; max-width: 72em; padding: 0.5em 0.75em; line-height: 1.35; overflow-wrap: anywhere; }
@@ -138,6 +140,12 @@ tbody + tbody tr:first-child td, tr.neu td { border-top: 1px solid #808080; }
 :target { outline: 2px solid #0645ad; }
 p.hinweis { display: none; font-size: 0.85em; margin: -0.5em 0 0.8em; color: #404040; }
 svg.verlauf { display: block; width: 100%; max-width: 32em; height: auto; }
+svg.verlauf text { font-size: 11px; font-family: "Liberation Sans", Arial, sans-serif; fill: #404040; }
+svg.verlauf .l { text-anchor: end; }
+svg.verlauf .k { text-anchor: middle; }
+svg.verlauf .g { fill: none; stroke: #c0c0c0; stroke-width: 1; }
+svg.verlauf polyline { fill: none; stroke: #0645ad; stroke-width: 2; }
+svg.verlauf .p { fill: none; stroke: #0645ad; stroke-width: 7; stroke-linecap: round; }
 footer { margin-top: 1.5em; border-top: 1px solid #808080; font-size: 0.9em; }
 )";
 
