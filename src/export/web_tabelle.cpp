@@ -225,7 +225,7 @@ void tabellenkopf_anhaengen(std::string& aus, const Tabellenform& form) {
   aus += klassen.empty() ? "<table>" : "<table class=\"" + klassen + "\">";
   aus += "\n<thead>\n<tr>";
   for (const auto& s : form.spalten) {
-    aus += "<th scope=\"col\">";
+    aus += "<th>";
     // "Heimmannschaft" and "Ringschnitt" may break inside on a narrow screen.
     const std::string_view titel = s.titel;
     std::size_t fuge = 0;
@@ -234,7 +234,7 @@ void tabellenkopf_anhaengen(std::string& aus, const Tabellenform& form) {
     xml_text_anhaengen(aus, titel.substr(0, fuge));
     if (fuge > 0) aus += "<wbr>";
     xml_text_anhaengen(aus, titel.substr(fuge));
-    if (form.plaetze_zaehlen && &s == &form.spalten.front()) aus += "<th scope=\"col\">Platz";
+    if (form.plaetze_zaehlen && &s == &form.spalten.front()) aus += "<th>Platz";
   }
   aus += "\n</thead>\n";
 }

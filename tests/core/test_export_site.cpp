@@ -296,7 +296,7 @@ TEST_F(ExportSite, SpaltenartenDerTabellenInDerStilvorlage) {
   for (const auto& e : fs::recursive_directory_iterator(ziel)) {
     if (e.path().extension() != ".html") continue;
     const std::string seite = lesen(e.path());
-    for (const char* alt : {"<td ", "<th class", "</td>", "</th>", "</tr>"})
+    for (const char* alt : {"<td ", "<th ", "</td>", "</th>", "</tr>"})
       EXPECT_EQ(seite.find(alt), std::string::npos) << alt << " in " << e.path();
     for (std::size_t i = seite.find("<table"); i != std::string::npos; i = seite.find("<table", i + 1)) {
       ++tabellen;

@@ -47,7 +47,7 @@ TEST(WebSeiten, OhneTrennerUndLeereSpalten) {
   EXPECT_THAT(html, Not(HasSubstr("---")));
   // Five captions left: the dashes and the column empty in every row are gone.
   std::size_t koepfe = 0;
-  for (std::size_t i = html.find("<th "); i != std::string::npos; i = html.find("<th ", i + 1)) ++koepfe;
+  for (std::size_t i = html.find("<th>"); i != std::string::npos; i = html.find("<th>", i + 1)) ++koepfe;
   EXPECT_EQ(koepfe, 5u);
   std::size_t zeilen = 0;
   for (std::size_t i = html.find("<tr"); i != std::string::npos; i = html.find("<tr", i + 1)) ++zeilen;
@@ -56,7 +56,7 @@ TEST(WebSeiten, OhneTrennerUndLeereSpalten) {
   // text and the rings as numbers by their places among the five; the cells
   // and rows end where the next begin.
   EXPECT_THAT(html, HasSubstr("<table class=\"t2 z3 t4 z5\">\n"));
-  EXPECT_THAT(html, HasSubstr("<th scope=\"col\">Ringe<th scope=\"col\">Gast<wbr>mannschaft<th scope=\"col\">Ringe\n"));
+  EXPECT_THAT(html, HasSubstr("<th>Ringe<th>Gast<wbr>mannschaft<th>Ringe\n"));
   EXPECT_THAT(html, HasSubstr("<tbody id=\"klasse-a\">\n<tr><td>A<td>SV Tell I<td>1474<td>BSV II<td>1497\n</tbody>"));
   EXPECT_THAT(html, HasSubstr("<tbody id=\"klasse-b\">\n<tr class=\"neu\"><td>B<td>SSV I<td>1425<td>KKS I<td>1402\n"));
   EXPECT_THAT(html, Not(HasSubstr("</td>")));
@@ -78,7 +78,7 @@ TEST(WebSeiten, PlatzMitGleichstandUndIds) {
               {0, {"", "103002", "Kühn, <Annika>", "SG", "Damenklasse", "  380", ""}},
               {0, {"4", "103002", "Doppelt", "SG", "Damenklasse", "  378", ""}}};
   const std::string html = web(t);
-  EXPECT_THAT(html, HasSubstr("<tr><th scope=\"col\">Platz<th scope=\"col\">SNr<th scope=\"col\">Name"));
+  EXPECT_THAT(html, HasSubstr("<tr><th>Platz<th>SNr<th>Name"));
   // The tie shows the same place; the number, club and age class give way on phones.
   EXPECT_THAT(html, HasSubstr("<table class=\"z1 z2 s2 t3 s4 s5 z6\">"));
   EXPECT_THAT(html,
@@ -110,7 +110,7 @@ TEST(WebSeiten, PlaetzeJeKlasse) {
               {0, {"", "Drei", "2 : 2", "880"}},  {0, {"", "Vier", "2 : 2", "870"}},
               {1, {"", "", "", ""}},               {0, {"B", "Fuenf", "0 : 0", "0"}}};
   const std::string html = web(t);
-  EXPECT_THAT(html, HasSubstr("<th scope=\"col\">Klasse<th scope=\"col\">Platz<th scope=\"col\">Mannschaft"));
+  EXPECT_THAT(html, HasSubstr("<th>Klasse<th>Platz<th>Mannschaft"));
   for (const char* zeile : {"<tr><td>A<td>1<td>Eins<td>", "<tr><td><td>2<td>Zwei<td>", "<tr><td><td>2<td>Drei<td>",
                             "<tr><td><td>4<td>Vier<td>", "<tr class=\"neu\"><td>B<td>1<td>Fuenf<td>"})
     EXPECT_THAT(html, HasSubstr(zeile)) << zeile;
@@ -157,7 +157,7 @@ TEST(WebSeiten, SpaltenartenAmTisch) {
     EXPECT_TRUE(html.starts_with(tisch + "\n<thead>\n")) << html.substr(0, 160);
     // Every position named has a rule: no table is wider than the style sheet knows.
     std::size_t spalten = 0;
-    for (std::size_t i = html.find("<th "); i != std::string::npos; i = html.find("<th ", i + 1)) ++spalten;
+    for (std::size_t i = html.find("<th>"); i != std::string::npos; i = html.find("<th>", i + 1)) ++spalten;
     EXPECT_LE(spalten, static_cast<std::size_t>(web_spalten_hoechstens)) << f.klassen;
   }
 }
