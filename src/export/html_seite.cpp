@@ -95,11 +95,29 @@ std::string seiten_ende(const Seitenkopf& kopf) {
   return aus;
 }
 
+namespace {
+
+// The rule of every column of one kind, at every position a table can have:
+// "table.z3 tr>:nth-child(3)" for a number in the third column.
+std::string spaltenregel(char art, std::string_view zellen, std::string_view deklarationen) {
+  std::string regel;
+  for (int position = 1; position <= web_spalten_hoechstens; ++position) {
+    const std::string n = std::to_string(position);
+    regel += (position == 1 ? "" : ",\n") + std::string("table.") + art + n + " " + std::string(zellen) +
+             ":nth-child(" + n + ")";
+  }
+  return regel + " { " + std::string(deklarationen) + " }\n";
+}
+
 // Row shades as in the window: odd rows RGB(224, 224, 224), even ones
 // RGB(240, 240, 240). The head stays in view while the table scrolls in its
-// box; on narrow screens the columns marked n1 (numbers, age class), below a
-// tablet's width those marked n2 (single rounds) give way to the name and result.
-const char* const stilvorlage_css = R"(html { -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }
+// box. Each table names its columns' kinds by position in its class: zN a
+// number (right-aligned, tabular figures), tN a text that wraps, sN gives way
+// on a phone (below 40em), bN below a tablet's width (56em: single rounds),
+// so the name and result stay in view; printed, every column shows again.
+// A course chart is drawn by the rules of svg.verlauf: the places' grid (g),
+// their labels (l) and the rounds' (k), the line and its dots (p).
+const char* const stil_anfang = R"(html { -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }
 body { font-family: "Liberation Sans", Arial, Helvetica, sans-serif; color: #000; background: #fff;
   margin: 0 auto; max-width: 72em; padding: 0.5em 0.75em; line-height: 1.35; overflow-wrap: anywhere; }
 h1 { font-size: 1.35em; margin: 0.2em 0 0.4em; }
@@ -113,23 +131,30 @@ nav a[aria-current="page"] { color: #000; font-weight: bold; text-decoration: no
 table { border-collapse: separate; border-spacing: 0; font-size: 0.9em; }
 th, td { padding: 0.2em 0.5em; text-align: left; white-space: nowrap; overflow-wrap: normal; }
 thead th { position: sticky; top: 0; z-index: 1; background: #fff; border-bottom: 1px solid #808080; }
-.z { text-align: right; font-variant-numeric: tabular-nums; }
-.t { white-space: normal; }
-td.t { min-width: 6em; }
-tbody tr:nth-child(odd) { background: #e0e0e0; }
+)";
+
+const char* const stil_mitte = R"(tbody tr:nth-child(odd) { background: #e0e0e0; }
 tbody tr:nth-child(even) { background: #f0f0f0; }
 tbody + tbody tr:first-child td, tr.neu td { border-top: 1px solid #808080; }
 .aufstellung tbody tr.marke { font-weight: bold; }
 :target { outline: 2px solid #0645ad; }
 p.hinweis { display: none; font-size: 0.85em; margin: -0.5em 0 0.8em; color: #404040; }
 svg.verlauf { display: block; width: 100%; max-width: 32em; height: auto; }
+svg.verlauf text { font-size: 11px; font-family: "Liberation Sans", Arial, sans-serif; fill: #404040; }
+svg.verlauf .l { text-anchor: end; }
+svg.verlauf .k { text-anchor: middle; }
+svg.verlauf .g { fill: none; stroke: #c0c0c0; stroke-width: 1; }
+svg.verlauf polyline { fill: none; stroke: #0645ad; stroke-width: 2; }
+svg.verlauf .p { fill: none; stroke: #0645ad; stroke-width: 7; stroke-linecap: round; }
 footer { margin-top: 1.5em; border-top: 1px solid #808080; font-size: 0.9em; }
-@media (max-width: 56em) { .n2 { display: none; } p.hinweis { display: block; } }
-@media (max-width: 40em) { .n1 { display: none; } body { padding: 0.5em 0.4em; } th, td { padding: 0.2em 0.3em; } }
-@media print {
+)";
+
+// Printed, a column shows again: "table[class] tr>:nth-child(n)" is as
+// specific as the rules that hide one and comes after them.
+const char* const stil_druck = R"(@media print {
   nav, p.liga a { color: #000; text-decoration: none; }
   nav, p.hinweis { display: none; }
-  .n1, .n2 { display: table-cell; }
+  table[class] tr>:nth-child(n) { display: table-cell; }
   body { max-width: none; padding: 0; font-size: 10pt; }
   .tabelle { overflow: visible; max-height: none; }
   thead th { position: static; }
@@ -138,3 +163,19 @@ footer { margin-top: 1.5em; border-top: 1px solid #808080; font-size: 0.9em; }
   tbody tr:nth-child(odd), tbody tr:nth-child(even) { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
 }
 )";
+
+}  // namespace
+
+std::string stilvorlage_css() {
+  std::string css = stil_anfang;
+  css += spaltenregel(web_spalte_zahl, "tr>", "text-align: right; font-variant-numeric: tabular-nums;");
+  css += spaltenregel(web_spalte_text, "tr>", "white-space: normal;");
+  css += spaltenregel(web_spalte_text, "td", "min-width: 6em;");
+  css += stil_mitte;
+  css += "@media (max-width: 56em) {\n" + spaltenregel(web_spalte_breit, "tr>", "display: none;") +
+         "p.hinweis { display: block; }\n}\n";
+  css += "@media (max-width: 40em) {\n" + spaltenregel(web_spalte_schmal, "tr>", "display: none;") +
+         "body { padding: 0.5em 0.4em; }\nth, td { padding: 0.2em 0.3em; }\n}\n";
+  css += stil_druck;
+  return css;
+}

@@ -57,4 +57,4 @@ void abschnitt_html_anhaengen(std::string& aus, const Abschnitt& abschnitt, std:
 std::string kontakt_html(const Kontakt& kontakt);
 
 // The style sheet every page links: readable on a phone, clean when printed.
-extern const char* const stilvorlage_css;
+std::string stilvorlage_css();

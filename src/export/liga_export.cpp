@@ -584,7 +584,7 @@ void Lauf::startseite() {
             "\">Termine (Kalender)</a></li>\n</ul>\n</section>\n";
   html += seiten_ende(k);
   ordner_.schreiben("index.html", html);
-  ordner_.schreiben("stil.css", stilvorlage_css);
+  ordner_.schreiben("stil.css", stilvorlage_css());
   ++seiten;
   schritt();
 }

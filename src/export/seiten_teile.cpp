@@ -4,11 +4,13 @@
 
 namespace {
 
+// About the HTML of a table: a row with its id, a cell without an end tag
+// with room for a link's address or escaped characters.
 std::size_t geschaetzt(const Tabelle& t) {
   std::size_t n = 64;
   for (const auto& zeile : t.zeilen) {
     n += 24;
-    for (const auto& zelle : zeile.zellen) n += zelle.size() + 24;
+    for (const auto& zelle : zeile.zellen) n += zelle.size() + 8;
   }
   return n;
 }

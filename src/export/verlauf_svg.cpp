@@ -28,33 +28,30 @@ std::string verlauf_svg(const MannschaftsVerlauf& v) {
   std::string titel = v.name + ": Platz in der Klasse " + v.klasse + " nach jedem Kampf";
   for (const auto& r : v.runden)
     if (r.platz) titel += ", " + std::to_string(r.kampf) + ". Kampf Platz " + std::to_string(*r.platz);
-  std::string aus = "<svg class=\"verlauf\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
-                    std::to_string(breite) + " " + std::to_string(hoehe) + "\" role=\"img\"><title>" +
-                    html_maskiert(titel) + "</title>\n";
+  // The look is the style sheet's (svg.verlauf): here only what differs from chart to chart.
+  std::string aus = "<svg class=\"verlauf\" viewBox=\"0 0 " + std::to_string(breite) + " " + std::to_string(hoehe) +
+                    "\" role=\"img\"><title>" + html_maskiert(titel) + "</title>\n";
   // The places as lines across, labelled on the left; the rounds below.
-  aus += "<g stroke=\"#c0c0c0\" stroke-width=\"1\">";
+  aus += "<path class=\"g\" d=\"";
   for (int p = 1; p <= plaetze; ++p)
-    aus += "<line x1=\"" + std::to_string(rand_links) + "\" y1=\"" + std::to_string(y(p)) + "\" x2=\"" +
-           std::to_string(breite - rand_rechts) + "\" y2=\"" + std::to_string(y(p)) + "\"/>";
-  aus += "</g>\n<g font-size=\"11\" font-family=\"Liberation Sans, Arial, sans-serif\" fill=\"#404040\">";
+    aus += "M" + std::to_string(rand_links) + " " + std::to_string(y(p)) + "H" + std::to_string(breite - rand_rechts);
+  aus += "\"/>\n<g class=\"l\">";
   for (int p = 1; p <= plaetze; ++p)
-    aus += "<text x=\"" + std::to_string(rand_links - 6) + "\" y=\"" + std::to_string(y(p) + 4) +
-           "\" text-anchor=\"end\">" + std::to_string(p) + "</text>";
+    aus += "<text x=\"" + std::to_string(rand_links - 6) + "\" y=\"" + std::to_string(y(p) + 4) + "\">" +
+           std::to_string(p) + "</text>";
+  aus += "</g>\n<g class=\"k\">";
   for (const auto& r : v.runden)
-    aus += "<text x=\"" + std::to_string(x(r.kampf)) + "\" y=\"" + std::to_string(hoehe - 6) +
-           "\" text-anchor=\"middle\">K" + std::to_string(r.kampf) + "</text>";
-  aus += "</g>\n<polyline fill=\"none\" stroke=\"#0645ad\" stroke-width=\"2\" points=\"";
-  bool erster = true;
+    aus += "<text x=\"" + std::to_string(x(r.kampf)) + "\" y=\"" + std::to_string(hoehe - 6) + "\">K" +
+           std::to_string(r.kampf) + "</text>";
+  // The line through the places, a dot on each: a path of points, each
+  // drawn as a round end of the stroke.
+  std::string linie, punkte;
   for (const auto& r : v.runden)
     if (r.platz) {
-      aus += (erster ? "" : " ") + std::to_string(x(r.kampf)) + "," + std::to_string(y(*r.platz));
-      erster = false;
+      const std::string px = std::to_string(x(r.kampf)), py = std::to_string(y(*r.platz));
+      linie += (linie.empty() ? "" : " ") + px + "," + py;
+      punkte += "M" + px + " " + py + "h0";
     }
-  aus += "\"/>\n<g fill=\"#0645ad\">";
-  for (const auto& r : v.runden)
-    if (r.platz)
-      aus += "<circle cx=\"" + std::to_string(x(r.kampf)) + "\" cy=\"" + std::to_string(y(*r.platz)) +
-             "\" r=\"3.5\"/>";
-  aus += "</g>\n</svg>\n";
+  aus += "</g>\n<polyline points=\"" + linie + "\"/>\n<path class=\"p\" d=\"" + punkte + "\"/>\n</svg>\n";
   return aus;
 }

@@ -7,5 +7,6 @@
 #include "verlauf/verlauf.h"
 
 // One <svg> element (class "verlauf"), described for screen readers by its
-// title; empty when the team has no place after any round.
+// title, drawn in the look of the style sheet's svg.verlauf rules; empty when
+// the team has no place after any round.
 std::string verlauf_svg(const MannschaftsVerlauf& verlauf);

@@ -68,12 +68,18 @@ Spalte spalte_deuten(std::size_t index, std::string_view titel) {
   return s;
 }
 
-const char* klassen_der_spalte(const Spalte& s) {
-  static const char* const klassen[2][3] = {{"", " class=\"n1\"", " class=\"n2\""},
-                                            {" class=\"z\"", " class=\"z n1\"", " class=\"z n2\""}};
-  if (s.rolle == Rolle::name || s.rolle == Rolle::mannschaft)
-    return s.rang == 0 ? " class=\"t\"" : s.rang == 1 ? " class=\"t n1\"" : " class=\"t n2\"";
-  return klassen[s.zahl ? 1 : 0][s.rang];
+// The kinds of one column as the table's class names them, with its
+// position from 1: names wrap, numbers align; rank 1 and 2 give way.
+void spaltenart_anhaengen(std::string& klassen, const Spalte& s, int position) {
+  const auto nennen = [&](char art) {
+    if (!klassen.empty()) klassen += ' ';
+    klassen += art;
+    klassen += std::to_string(position);
+  };
+  if (s.rolle == Rolle::name || s.rolle == Rolle::mannschaft) nennen(web_spalte_text);
+  else if (s.zahl) nennen(web_spalte_zahl);
+  if (s.rang == 1) nennen(web_spalte_schmal);
+  if (s.rang == 2) nennen(web_spalte_breit);
 }
 
 void id_setzen(std::string& aus, const std::string& id, std::set<std::string>& ids) {
@@ -199,12 +205,27 @@ void gruppen_und_plaetze_bestimmen(Tabellenform& form) {
   form.plaetze_zaehlen = plaetze_zaehlen && mit_punkten;
 }
 
-void tabellenkopf_anhaengen(std::string& aus, const Tabellenform& form) {
-  aus += "<table>\n<thead>\n<tr>";
+// The columns' kinds go once on the table, by position (the style sheet
+// has the rules), so no cell repeats them.
+std::string spaltenklassen(const Tabellenform& form) {
+  std::string klassen;
+  int position = 0;
   for (const auto& s : form.spalten) {
-    aus += "<th";
-    aus += klassen_der_spalte(s);
-    aus += " scope=\"col\">";
+    spaltenart_anhaengen(klassen, s, ++position);
+    if (form.plaetze_zaehlen && &s == &form.spalten.front())
+      spaltenart_anhaengen(klassen, Spalte{.rolle = Rolle::platz, .zahl = true}, ++position);
+  }
+  return klassen;
+}
+
+// Cells and rows end where the next begins (HTML needs no end tag there);
+// a row's line break counts as space at the end of its last cell.
+void tabellenkopf_anhaengen(std::string& aus, const Tabellenform& form) {
+  const std::string klassen = spaltenklassen(form);
+  aus += klassen.empty() ? "<table>" : "<table class=\"" + klassen + "\">";
+  aus += "\n<thead>\n<tr>";
+  for (const auto& s : form.spalten) {
+    aus += "<th>";
     // "Heimmannschaft" and "Ringschnitt" may break inside on a narrow screen.
     const std::string_view titel = s.titel;
     std::size_t fuge = 0;
@@ -213,10 +234,9 @@ void tabellenkopf_anhaengen(std::string& aus, const Tabellenform& form) {
     xml_text_anhaengen(aus, titel.substr(0, fuge));
     if (fuge > 0) aus += "<wbr>";
     xml_text_anhaengen(aus, titel.substr(fuge));
-    aus += "</th>";
-    if (form.plaetze_zaehlen && &s == &form.spalten.front()) aus += "<th class=\"z\" scope=\"col\">Platz</th>";
+    if (form.plaetze_zaehlen && &s == &form.spalten.front()) aus += "<th>Platz";
   }
-  aus += "</tr>\n</thead>\n";
+  aus += "\n</thead>\n";
 }
 
 // Without a class in the first row, the rows up to the first class have a body without an id.
@@ -261,9 +281,7 @@ void klassenplatz_zaehlen(const Tabellenform& form, const Tabelle::Zeile& zeile,
 void zelle_anhaengen(std::string& aus, const Spalte& s, const Tabelle::Zeile& zeile,
                      const WebTabellenOptionen& optionen, Platzfolge& folge) {
   std::string_view zelle = zelle_an(zeile, s);
-  aus += "<td";
-  aus += klassen_der_spalte(s);
-  aus += '>';
+  aus += "<td>";
   if (s.rolle == Rolle::platz) {
     // An empty place below a ranked row is a tie: the same place again.
     if (!zelle.empty()) folge.platz.assign(zelle);
@@ -279,7 +297,6 @@ void zelle_anhaengen(std::string& aus, const Spalte& s, const Tabelle::Zeile& ze
   } else {
     xml_text_anhaengen(aus, zelle);
   }
-  aus += "</td>";
 }
 
 void zeile_anhaengen(std::string& aus, const Tabellenform& form, std::size_t z, const WebTabellenOptionen& optionen,
@@ -296,9 +313,9 @@ void zeile_anhaengen(std::string& aus, const Tabellenform& form, std::size_t z, 
   for (const auto& s : form.spalten) {
     zelle_anhaengen(aus, s, zeile, optionen, folge);
     if (form.plaetze_zaehlen && &s == &form.spalten.front())
-      aus += "<td class=\"z\">" + std::to_string(folge.klassenplatz) + "</td>";
+      aus += "<td>" + std::to_string(folge.klassenplatz);
   }
-  aus += "</tr>\n";
+  aus += '\n';
 }
 
 }  // namespace

@@ -24,6 +24,15 @@ struct WebTabellenOptionen {
   bool runden_sind_ergebnis = false;
 };
 
+// A table names the kind of each column in its class, by the letter and
+// the column's position from 1 ("z6 t3 s2 b8"), so the cells carry no class:
+// a number (right-aligned, figures of equal width), a text that may wrap,
+// a column that gives way on a phone, one shown only from a tablet's width.
+inline constexpr char web_spalte_zahl = 'z', web_spalte_text = 't', web_spalte_schmal = 's', web_spalte_breit = 'b';
+// No table of the site is wider: the individuals by average with every round
+// have 17 columns. The style sheet has the rules up to here.
+inline constexpr int web_spalten_hoechstens = 24;
+
 // Appends one <table>; `ids` holds the ids already given on the page, an id
 // that would repeat is left out. True when some column hides on narrow screens.
 bool web_tabelle_anhaengen(std::string& aus, const Tabelle& t, const WebTabellenOptionen& optionen,

@@ -234,7 +234,7 @@ TEST_F(ExportSite, AufstellungenJedesKampfesMitPaarungen) {
   for (const int kampf : {7, 8, 9, 10})
     EXPECT_EQ(seite.find("<p>Kampf Nr. " + std::to_string(kampf) + " am "), std::string::npos) << kampf;
   // The line-up set for round 5 shows there, between round 5 and round 6.
-  const std::size_t im_kampf_5 = seite.find(">" + name + "</td>", stellen[4]);
+  const std::size_t im_kampf_5 = seite.find("<td>" + name + "<td>", stellen[4]);
   ASSERT_NE(im_kampf_5, std::string::npos);
   EXPECT_LT(im_kampf_5, stellen[5]);
 }
@@ -255,10 +255,10 @@ TEST_F(ExportSite, GrosseSeitenInTeilen) {
   };
   const fs::path ganz = wurzel_ / "ganz", geteilt = wurzel_ / "geteilt";
   ASSERT_EQ(liga_exportieren(tav_win_daten, ganz.string(), {}).status, ExportStatus::fertig);
-  ASSERT_EQ(liga_exportieren(tav_win_daten, geteilt.string(), {.seitengrenze = 12000}).status, ExportStatus::fertig);
+  ASSERT_EQ(liga_exportieren(tav_win_daten, geteilt.string(), {.seitengrenze = 5000}).status, ExportStatus::fertig);
   for (const auto& e : fs::recursive_directory_iterator(geteilt))
     if (e.path().extension() == ".html") {
-      EXPECT_LE(fs::file_size(e.path()), 12000u) << e.path();
+      EXPECT_LE(fs::file_size(e.path()), 5000u) << e.path();
     }
   const fs::path lg = geteilt / "luftgewehr";
   ASSERT_TRUE(fs::exists(lg / "aufstellungen_2.html"));
@@ -281,6 +281,39 @@ TEST_F(ExportSite, GrosseSeitenInTeilen) {
     const std::string seite = lesen(ganz / "luftgewehr" / (std::string(stamm) + ".html"));
     for (std::size_t i = seite.find("<thead>"); i != std::string::npos; i = seite.find("<thead>", i + 1)) ++koepfe_ganz;
     EXPECT_EQ(zeilen(lg, stamm) - koepfe, zeilen(ganz / "luftgewehr", stamm) - koepfe_ganz) << stamm;
+  }
+}
+
+// Every kind a table of the site names by position has its rule in the
+// site's style sheet, and no cell repeats it.
+TEST_F(ExportSite, SpaltenartenDerTabellenInDerStilvorlage) {
+  tav_win_daten = liga_runden::demo_liga();
+  const fs::path ziel = wurzel_ / "site";
+  ASSERT_EQ(liga_exportieren(tav_win_daten, ziel.string(), {}).status, ExportStatus::fertig);
+  const std::string css = lesen(ziel / "stil.css");
+  std::set<std::string> arten;
+  std::size_t tabellen = 0;
+  for (const auto& e : fs::recursive_directory_iterator(ziel)) {
+    if (e.path().extension() != ".html") continue;
+    const std::string seite = lesen(e.path());
+    for (const char* alt : {"<td ", "<th ", "</td>", "</th>", "</tr>"})
+      EXPECT_EQ(seite.find(alt), std::string::npos) << alt << " in " << e.path();
+    for (std::size_t i = seite.find("<table"); i != std::string::npos; i = seite.find("<table", i + 1)) {
+      ++tabellen;
+      const std::size_t ende = seite.find('>', i);
+      const std::string tag = seite.substr(i, ende - i);
+      if (tag == "<table") continue;
+      ASSERT_TRUE(tag.starts_with("<table class=\"")) << tag;
+      std::istringstream klassen(tag.substr(14, tag.size() - 15));
+      for (std::string art; klassen >> art;) arten.insert(art);
+    }
+  }
+  EXPECT_GT(tabellen, 20u);
+  // Numbers, texts, both hidden kinds, and columns up to the individuals' rounds.
+  for (const char* art : {"z1", "t3", "s2", "b8", "z11"}) EXPECT_EQ(arten.count(art), 1u) << art;
+  for (const std::string& art : arten) {
+    const std::string n = art.substr(1);
+    EXPECT_NE(css.find("table." + art + " tr>:nth-child(" + n + ")"), std::string::npos) << art;
   }
 }
 

@@ -47,16 +47,22 @@ TEST(WebSeiten, OhneTrennerUndLeereSpalten) {
   EXPECT_THAT(html, Not(HasSubstr("---")));
   // Five captions left: the dashes and the column empty in every row are gone.
   std::size_t koepfe = 0;
-  for (std::size_t i = html.find("<th "); i != std::string::npos; i = html.find("<th ", i + 1)) ++koepfe;
+  for (std::size_t i = html.find("<th>"); i != std::string::npos; i = html.find("<th>", i + 1)) ++koepfe;
   EXPECT_EQ(koepfe, 5u);
   std::size_t zeilen = 0;
   for (std::size_t i = html.find("<tr"); i != std::string::npos; i = html.find("<tr", i + 1)) ++zeilen;
   EXPECT_EQ(zeilen, 3u);  // the head and two rows
-  // The class opens a body with an id; the rings are numbers.
-  EXPECT_THAT(html, HasSubstr("<tbody id=\"klasse-a\">"));
-  EXPECT_THAT(html, HasSubstr("<tbody id=\"klasse-b\">"));
-  EXPECT_THAT(html, HasSubstr("<th class=\"z\" scope=\"col\">Ringe</th>"));
-  EXPECT_THAT(html, HasSubstr("<td class=\"z\">1474</td>"));
+  // The class opens a body with an id; the table names the team columns as
+  // text and the rings as numbers by their places among the five; the cells
+  // and rows end where the next begin.
+  EXPECT_THAT(html, HasSubstr("<table class=\"t2 z3 t4 z5\">\n"));
+  EXPECT_THAT(html, HasSubstr("<th>Ringe<th>Gast<wbr>mannschaft<th>Ringe\n"));
+  EXPECT_THAT(html, HasSubstr("<tbody id=\"klasse-a\">\n<tr><td>A<td>SV Tell I<td>1474<td>BSV II<td>1497\n</tbody>"));
+  EXPECT_THAT(html, HasSubstr("<tbody id=\"klasse-b\">\n<tr class=\"neu\"><td>B<td>SSV I<td>1425<td>KKS I<td>1402\n"));
+  EXPECT_THAT(html, Not(HasSubstr("</td>")));
+  EXPECT_THAT(html, Not(HasSubstr("</th>")));
+  EXPECT_THAT(html, Not(HasSubstr("</tr>")));
+  EXPECT_THAT(html, Not(HasSubstr("<td ")));
   // A round without pairings yet: the captions stay, the separator does not.
   Tabelle leer;
   leer.spalten = {"Heimmannschaft", "-----", "Gastmannschaft"};
@@ -72,13 +78,13 @@ TEST(WebSeiten, PlatzMitGleichstandUndIds) {
               {0, {"", "103002", "Kühn, <Annika>", "SG", "Damenklasse", "  380", ""}},
               {0, {"4", "103002", "Doppelt", "SG", "Damenklasse", "  378", ""}}};
   const std::string html = web(t);
-  EXPECT_THAT(html, HasSubstr("<th class=\"z\" scope=\"col\">Platz</th>"));
-  // The tie shows the same place; the numbers and age class give way on phones.
-  EXPECT_THAT(html, HasSubstr("<tr id=\"s103002\"><td class=\"z\">2</td><td class=\"z n1\">103002</td>"
-                              "<td class=\"t\">Kühn, &lt;Annika&gt;</td>"));
-  EXPECT_THAT(html, HasSubstr("<th class=\"n1\" scope=\"col\">Jahrgangs-Klasse</th>"));
+  EXPECT_THAT(html, HasSubstr("<tr><th>Platz<th>SNr<th>Name"));
+  // The tie shows the same place; the number, club and age class give way on phones.
+  EXPECT_THAT(html, HasSubstr("<table class=\"z1 z2 s2 t3 s4 s5 z6\">"));
+  EXPECT_THAT(html,
+              HasSubstr("<tr id=\"s103002\"><td>2<td>103002<td>Kühn, &lt;Annika&gt;<td>SG<td>Damenklasse<td>380\n"));
   // An id that would repeat on the page is left out.
-  EXPECT_THAT(html, HasSubstr("<tr><td class=\"z\">4</td>"));
+  EXPECT_THAT(html, HasSubstr("<tr><td>4<td>103002<td>Doppelt<td>"));
 }
 
 TEST(WebSeiten, MannschaftenVerlinkt) {
@@ -88,9 +94,11 @@ TEST(WebSeiten, MannschaftenVerlinkt) {
   const std::map<std::string, std::string> ziele = {{"SV \"Tell\" I", "vereine/101.html#m1011"}};
   const std::map<std::string, int> nummern = {{"SV \"Tell\" I", 1011}};
   const std::string html = web(t, {.mannschaftsziele = &ziele, .mannschaftsnummern = &nummern});
-  EXPECT_THAT(html, HasSubstr("<tr id=\"m1011\"><td>A</td><td class=\"z\">1</td><td class=\"t\"><a href=\"vereine/101.html#m1011\">"
-                              "SV &quot;Tell&quot; I</a></td><td class=\"z\">7 : 1</td><td class=\"z\">1496,5</td>"));
-  EXPECT_THAT(html, HasSubstr("<td class=\"z\">2</td><td class=\"t\">Unbekannt I</td>"));
+  // The place the page counts is the second column, a number.
+  EXPECT_THAT(html, HasSubstr("<table class=\"z2 t3 z4 z5\">"));
+  EXPECT_THAT(html, HasSubstr("<tr id=\"m1011\"><td>A<td>1<td><a href=\"vereine/101.html#m1011\">"
+                              "SV &quot;Tell&quot; I</a><td>7 : 1<td>1496,5\n"));
+  EXPECT_THAT(html, HasSubstr("<tr><td><td>2<td>Unbekannt I<td>0 : 8<td>1,0\n"));
 }
 
 // The team tables have no place column: places are counted in each class,
@@ -102,16 +110,100 @@ TEST(WebSeiten, PlaetzeJeKlasse) {
               {0, {"", "Drei", "2 : 2", "880"}},  {0, {"", "Vier", "2 : 2", "870"}},
               {1, {"", "", "", ""}},               {0, {"B", "Fuenf", "0 : 0", "0"}}};
   const std::string html = web(t);
-  EXPECT_THAT(html, HasSubstr("<th scope=\"col\">Klasse</th><th class=\"z\" scope=\"col\">Platz</th>"));
-  for (const char* zeile : {"<td class=\"z\">1</td><td class=\"t\">Eins", "<td class=\"z\">2</td><td class=\"t\">Zwei",
-                            "<td class=\"z\">2</td><td class=\"t\">Drei", "<td class=\"z\">4</td><td class=\"t\">Vier",
-                            "<td class=\"z\">1</td><td class=\"t\">Fuenf"})
+  EXPECT_THAT(html, HasSubstr("<th>Klasse<th>Platz<th>Mannschaft"));
+  for (const char* zeile : {"<tr><td>A<td>1<td>Eins<td>", "<tr><td><td>2<td>Zwei<td>", "<tr><td><td>2<td>Drei<td>",
+                            "<tr><td><td>4<td>Vier<td>", "<tr class=\"neu\"><td>B<td>1<td>Fuenf<td>"})
     EXPECT_THAT(html, HasSubstr(zeile)) << zeile;
   // The data file takes these places row by row; the separator row has none,
   // and a class table without points (the pairings) none at all.
   EXPECT_EQ(web_klassenplaetze(t), (std::vector<int>{1, 2, 2, 4, 0, 1}));
   const Tabelle paarungen{.spalten = {"Klasse", "Heimmannschaft", "Ringe"}, .zeilen = {{0, {"A", "Eins", "900"}}}};
   EXPECT_EQ(web_klassenplaetze(paarungen), std::vector<int>{0});
+}
+
+// The table names its columns' kinds by position; the page's own place
+// column counts as one, and a club's rounds stay on every screen.
+TEST(WebSeiten, SpaltenartenAmTisch) {
+  std::vector<std::string> runden, ringe;
+  for (int k = 1; k <= 10; ++k) {
+    runden.push_back("E" + std::to_string(k));
+    ringe.push_back(std::to_string(380 + k));
+  }
+  auto mit_runden = [&](std::vector<std::string> zellen, const std::vector<std::string>& dazu) {
+    zellen.insert(zellen.end(), dazu.begin(), dazu.end());
+    return zellen;
+  };
+  const struct {
+    Tabelle tabelle;
+    WebTabellenOptionen optionen;
+    const char* klassen;
+  } faelle[] = {
+      {{.spalten = mit_runden({"", "SNr", "Name", "Verein", "Jahrgangs-Klasse", "  Schnitt", " Kämpfe"}, runden),
+        .zeilen = {{0, mit_runden({"1", "101002", "Krüger", "SV", "Damen", "  381.5", " 10"}, ringe)}}},
+       {},
+       "z1 z2 s2 t3 s4 s5 z6 z7 s7 z8 b8 z9 b9 z10 b10 z11 b11 z12 b12 z13 b13 z14 b14 z15 b15 z16 b16 z17 b17"},
+      {{.spalten = {"Sch-Nr.", "Name", "Jahrgangs-Klasse", "Mannschaften", "als Reserve", "E1", "E2"},
+        .zeilen = {{0, {"101001", "Krüger", "Damen", "I", "E2", "388", "337"}}}},
+       {.runden_sind_ergebnis = true},
+       "z1 s1 t2 s3 s4 s5 z6 z7"},
+      {{.spalten = {"Klasse", "Mannschaft", "Punkte", "Ringe"}, .zeilen = {{0, {"A", "Eins", "4 : 0", "900"}}}},
+       {},
+       "z2 t3 z4 z5"},
+      {{.spalten = {"Text"}, .zeilen = {{0, {"nur Text"}}}}, {}, ""},
+  };
+  for (const auto& f : faelle) {
+    const std::string html = web(f.tabelle, f.optionen);
+    const std::string tisch = *f.klassen ? std::string("<table class=\"") + f.klassen + "\">" : "<table>";
+    EXPECT_TRUE(html.starts_with(tisch + "\n<thead>\n")) << html.substr(0, 160);
+    // Every position named has a rule: no table is wider than the style sheet knows.
+    std::size_t spalten = 0;
+    for (std::size_t i = html.find("<th>"); i != std::string::npos; i = html.find("<th>", i + 1)) ++spalten;
+    EXPECT_LE(spalten, static_cast<std::size_t>(web_spalten_hoechstens)) << f.klassen;
+  }
+}
+
+// The style sheet has the rule of every kind at every position a table can
+// name, in its place: the hidden columns only on narrow screens, shown again
+// in print.
+TEST(WebSeiten, StilvorlageKenntJedeSpalte) {
+  const std::string css = stilvorlage_css();
+  const std::size_t tablet = css.find("@media (max-width: 56em) {"), telefon = css.find("@media (max-width: 40em) {"),
+                    druck = css.find("@media print {");
+  ASSERT_NE(tablet, std::string::npos);
+  ASSERT_NE(telefon, std::string::npos);
+  ASSERT_NE(druck, std::string::npos);
+  ASSERT_LT(tablet, telefon);
+  ASSERT_LT(telefon, druck);
+  const struct {
+    char art;
+    const char* zellen;
+    std::size_t von, bis;  // the part of the sheet that must hold the rule
+    const char* regel;
+  } faelle[] = {
+      {web_spalte_zahl, "tr>", 0, tablet, "text-align: right; font-variant-numeric: tabular-nums;"},
+      {web_spalte_text, "tr>", 0, tablet, "white-space: normal;"},
+      {web_spalte_text, "td", 0, tablet, "min-width: 6em;"},
+      {web_spalte_breit, "tr>", tablet, telefon, "display: none;"},
+      {web_spalte_schmal, "tr>", telefon, druck, "display: none;"},
+  };
+  for (const auto& f : faelle)
+    for (int position = 1; position <= web_spalten_hoechstens + 1; ++position) {
+      const std::string n = std::to_string(position);
+      const std::string selektor = std::string("table.") + f.art + n + " " + f.zellen + ":nth-child(" + n + ")";
+      const std::size_t wo = css.find(selektor);
+      if (position > web_spalten_hoechstens) {
+        EXPECT_EQ(css.find(selektor), std::string::npos) << selektor;
+        continue;
+      }
+      ASSERT_NE(wo, std::string::npos) << selektor;
+      EXPECT_GT(wo, f.von) << selektor;
+      EXPECT_LT(wo, f.bis) << selektor;
+      const std::size_t auf = css.find('{', wo);
+      EXPECT_EQ(css.substr(auf + 2, css.find('}', auf) - auf - 3), f.regel) << selektor;
+    }
+  EXPECT_NE(css.find("table[class] tr>:nth-child(n) { display: table-cell; }", druck), std::string::npos);
+  // The cells carry no class any more, so none is styled by one.
+  for (const char* alt : {".z {", ".t {", ".n1", ".n2"}) EXPECT_EQ(css.find(alt), std::string::npos) << alt;
 }
 
 TEST(WebSeiten, IdsAusTexten) {

@@ -96,35 +96,53 @@ def json_pruefen(spalten, rows, daten, name):
 
 
 class Tabellenleser(HTMLParser):
-    """Every <table> of a page: captions, rows with their mark, cell texts."""
+    """Every <table> of a page: captions, rows with their mark, cell texts.
+    A cell or row without its end tag ends where HTML ends it: at the next
+    cell or row, or at the end of its head, body or table; the line break
+    that ends a row's line is no part of its last cell."""
 
     def __init__(self):
         super().__init__(convert_charrefs=True)
         self.tabellen, self.zelle, self.zeile, self.marke, self.kopf = [], None, None, 0, False
 
-    def handle_starttag(self, tag, attrs):
-        if tag == "table":
-            self.tabellen.append(([], []))
-        elif tag == "thead":
-            self.kopf = True
-        elif tag == "tr":
-            klassen = (dict(attrs).get("class") or "").split()
-            self.zeile, self.marke = [], 1 if "marke" in klassen else 0
-        elif tag in ("td", "th"):
-            self.zelle = ""
-
-    def handle_endtag(self, tag):
-        if tag in ("td", "th"):
-            self.zeile.append(self.zelle)
+    def zelle_schliessen(self, ohne_endtag):
+        if self.zelle is not None:
+            self.zeile.append(self.zelle.removesuffix("\n") if ohne_endtag else self.zelle)
             self.zelle = None
-        elif tag == "thead":
-            self.kopf = False
-        elif tag == "tr":
+
+    def zeile_schliessen(self, ohne_endtag):
+        self.zelle_schliessen(ohne_endtag)
+        if self.zeile is not None:
             spalten, rows = self.tabellen[-1]
             if self.kopf:
                 spalten.extend(self.zeile)
             else:
                 rows.append((self.marke, self.zeile))
+            self.zeile = None
+
+    def handle_starttag(self, tag, attrs):
+        if tag in ("thead", "tbody", "tr"):
+            self.zeile_schliessen(True)
+        if tag == "table":
+            self.tabellen.append(([], []))
+        elif tag == "thead":
+            self.kopf = True
+        elif tag == "tbody":
+            self.kopf = False
+        elif tag == "tr":
+            klassen = (dict(attrs).get("class") or "").split()
+            self.zeile, self.marke = [], 1 if "marke" in klassen else 0
+        elif tag in ("td", "th"):
+            self.zelle_schliessen(True)
+            self.zelle = ""
+
+    def handle_endtag(self, tag):
+        if tag in ("td", "th"):
+            self.zelle_schliessen(False)
+        elif tag in ("tr", "thead", "tbody", "table"):
+            self.zeile_schliessen(tag != "tr")
+            if tag == "thead":
+                self.kopf = False
 
     def handle_data(self, data):
         if self.zelle is not None:
