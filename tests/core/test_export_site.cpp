@@ -14,6 +14,7 @@
 
 #include "format/ergebnisdatei.h"
 #include "data/text_feld.h"
+#include "export/ansicht_beilage.h"
 #include "export/export_ordner.h"
 #include "export/liga_export.h"
 #include "liga_runden.h"
@@ -294,7 +295,8 @@ TEST_F(ExportSite, SpaltenartenDerTabellenInDerStilvorlage) {
   std::set<std::string> arten;
   std::size_t tabellen = 0;
   for (const auto& e : fs::recursive_directory_iterator(ziel)) {
-    if (e.path().extension() != ".html") continue;
+    // The browser viewer's page, when the build has one, is no page of the export's tables.
+    if (e.path().extension() != ".html" || e.path().filename() == ansicht_seite) continue;
     const std::string seite = lesen(e.path());
     for (const char* alt : {"<td ", "<th ", "</td>", "</th>", "</tr>"})
       EXPECT_EQ(seite.find(alt), std::string::npos) << alt << " in " << e.path();
