@@ -21,6 +21,19 @@ void als_block(std::vector<Seitenblock>& bloecke, const Abschnitt& a, std::set<s
   bloecke.push_back(std::move(b));
 }
 
+// A part that begins amid a tie shows the tie's place on its first row, as
+// the undivided table would: a table of its own counts no place from before.
+void platz_am_teilanfang(std::vector<Tabelle::Zeile>& zeilen, std::optional<std::size_t> spalte, std::size_t je_teil) {
+  if (!spalte) return;
+  std::string platz;
+  for (std::size_t z = 0; z < zeilen.size(); ++z) {
+    if (*spalte >= zeilen[z].zellen.size()) continue;
+    std::string& zelle = zeilen[z].zellen[*spalte];
+    if (!getrimmt(zelle).empty()) platz = zelle;
+    else if (z % je_teil == 0 && zeilen[z].marke == 0) zelle = platz;
+  }
+}
+
 }  // namespace
 
 std::vector<Seitenblock> abschnitte_als_bloecke(std::vector<Abschnitt>& abschnitte, std::size_t grenze,
@@ -37,6 +50,7 @@ std::vector<Seitenblock> abschnitte_als_bloecke(std::vector<Abschnitt>& abschnit
     const std::size_t je_teil = (a.tabelle.zeilen.size() + teile - 1) / teile;
     const std::size_t anzahl = (a.tabelle.zeilen.size() + je_teil - 1) / je_teil;
     std::vector<Tabelle::Zeile> zeilen = std::move(a.tabelle.zeilen);
+    platz_am_teilanfang(zeilen, web_platzspalte(a.tabelle), je_teil);
     for (std::size_t t = 0; t < anzahl; ++t) {
       Abschnitt stueck{.ueberschrift = (a.ueberschrift.empty() ? std::string("Tabelle") : a.ueberschrift) +
                                        " (Teil " + std::to_string(t + 1) + " von " + std::to_string(anzahl) + ")",

@@ -91,6 +91,14 @@ void id_setzen(std::string& aus, const std::string& id, std::set<std::string>& i
 
 }  // namespace
 
+std::optional<std::size_t> web_platzspalte(const Tabelle& t) {
+  for (std::size_t s = 0; s < t.spalten.size(); ++s) {
+    const std::string_view titel = getrimmt(t.spalten[s]);
+    if ((s == 0 && titel.empty()) || titel == "Rang" || titel == "Platz") return s;
+  }
+  return std::nullopt;
+}
+
 bool ist_web_zahl(std::string_view zelle) {
   std::string_view plus, minus;
   return ganzzahl(zelle) || ist_dezimalzahl(zelle) || punkte(zelle, plus, minus);

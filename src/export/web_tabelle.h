@@ -7,6 +7,7 @@
 // screen can hide them. The cells are the view's own; nothing is re-ranked.
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ bool web_tabelle_anhaengen(std::string& aus, const Tabelle& t, const WebTabellen
 // counted as web_tabelle_anhaengen counts it; 0 for a row the page leaves out
 // or shows without a place. The data file takes its places from here.
 std::vector<int> web_klassenplaetze(const Tabelle& t);
+
+// The column the page shows as "Platz": the first one captioned "Rang" or
+// "Platz", or the first column when its caption is empty.
+std::optional<std::size_t> web_platzspalte(const Tabelle& t);
 
 // A number of a view as a German page writes it: "1496.5" as "1496,5",
 // points "7 :   1" as "7 : 1"; any other text as it is (trimmed).

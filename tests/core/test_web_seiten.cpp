@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "export/html_seite.h"
+#include "export/seiten_teile.h"
 #include "export/web_tabelle.h"
 
 using ::testing::HasSubstr;
@@ -119,6 +120,27 @@ TEST(WebSeiten, PlaetzeJeKlasse) {
   EXPECT_EQ(web_klassenplaetze(t), (std::vector<int>{1, 2, 2, 4, 0, 1}));
   const Tabelle paarungen{.spalten = {"Klasse", "Heimmannschaft", "Ringe"}, .zeilen = {{0, {"A", "Eins", "900"}}}};
   EXPECT_EQ(web_klassenplaetze(paarungen), std::vector<int>{0});
+}
+
+// A table divided into parts: a part that begins amid a tie shows the tie's
+// place on its first row, as the whole table shows it there.
+TEST(WebSeiten, TeilAmGleichstandMitPlatz) {
+  Tabelle t{.spalten = {"", "SNr", "Name", "Ringe"}};
+  const char* plaetze[] = {"1", "", "", "4", "", "", "", "8", "", ""};
+  for (int z = 0; z < 10; ++z)
+    t.zeilen.push_back({0, {plaetze[z], std::to_string(101001 + z), "Name " + std::to_string(z),
+                            std::to_string(z < 3 ? 390 : z < 7 ? 380 : 370)}});
+  std::vector<Abschnitt> abschnitte{{.ueberschrift = "Einzel", .tabelle = t}};
+  std::set<std::string> ids;
+  const std::vector<Seitenblock> bloecke = abschnitte_als_bloecke(abschnitte, 300, ids);
+  ASSERT_GT(bloecke.size(), 2u);
+  std::vector<std::string> gezeigt;
+  for (const auto& b : bloecke)
+    for (std::size_t i = b.html.find("<tr id="); i != std::string::npos; i = b.html.find("<tr id=", i + 1)) {
+      const std::size_t zelle = b.html.find("<td>", i) + 4;
+      gezeigt.push_back(b.html.substr(zelle, b.html.find('<', zelle) - zelle));
+    }
+  EXPECT_EQ(gezeigt, (std::vector<std::string>{"1", "1", "1", "4", "4", "4", "4", "8", "8", "8"}));
 }
 
 // The table names its columns' kinds by position; the page's own place
