@@ -11,21 +11,12 @@
 
 #include "data/tav_win_daten.h"
 #include "export/tabelle.h"
-#include "views/verzeichnis.h"
 
 struct DatenTabelle {
   std::string datei;  // the CSV file's name without ".csv"
   std::string blatt;  // the end of its sheet's name, after the discipline
   Tabelle tabelle;
 };
-
-// A shooter with a result in the lookup's discipline, under its first
-// records; club totals (numbers ending in 000) are none. In list order.
-struct SchuetzeMitErgebnis {
-  const tav_win_schuetzen_daten* schuetze;
-  const tav_win_schuetz_erg* ergebnis;
-};
-std::vector<SchuetzeMitErgebnis> schuetzen_mit_ergebnis(const Verzeichnis& v);
 
 // The four tables of discipline `slot`: "tabellen" (team tables), "begegnungen"
 // (the pairings of the rounds in `mannschaftsrunden`), "schuetzen" (every

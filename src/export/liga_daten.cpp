@@ -4,13 +4,9 @@
 #include <vector>
 
 #include "data/text_feld.h"
-#include "export/daten_tabellen.h"
+#include "export/daten_saetze.h"
 #include "export/tabellen_formate.h"
-#include "export/web_tabelle.h"
 #include "views/auswahl_texte.h"
-#include "views/formatiert.h"
-#include "views/rangliste.h"
-#include "views/verzeichnis.h"
 
 namespace {
 
@@ -72,20 +68,10 @@ class Liste {
   bool leer_ = true;
 };
 
-// A text field as the views show it, without blanks around it.
-template <std::size_t N>
-std::string text_von(const char (&feld)[N]) {
-  return std::string(getrimmt(feld_utf8(feld)));
-}
-
-// A team is an entry of the discipline's result list with a number above 10,
-// as the tabs take it.
-bool ist_mannschaft(const Verzeichnis& v, long long nr) { return nr > 10 && v.mannschaft(nr) != nullptr; }
-
 void termine(std::string& aus, const TavWinDaten& liga, int d) {
   Liste liste(aus);
   for (int k = 0; k < anzahl_kaempfe; ++k) {
-    const std::string datum = text_von(liga.termine.kampf_datum[d][k]);
+    const std::string datum = feld_getrimmt(liga.termine.kampf_datum[d][k]);
     if (!datum.empty()) Objekt(liste.naechstes()).zahl("kampf", k + 1).text("datum", datum);
   }
 }
@@ -96,7 +82,7 @@ void vereine(std::string& aus, const TavWinDaten& liga) {
   std::set<int> gesehen;
   for (const auto& verein : liga.vereins_liste)
     if (gesehen.insert(verein.vereins_nr).second)
-      Objekt(liste.naechstes()).zahl("nr", verein.vereins_nr).text("name", text_von(verein.vereins_name));
+      Objekt(liste.naechstes()).zahl("nr", verein.vereins_nr).text("name", feld_getrimmt(verein.vereins_name));
 }
 
 void klassen(std::string& aus, const TavWinDaten& liga, int d) {
@@ -104,7 +90,7 @@ void klassen(std::string& aus, const TavWinDaten& liga, int d) {
   std::set<long long> gesehen;
   for (const auto& klasse : liga.msch_klassen_liste[d])
     if (gesehen.insert(klasse.klassen_nr).second)
-      Objekt(liste.naechstes()).zahl("nr", klasse.klassen_nr).text("name", text_von(klasse.klassen_name));
+      Objekt(liste.naechstes()).zahl("nr", klasse.klassen_nr).text("name", feld_getrimmt(klasse.klassen_name));
 }
 
 void mannschaften(std::string& aus, const Verzeichnis& v) {
@@ -135,7 +121,7 @@ void schuetzen(std::string& aus, const Verzeichnis& v) {
     ringe += ']';
     Objekt(liste.naechstes())
         .zahl("nr", nr)
-        .text("name", text_von(s.schuetze->name))
+        .text("name", feld_getrimmt(s.schuetze->name))
         .verweis("verein", v.verein(nr / 1000) != nullptr, nr / 1000)
         .text("jahrgangsklasse", getrimmt(jahrgangsklasse_text(v.daten().kopfdaten, s.schuetze->jahrgangsklasse)))
         .roh("ringe", ringe);
@@ -156,53 +142,31 @@ void seite(Objekt& o, const Verzeichnis& v, std::string_view wer, long long nr, 
 // The pairings of every round that name a team, class by class as the tab shows a round.
 void begegnungen(std::string& aus, const Verzeichnis& v) {
   Liste liste(aus);
-  const int d = v.disziplin();
-  const auto& klassen = v.daten().msch_klassen_liste[d];
-  const auto& gegner = v.daten().gegner_liste[d];
-  for (int runde = 0; runde < anzahl_kaempfe; ++runde)
-    for (std::size_t c = 0; c < klassen.size() && c < gegner.size(); ++c)
-      for (const tav_win_begegnung& paar : gegner[c].begegnung[runde]) {
-        if (!ist_mannschaft(v, paar.heim_nr) && !ist_mannschaft(v, paar.gast_nr)) continue;
-        Objekt o(liste.naechstes());
-        o.zahl("kampf", runde + 1).zahl("klasse", klassen[c].klassen_nr);
-        seite(o, v, "heim", paar.heim_nr, runde);
-        seite(o, v, "gast", paar.gast_nr, runde);
-      }
-}
-
-// The average as the tab writes it, with one decimal; null where that is no number.
-std::string schnitt_zahl(float schnitt) {
-  std::string text;
-  eine_stelle_rechts(text, schnitt, 0);
-  const bool zahl = text.find_first_not_of("-0123456789.") == std::string::npos && text.find('.') != std::string::npos;
-  return zahl ? text : "null";
+  std::vector<int> alle(anzahl_kaempfe);
+  for (int k = 0; k < anzahl_kaempfe; ++k) alle[k] = k + 1;
+  for (const Paarung& p : paarungen(v, alle, PaarungenMit::einer_mannschaft)) {
+    Objekt o(liste.naechstes());
+    o.zahl("kampf", p.kampf).zahl("klasse", p.klasse->klassen_nr);
+    seite(o, v, "heim", p.heim, p.kampf - 1);
+    seite(o, v, "gast", p.gast, p.kampf - 1);
+  }
 }
 
 // The team tables: every class's teams in the tab's order, each with the place
-// its row shows on the page. The tab gives a class its teams, then a separator row.
+// its row shows on the page; the average as the tab writes it, null where that is no number.
 void tabellen(std::string& aus, const Verzeichnis& v, const Tabelle& tabelle) {
   Liste liste(aus);
-  const std::vector<int> plaetze = web_klassenplaetze(tabelle);
-  std::size_t zeile = 0;
-  std::set<long long> gesehen;
-  for (const auto& klasse : v.daten().msch_klassen_liste[v.disziplin()]) {
-    const bool neu = gesehen.insert(klasse.klassen_nr).second;
-    for (const int32_t nr : klassentabelle_ordnen(klasse.klassen_nr, v)) {
-      const int platz = zeile < plaetze.size() ? plaetze[zeile] : 0;
-      ++zeile;
-      if (!neu || !ist_mannschaft(v, nr)) continue;
-      const MannschaftSummen s = mannschaft_summen(*v.mannschaft(nr));
-      Objekt(liste.naechstes())
-          .zahl("klasse", klasse.klassen_nr)
-          .zahl("mannschaft", nr)
-          .zahl("platz", platz)
-          .zahl("pluspunkte", s.pluspunkte)
-          .zahl("minuspunkte", s.minuspunkte)
-          .zahl("ringe", s.ringe)
-          .zahl("kaempfe", s.kaempfe)
-          .roh("schnitt", schnitt_zahl(s.schnitt));
-    }
-    ++zeile;
+  for (const Tabellenzeile& z : tabellenzeilen(v, tabelle)) {
+    const std::string schnitt = schnitt_text(z.summen.schnitt, 1);
+    Objekt(liste.naechstes())
+        .zahl("klasse", z.klasse->klassen_nr)
+        .zahl("mannschaft", z.mannschaft)
+        .zahl("platz", z.platz)
+        .zahl("pluspunkte", z.summen.pluspunkte)
+        .zahl("minuspunkte", z.summen.minuspunkte)
+        .zahl("ringe", z.summen.ringe)
+        .zahl("kaempfe", z.summen.kaempfe)
+        .roh("schnitt", schnitt.empty() ? "null" : schnitt);
   }
 }
 
