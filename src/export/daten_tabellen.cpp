@@ -19,7 +19,7 @@ std::string verein_text(long long nr, const Verzeichnis& v) {
   return verein != nullptr ? feld_getrimmt(verein->vereins_name) : std::string();
 }
 
-Tabelle tabellen(const Verzeichnis& v, const Tabelle& ansicht) {
+Tabelle tabellen_der_klassen(const Verzeichnis& v, const Tabelle& ansicht) {
   Tabelle t{.spalten = {"Klassen-Nr.", "Klasse", "Platz", "Mannschafts-Nr.", "Mannschaft", "Vereins-Nr.", "Verein",
                         "Pluspunkte", "Minuspunkte", "Ringe", "Kämpfe", "Schnitt"}};
   for (const Tabellenzeile& z : tabellenzeilen(v, ansicht)) {
@@ -125,9 +125,9 @@ std::vector<DatenTabelle> daten_tabellen(const TavWinDaten& liga, int slot, cons
                                          const std::vector<int>& mannschaftsrunden) {
   const Verzeichnis v(liga, slot);
   std::vector<DatenTabelle> aus;
-  aus.push_back({"tabellen", "Tabellen", tabellen(v, tabellen_ansicht)});
-  aus.push_back({"begegnungen", "Begegnungen", begegnungen(v, mannschaftsrunden)});
-  aus.push_back({"schuetzen", "Schützen", schuetzen(v)});
-  aus.push_back({"aufstellungen", "Aufstellungen", aufstellungen(v)});
+  Tabelle tabellen[] = {tabellen_der_klassen(v, tabellen_ansicht), begegnungen(v, mannschaftsrunden), schuetzen(v),
+                       aufstellungen(v)};
+  for (std::size_t i = 0; i < std::size(tabellen); ++i)
+    aus.push_back({daten_tabellen_namen[i].datei, daten_tabellen_namen[i].blatt, std::move(tabellen[i])});
   return aus;
 }

@@ -12,6 +12,15 @@
 #include "data/tav_win_daten.h"
 #include "export/tabelle.h"
 
+// The four tables by their file name (without ".csv") and the end of their
+// sheet's name, in the order they are written.
+struct DatenTabellenName {
+  const char* datei;
+  const char* blatt;
+};
+inline constexpr DatenTabellenName daten_tabellen_namen[] = {
+    {"tabellen", "Tabellen"}, {"begegnungen", "Begegnungen"}, {"schuetzen", "Schützen"}, {"aufstellungen", "Aufstellungen"}};
+
 struct DatenTabelle {
   std::string datei;  // the CSV file's name without ".csv"
   std::string blatt;  // the end of its sheet's name, after the discipline

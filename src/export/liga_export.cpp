@@ -16,6 +16,7 @@
 #include "export/ansicht_beilage.h"
 #include "export/ankuendigung.h"
 #include "export/atom_feed.h"
+#include "export/daten_tabellen.h"
 #include "export/export_ordner.h"
 #include "export/html_seite.h"
 #include "export/liga_daten.h"
@@ -23,7 +24,6 @@
 #include "export/tabellen_formate.h"
 #include "export/termine_kalender.h"
 #include "export/webseiten_namen.h"
-#include "export/daten_tabellen.h"
 #include "export/xlsx_mappe.h"
 #include "export/zeilenquelle.h"
 #include "export/verlauf_svg.h"
@@ -174,8 +174,7 @@ class Lauf {
   std::vector<Abschnitt> aufstellungen_der_runde(const Disziplin& dz, int kampf,
                                                  const std::vector<std::string>& klassen);
   void aufstellungsseite(const Disziplin& dz, const std::vector<int>& mannschaftsrunden);
-  void vereinsseite(Disziplin& dz, std::size_t v, const std::vector<std::string>& filter,
-                    const std::vector<MannschaftsVerlauf>& verlaeufe);
+  void vereinsseite(Disziplin& dz, std::size_t v, const std::vector<MannschaftsVerlauf>& verlaeufe);
   void vereinsseiten(Disziplin& dz, const std::vector<MannschaftsVerlauf>& verlaeufe);
   void ankuendigen(const Disziplin& dz, const std::vector<int>& mannschaftsrunden);
   void schritt() {
@@ -467,16 +466,14 @@ std::string verlaeufe_des_vereins(int nr, const std::vector<MannschaftsVerlauf>&
 
 // One club's page: its shooters in one table (from the filters of all rings,
 // reserve rings and team numbers), then the course of each of its teams.
-void Lauf::vereinsseite(Disziplin& dz, std::size_t v, const std::vector<std::string>& filter,
-                        const std::vector<MannschaftsVerlauf>& verlaeufe) {
+void Lauf::vereinsseite(Disziplin& dz, std::size_t v, const std::vector<MannschaftsVerlauf>& verlaeufe) {
   const int nr = liga_.vereins_liste[v].vereins_nr;
   const std::string name = ohne_endblanks(feld_utf8(liga_.vereins_liste[v].vereins_name));
   const std::string titel = name + " (Verein Nr. " + std::to_string(nr) + ")";
   const auto filtertabelle = [&](int f) { return quelle_->vereine(static_cast<int>(v), f); };
   std::vector<Abschnitt> abschnitte{
       {.ueberschrift = "Schützen",
-       .tabelle = filter.size() > 3 ? verein_in_einer_tabelle(filtertabelle(0), filtertabelle(2), filtertabelle(3))
-                                    : Tabelle{},
+       .tabelle = verein_in_einer_tabelle(filtertabelle(0), filtertabelle(2), filtertabelle(3)),
        .zusatz_html = verlaeufe_des_vereins(nr, verlaeufe),
        .web = {.runden_sind_ergebnis = true}}};
   const std::string datei = std::string(ordner_vereine) + "/" + std::to_string(nr) + ".html";
@@ -489,14 +486,13 @@ void Lauf::vereinsseite(Disziplin& dz, std::size_t v, const std::vector<std::str
 // data files carry the six filters of every club as one view.
 void Lauf::vereinsseiten(Disziplin& dz, const std::vector<MannschaftsVerlauf>& verlaeufe) {
   const auto vereine = quelle_->vereins_eintraege();
-  const auto filter = quelle_->filter_eintraege();
   std::set<int> gesehen;
   for (std::size_t v = 0; v < vereine.size() && v < liga_.vereins_liste.size(); ++v) {
     if (!gesehen.insert(liga_.vereins_liste[v].vereins_nr).second) {
       schritt();
       continue;
     }
-    vereinsseite(dz, v, filter, verlaeufe);
+    vereinsseite(dz, v, verlaeufe);
   }
 }
 
@@ -572,8 +568,16 @@ void Lauf::startseite() {
     }
     html += "</section>\n";
   }
-  if (optionen_.xlsx || optionen_.json) {
+  if (optionen_.csv || optionen_.xlsx || optionen_.json) {
     html += "<section>\n<h2>Daten</h2>\n<ul class=\"verweise\">\n";
+    if (optionen_.csv)
+      for (const auto& dz : disziplinen_) {
+        html += "<li>" + html_maskiert(dz.name) + " (CSV):";
+        for (const auto& n : daten_tabellen_namen)
+          html += std::string(&n == daten_tabellen_namen ? " " : ", ") + "<a href=\"" + adresse(dz.ordner) + "/" +
+                  ordner_csv + "/" + n.datei + ".csv\">" + n.blatt + "</a>";
+        html += "</li>\n";
+      }
     if (optionen_.xlsx) html += "<li><a href=\"liga.xlsx\">Arbeitsmappe (XLSX)</a></li>\n";
     if (optionen_.json) html += "<li><a href=\"liga.json\">Ligadaten (JSON)</a></li>\n";
     html += "</ul>\n</section>\n";

@@ -40,7 +40,6 @@ class Zeilenquelle {
   const std::vector<std::string>& kampf_eintraege() const { return elemente_.ComboBoxKampNrM.eintraege; }
   const std::vector<std::string>& klassen_eintraege() const { return elemente_.ComboBoxMkl.eintraege; }
   const std::vector<std::string>& vereins_eintraege() const { return elemente_.ComboBoxVereine.eintraege; }
-  const std::vector<std::string>& filter_eintraege() const { return elemente_.ComboBoxVrEa.eintraege; }
 
  private:
   // The build under the list's captions, as the window shows it; a caption

@@ -76,6 +76,12 @@ pruefe "gewertet ab 1 Ergebnissen" grep -q "<p>gewertet ab 1 Ergebnissen</p>" \
 pruefe "XLSX gleich den CSV-Dateien" "$py" "$formate" daten "$site/liga.xlsx" "$site" luftgewehr luftpistole
 pruefe "JSON nach Schema, CSV-Dateien mit den Zahlen der Liga" "$py" "$quelle/tests/cli/gemeinsam/ligadaten.py" \
   "$site/liga.json" "$quelle/docs/liga.schema.json" "$site" "$tmp/dump.json"
+# The start page links each discipline's CSV files (the link check below finds them).
+for d in luftgewehr luftpistole; do
+  for f in tabellen begegnungen schuetzen aufstellungen; do
+    pruefe "Startseite verweist auf $d/csv/$f.csv" grep -q "href=\"$d/csv/$f.csv\"" "$site/index.html"
+  done
+done
 pruefe "Blätter der Daten" "$py" -c 'import openpyxl, sys
 namen = openpyxl.load_workbook(sys.argv[1], read_only=True).sheetnames
 sys.exit(0 if namen == sys.argv[2:] else 1)' "$site/liga.xlsx" \
